@@ -1,0 +1,128 @@
+// A new world: 100 cities, eight computer countries with a capital each, and the player's capital.
+
+#include <memory>
+#include <string>
+
+#include "engine/t_utils.h"
+#include "model/build_model.h"
+#include "model/city_model.h"
+#include "model/common.h"
+#include "model/country_model.h"
+#include "model/orvan_global.h"
+#include "model/soldier_model.h"
+#include "model/text_utils.h"
+#include "model/x_utils.h"
+
+namespace orvan {
+namespace {
+
+constexpr int kComputerCountries = 8;
+
+// A capital is the country's name followed by "城", with "国城" shortened to "主城".
+std::string CapitalName(const std::string& countryName) {
+  return ReplaceAll(countryName + "城", "国城", "主城");
+}
+
+void GiveGarrison(CityModel& city, int minCount, int maxCount) {
+  static const std::string kKinds[] = {"步兵", "弓兵", "骑兵"};
+  const std::string& kind = kKinds[XUtils::GetRandomNumInt(0, 2)];
+  auto soldier = std::make_shared<SoldierModel>("一级" + kind, 1);
+  soldier->count = XUtils::GetRandomNumInt(minCount, maxCount);
+  city.soldierMap.Set(soldier->name, soldier);
+}
+
+CityModel& DrawOwnerlessCity(OrvanGlobal& state) {
+  for (;;) {
+    CityModel& city = state.City(XUtils::GetRandomNumInt(0, kCityCount - 1));
+    if (city.ascription == kNobody) return city;
+  }
+}
+
+void TakeColor(CityModel& city, const CountryModel& country) {
+  const Color color = XUtils::GetColor(country.color2);
+  city.SetColor(color[0], color[1], color[2], color[3]);
+}
+
+void SetColor(CountryModel& country, const Color& color) {
+  country.SetColor(color[0], color[1], color[2], color[3]);
+}
+
+}  // namespace
+
+TUtils& TUtils::GetInstance() {
+  static TUtils instance;
+  return instance;
+}
+
+void TUtils::CreateNewGame(OrvanGlobal& state) {
+  for (int id = 0; state.cityList.size() < kCityCount; ++id) {
+    auto city = std::make_shared<CityModel>(id, "空城", kNobody);
+    state.cityList.push_back(city);
+    GiveGarrison(*city, 20, 100);
+    city->SetAi();
+  }
+  while (state.countryMap.size() < kComputerCountries) {
+    const int id = XUtils::GetRandomNumInt(100000, 999999);
+    auto country = std::make_shared<CountryModel>(id, XUtils::GetCountryName());
+    SetColor(*country, Common::COUNTRYSCOLOR().at(state.countryMap.size()));
+    // A drawn id already taken is not added again; its capital still goes to that id.
+    state.countryMap.TryAdd(id, country);
+    CityModel& capital = DrawOwnerlessCity(state);
+    capital.CleanCity();
+    capital.name = CapitalName(country->name);
+    capital.ascription = id;
+    TakeColor(capital, *country);
+    capital.SetAi();
+    GiveGarrison(capital, 200, 500);
+    country->cityIds.push_back(capital.id);
+  }
+}
+
+void OrvanGlobal::StartNewGame(const std::string& name) {
+  // A state that already holds a world (a save loaded at the title screen) starts afresh; only
+  // the player's choices survive: difficulty, music and the one-time hint.
+  if (!cityList.empty() || !countryMap.empty()) ClearWorld();
+  timeDate = GameDate::Of(700, 1, 1);
+  time = timeDate.ToClockText();
+  TUtils::GetInstance().CreateNewGame(*this);
+
+  auto country = std::make_shared<CountryModel>(kPlayerCountryId, name);
+  SetColor(*country, Common::COUNTRYSCOLOR().at(Common::kPlayerColorIndex));
+  countryMap.Set(kPlayerCountryId, country);
+
+  CityModel& capital = DrawOwnerlessCity(*this);
+  capital.CleanCity();
+  capital.name = CapitalName(name);
+  capital.ascription = kPlayerCountryId;
+  country->cityIds.push_back(capital.id);
+  selectId = capital.id;
+  TakeColor(capital, *country);
+  capital.golds = 1000;
+}
+
+void OrvanGlobal::ClearWorld() {
+  threadId = kStoppedToken;
+  countryMap.clear();
+  cityList.clear();
+  attrList.clear();
+  messageList.clear();
+  selectId = 0;
+}
+
+void CityModel::SetAi() {
+  bool hasMine = false;
+  bool hasFarm = false;
+  bool hasWorks = false;
+  for (const BuildPtr& plot : buildList) {
+    hasMine = hasMine || plot->name == "金矿";
+    hasFarm = hasFarm || plot->name == "农田";
+    hasWorks = hasWorks || plot->name == "工部";
+  }
+  if (!hasMine) aiBuildList.emplace_back("金矿");
+  if (!hasFarm) aiBuildList.emplace_back("农田");
+  if (!hasWorks) aiBuildList.emplace_back("工部");
+  static const std::string kPool[] = {"金矿", "农田", "马厩", "兵营", "靶场", "马厩"};
+  while (aiBuildList.size() < 8) aiBuildList.push_back(kPool[XUtils::GetRandomNumInt(0, 5)]);
+}
+
+}  // namespace orvan

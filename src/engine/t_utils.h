@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/records_fwd.h"
+
+namespace orvan {
+
+// The engine: holds no state and carries the hourly passes, the battle and the computer players.
+// Its members are defined in the folder of their subsystem: the new game and the economy in
+// engine/, expeditions and battles in war/, computer players in ai/.
+class TUtils {
+ public:
+  static TUtils& GetInstance();
+
+  // New game (engine/new_game.cpp).
+  void CreateNewGame(OrvanGlobal& state);
+
+  // Economy and construction, training and workshop (engine/).
+  void RunCity(OrvanGlobal& state);
+  void RunCityBuild(const OrvanGlobal& state, CityModel& city);
+  void RunCityDef(CityModel& city);
+  void RunCitySoldier(const OrvanGlobal& state, CityModel& city);
+  void RunBuildProp(const OrvanGlobal& state, CityModel& city);
+
+  // Expeditions and battles (war/).
+  void RunAttr(OrvanGlobal& state);
+  bool Attr(OrvanGlobal& state, AttrModel& attr);
+  bool AttrObj(const GeneralList& startGeneralList, const GeneralList& endGeneralList,
+               SoldierMap& startSoldierMap, SoldierMap& endSoldierMap);
+  void AttrSoldier(std::vector<SoldierPtr>& startList, std::vector<SoldierPtr>& endList, double startBuff,
+                   double endBuff);
+  std::int64_t ExBattle(double startPolitics, double endPolitics, SoldierModel& startSoldier,
+                        SoldierModel& endSoldier);
+  static double GetValue(double pDamage, double pNum, double restraint);
+  static double GetAllOutput(double attr, double def);
+  static int KillNum(double allOutput, double hp);
+
+  // Computer players (ai/).
+  void RunAI(OrvanGlobal& state, CityModel& city);
+  void RunAIBuild(const OrvanGlobal& state, CityModel& city);
+  void RunAIProp(CityModel& city);
+  void RunAISoldier(CityModel& city);
+  void RunAiGeneral(CityModel& city);
+  void RunAiAttr(OrvanGlobal& state, CityModel& city);
+  void AIAttr(OrvanGlobal& state, CityModel& city, int endId, bool isEmpty);
+
+ private:
+  TUtils() = default;
+};
+
+}  // namespace orvan

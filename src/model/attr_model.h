@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/records_fwd.h"
+
+namespace orvan {
+
+// An expedition under way: soldiers, goods, gold and generals marching from one city to another.
+struct AttrModel {
+  int startCity = 0;
+  int time = 0;
+  int endCity = 0;
+  SoldierMap soldierList;
+  PropMap propList;
+  std::int64_t cost = 0;
+  GeneralList generalList;
+  int countryId = 0;
+
+  // Each replaces the own container's entries by the argument's, sharing the records; an absent
+  // argument (nullptr) leaves the container as it is.
+  void SetSoldierList(const SoldierMap* soldiers);
+  void SetPropList(const PropMap* props);
+  void SetGeneralList(const GeneralList* generals);
+};
+
+}  // namespace orvan

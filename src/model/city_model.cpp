@@ -1,0 +1,36 @@
+#include "model/city_model.h"
+
+#include <memory>
+#include <utility>
+
+#include "model/build_model.h"
+#include "model/defense_model.h"
+#include "model/prop_model.h"
+#include "model/soldier_model.h"
+
+namespace orvan {
+
+CityModel::CityModel(int cityId, std::string cityName, int owner)
+    : id(cityId), name(std::move(cityName)), ascription(owner) {
+  defensesList.push_back(std::make_shared<DefenseModel>());
+  defensesList.push_back(std::make_shared<DefenseModel>());
+  for (int i = 0; i < kStartingPlots; ++i) buildList.push_back(std::make_shared<BuildModel>());
+}
+
+void CityModel::CleanCity() {
+  soldierMap.clear();
+  generalList.clear();
+}
+
+std::int64_t CityModel::GetFoods() const {
+  const PropPtr* food = warehouse.Find(Common::kFood);
+  return food == nullptr ? 0 : (*food)->count;
+}
+
+std::int64_t CityModel::GetSoldierMapCount() const {
+  std::int64_t total = 0;
+  for (const auto& [key, soldier] : soldierMap) total += soldier->count;
+  return total;
+}
+
+}  // namespace orvan

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/color.h"
+#include "model/records_fwd.h"
+
+namespace orvan {
+
+// A city: its plots, generals, soldier stacks, defences, warehouse, production queues and gold.
+struct CityModel {
+  int id = 0;
+  std::string name;
+  int ascription = 0;
+  Color color2{0, 0, 0, 0};
+  std::vector<BuildPtr> buildList;
+  GeneralList generalList;
+  SoldierMap soldierMap;
+  std::vector<DefensePtr> defensesList;
+  std::vector<SoldierPtr> soldierBuildList;
+  PropMap warehouse;
+  std::vector<PropPtr> propBuildList;
+  std::int64_t golds = 0;
+  std::int64_t foods = 0;
+  int level = 1;
+  bool isUp = false;
+  std::int64_t time = 0;
+  std::vector<std::string> aiBuildList;
+
+  static constexpr int kStartingPlots = 3;
+  static constexpr std::size_t kWallIndex = 0;
+  static constexpr std::size_t kTrapIndex = 1;
+
+  CityModel() = default;
+  // A city as the world is made: three empty plots, a wall and traps at level 1.
+  CityModel(int cityId, std::string cityName, int owner);
+
+  bool IsOwned() const { return ascription > 0; }
+  bool IsPlayers() const { return ascription == kPlayerCountryId; }
+  bool IsComputers() const { return IsOwned() && !IsPlayers(); }
+
+  void SetColor(float r, float g, float b, float a) { color2 = {r, g, b, a}; }
+  // Sends the garrison and the generals away; nothing else.
+  void CleanCity();
+  // The food is the warehouse item "粮食"; `foods` itself stays 0.
+  std::int64_t GetFoods() const;
+  std::int64_t GetSoldierMapCount() const;
+
+  // Gold and construction.
+  bool ReduceGolds(std::int64_t price);
+  void Up();
+  void UpSuccess();
+  void SoldierFoods(OrvanGlobal& state);
+
+  // Soldiers and goods entering and leaving the city.
+  void AddSoldier(const SoldierPtr& soldier);
+  void AddProp(const std::string& propName, std::int64_t count);
+  bool ReduceProp(const std::string& propName, std::int64_t count);
+
+  // The computer's build plan and its free city upgrade.
+  void SetAi();
+  void UpForAi();
+};
+
+}  // namespace orvan

@@ -1,0 +1,74 @@
+#include "model/game_date.h"
+
+#include <cstdio>
+
+namespace orvan {
+
+GameDate GameDate::Of(int year, int month, int day, int hour, int minute, int second) {
+  return GameDate{year, month, day, hour, minute, second};
+}
+
+bool GameDate::IsLeapYear(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int GameDate::DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month == 2 && IsLeapYear(year)) return 29;
+  return kDays[month - 1];
+}
+
+void GameDate::AddHours(int hours) {
+  for (int i = 0; i < hours; ++i) {
+    if (++hour < 24) continue;
+    hour = 0;
+    if (++day <= DaysInMonth(year, month)) continue;
+    day = 1;
+    if (++month <= 12) continue;
+    month = 1;
+    ++year;
+  }
+}
+
+std::string GameDate::ToClockText() const {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d %02d:%02d:%02d", year, month, day, hour, minute,
+                second);
+  return buffer;
+}
+
+std::string GameDate::ToLogDate() const {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d", year, month, day);
+  return buffer;
+}
+
+std::string GameDate::ToIsoText() const {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, day, hour, minute,
+                second);
+  return buffer;
+}
+
+std::optional<GameDate> GameDate::FromIsoText(const std::string& text) {
+  // Exactly "dddd-dd-ddTdd:dd:dd"; sscanf alone would accept signs and short fields.
+  static constexpr char kShape[] = "dddd-dd-ddTdd:dd:dd";
+  if (text.size() != sizeof kShape - 1) return std::nullopt;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool wantDigit = kShape[i] == 'd';
+    const bool isDigit = text[i] >= '0' && text[i] <= '9';
+    if (wantDigit != isDigit || (!wantDigit && text[i] != kShape[i])) return std::nullopt;
+  }
+  auto number = [&](std::size_t at, std::size_t length) {
+    int value = 0;
+    for (std::size_t i = at; i < at + length; ++i) value = value * 10 + (text[i] - '0');
+    return value;
+  };
+  GameDate date{number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2)};
+  if (date.year < 1 || date.month < 1 || date.month > 12) return std::nullopt;
+  if (date.day < 1 || date.day > DaysInMonth(date.year, date.month)) return std::nullopt;
+  if (date.hour > 23 || date.minute > 59 || date.second > 59) return std::nullopt;
+  return date;
+}
+
+}  // namespace orvan

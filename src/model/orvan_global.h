@@ -1,0 +1,59 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "model/game_date.h"
+#include "model/records_fwd.h"
+
+namespace orvan {
+
+// The game-state singleton: every country, city and expedition, the event log and the clock.
+class OrvanGlobal {
+ public:
+  OrderedMap<int, CountryPtr> countryMap;
+  std::vector<CityPtr> cityList;
+  // Run token of the clock: -1 while stopped. Written by the UI thread and read afresh by the loop.
+  std::atomic<int> threadId{-1};
+  std::vector<AttrPtr> attrList;
+  std::vector<std::string> messageList;
+  GameDate timeDate;
+  bool isPlaying = true;
+  bool isOne = false;
+  std::string time = "1989/1/1 00:00:00";
+  int selectId = 0;
+  int difficulty = 0;
+
+  static constexpr std::size_t kMaxMessages = 50;
+  static constexpr int kStoppedToken = -1;
+
+  // The current singleton, made with the defaults on first use (that is not a new game).
+  static StatePtr GetInstance();
+  // Makes `state` the singleton (a load, or a fresh game). A clock loop still running on the old
+  // state sees its token gone and ends.
+  static void SetInstance(StatePtr state);
+  // Drops the singleton (the end of the game); the next GetInstance makes a fresh one.
+  static void DropInstance();
+
+  std::vector<CityPtr> GetCityForCountry(int id) const;
+  std::vector<AttrPtr> GetMyAttrList() const;
+  CountryPtr FindCountry(int id) const;
+  CityModel& City(int id) const { return *cityList.at(static_cast<std::size_t>(id)); }
+
+  // Makes `id` the current city and reopens the home screen.
+  void ChangeSelectId(int id);
+
+  // A new world for the player's country `name`; `difficulty` is set by the caller.
+  void StartNewGame(const std::string& name);
+  // Stops the clock and empties countries, cities, expeditions and the log.
+  void ClearWorld();
+
+  // The clock and the event log.
+  void StartGame();
+  void StopGame();
+  void GameThread(int id);
+  void AddMessage(const std::string& text);
+};
+
+}  // namespace orvan

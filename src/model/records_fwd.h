@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/ordered_map.h"
+
+namespace orvan {
+
+// Records are reference objects: one record can sit in two containers while it changes hands
+// (an arriving stack joins a city's soldierMap as the same object), so containers hold shared pointers.
+struct BuildModel;
+struct DefenseModel;
+struct GeneralModel;
+struct SoldierModel;
+struct PropModel;
+struct AttrModel;
+struct CountryModel;
+struct CityModel;
+class OrvanGlobal;
+
+using BuildPtr = std::shared_ptr<BuildModel>;
+using DefensePtr = std::shared_ptr<DefenseModel>;
+using GeneralPtr = std::shared_ptr<GeneralModel>;
+using SoldierPtr = std::shared_ptr<SoldierModel>;
+using PropPtr = std::shared_ptr<PropModel>;
+using AttrPtr = std::shared_ptr<AttrModel>;
+using CountryPtr = std::shared_ptr<CountryModel>;
+using CityPtr = std::shared_ptr<CityModel>;
+using StatePtr = std::shared_ptr<OrvanGlobal>;
+
+using SoldierMap = OrderedMap<std::string, SoldierPtr>;
+using PropMap = OrderedMap<std::string, PropPtr>;
+using GeneralList = std::vector<GeneralPtr>;
+
+// Country id of the player; computer countries have ids 100000..999999, nobody is -1.
+inline constexpr int kPlayerCountryId = 9999999;
+inline constexpr int kNobody = -1;
+inline constexpr int kCityCount = 100;
+inline constexpr int kGridSize = 10;
+
+}  // namespace orvan

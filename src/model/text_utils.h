@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvan {
+
+// Splits UTF-8 text into its characters (one code point each), so names can be drawn by position.
+std::vector<std::string> SplitCharacters(std::string_view text);
+// Replaces every occurrence of `from` in `text` by `to`.
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+bool Contains(std::string_view text, std::string_view part);
+
+}  // namespace orvan
