@@ -34,3 +34,39 @@ std::int64_t CityModel::GetSoldierMapCount() const {
 }
 
 }  // namespace orvan
+
+namespace orvan {
+
+bool CityModel::ReduceGolds(std::int64_t price) {
+  if (golds < price) return false;
+  golds -= price;
+  return true;
+}
+
+void CityModel::AddSoldier(const SoldierPtr& soldier) {
+  if (SoldierPtr* stack = soldierMap.Find(soldier->name)) {
+    (*stack)->count += soldier->count;
+  } else {
+    soldierMap.Set(soldier->name, soldier);
+  }
+}
+
+void CityModel::AddProp(const std::string& propName, std::int64_t count) {
+  if (PropPtr* entry = warehouse.Find(propName)) {
+    (*entry)->count += count;
+    return;
+  }
+  auto prop = std::make_shared<PropModel>(propName);
+  prop->count = count;
+  warehouse.Set(propName, prop);
+}
+
+bool CityModel::ReduceProp(const std::string& propName, std::int64_t count) {
+  PropPtr* entry = warehouse.Find(propName);
+  if (entry == nullptr || (*entry)->count < count) return false;
+  (*entry)->count -= count;
+  if ((*entry)->count <= 0) warehouse.Erase(propName);
+  return true;
+}
+
+}  // namespace orvan

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <mutex>
+
+namespace orvan {
+
+// The one lock that keeps the clock thread and the UI thread apart. The clock holds it for each
+// hourly step (never while it sleeps); every UI handler that changes records or copies what it
+// draws holds it for the whole handler. Recursive, so a handler may call rule code that locks too.
+class GameStateLock {
+ public:
+  GameStateLock() : guard_(Mutex()) {}
+  GameStateLock(const GameStateLock&) = delete;
+  GameStateLock& operator=(const GameStateLock&) = delete;
+
+  static std::recursive_mutex& Mutex();
+
+ private:
+  std::lock_guard<std::recursive_mutex> guard_;
+};
+
+}  // namespace orvan
