@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "model/records.h"
+
+namespace orvan {
+namespace {
+
+TEST(SoldierModelKind, FollowsTheNameWord) {
+  EXPECT_EQ(SoldierModel("三级骑兵", 3).type, 2);
+  EXPECT_EQ(SoldierModel("一级弓兵", 1).type, 1);
+  EXPECT_EQ(SoldierModel("一级步兵", 1).type, 0);
+  EXPECT_EQ(SoldierModel("无名", 1).type, 0);
+}
+
+TEST(CityModelConstruction, NewCityHasThreeEmptyPlotsAndTwoDefences) {
+  const CityModel city(7, "空城", kNobody);
+  EXPECT_EQ(city.buildList.size(), 3U);
+  for (const BuildPtr& plot : city.buildList) {
+    EXPECT_EQ(plot->name, "空");
+    EXPECT_EQ(plot->type, 0);
+    EXPECT_EQ(plot->level, 1);
+  }
+  ASSERT_EQ(city.defensesList.size(), 2U);
+  EXPECT_NE(city.defensesList[0], city.defensesList[1]);
+  EXPECT_EQ(city.defensesList[0]->maxValue, 10);
+  EXPECT_EQ(city.level, 1);
+}
+
+TEST(CityModelFood, FoodIsTheWarehouseEntry) {
+  CityModel city(0, "城", kPlayerCountryId);
+  EXPECT_EQ(city.GetFoods(), 0);
+  city.AddProp("粮食", 30);
+  city.AddProp("粮食", 12);
+  EXPECT_EQ(city.GetFoods(), 42);
+  EXPECT_TRUE(city.ReduceProp("粮食", 42));
+  EXPECT_FALSE(city.warehouse.Contains("粮食"));
+  EXPECT_EQ(city.GetFoods(), 0);
+}
+
+TEST(CityModelSoldiers, CountSumsEveryStack) {
+  CityModel city(0, "城", kPlayerCountryId);
+  EXPECT_EQ(city.GetSoldierMapCount(), 0);
+  auto infantry = std::make_shared<SoldierModel>("一级步兵", 1);
+  infantry->count = 50;
+  city.AddSoldier(infantry);
+  auto more = std::make_shared<SoldierModel>("一级步兵", 1);
+  more->count = 20;
+  city.AddSoldier(more);
+  auto archers = std::make_shared<SoldierModel>("二级弓兵", 2);
+  archers->count = 5;
+  city.AddSoldier(archers);
+  EXPECT_EQ(city.soldierMap.size(), 2U);
+  EXPECT_EQ(city.soldierMap.Find("一级步兵")->get(), infantry.get());  // the first record became the stack
+  EXPECT_EQ(city.GetSoldierMapCount(), 75);
+  city.CleanCity();
+  EXPECT_EQ(city.GetSoldierMapCount(), 0);
+}
+
+TEST(AttrModelLists, AbsentArgumentKeepsAndEmptyArgumentEmpties) {
+  AttrModel attr;
+  SoldierMap stacks;
+  auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
+  stacks.Set(stack->name, stack);
+  attr.SetSoldierList(&stacks);
+  ASSERT_EQ(attr.soldierList.size(), 1U);
+  EXPECT_EQ(attr.soldierList.Find("一级步兵")->get(), stack.get());  // shared, not copied
+  attr.SetSoldierList(nullptr);
+  EXPECT_EQ(attr.soldierList.size(), 1U);
+  const SoldierMap none;
+  attr.SetSoldierList(&none);
+  EXPECT_TRUE(attr.soldierList.empty());
+
+  GeneralList generals{std::make_shared<GeneralModel>(), std::make_shared<GeneralModel>()};
+  attr.SetGeneralList(&generals);
+  EXPECT_EQ(attr.generalList, generals);
+  attr.SetGeneralList(nullptr);
+  EXPECT_EQ(attr.generalList.size(), 2U);
+}
+
+TEST(OrvanGlobalQueries, CitiesOfACountryAndThePlayersExpeditions) {
+  OrvanGlobal state;
+  for (int id = 0; id < 4; ++id) {
+    state.cityList.push_back(std::make_shared<CityModel>(id, "城", id % 2 == 0 ? kNobody : kPlayerCountryId));
+  }
+  const auto unowned = state.GetCityForCountry(kNobody);
+  ASSERT_EQ(unowned.size(), 2U);
+  EXPECT_EQ(unowned[0]->id, 0);
+  EXPECT_EQ(unowned[1]->id, 2);
+
+  for (int countryId : {kPlayerCountryId, 123456, kPlayerCountryId}) {
+    auto attr = std::make_shared<AttrModel>();
+    attr->countryId = countryId;
+    state.attrList.push_back(attr);
+  }
+  const auto mine = state.GetMyAttrList();
+  ASSERT_EQ(mine.size(), 2U);
+  EXPECT_EQ(mine[1], state.attrList[2]);
+}
+
+TEST(OrvanGlobalInstance, ReplacingTheSingletonStopsTheOldClock) {
+  StatePtr old = OrvanGlobal::GetInstance();
+  old->threadId = 77;
+  auto loaded = std::make_shared<OrvanGlobal>();
+  OrvanGlobal::SetInstance(loaded);
+  EXPECT_EQ(old->threadId, -1);
+  EXPECT_EQ(OrvanGlobal::GetInstance(), loaded);
+  OrvanGlobal::DropInstance();
+  EXPECT_NE(OrvanGlobal::GetInstance(), loaded);
+}
+
+TEST(GameDateCalendar, HoursRollOverDaysMonthsAndYears) {
+  GameDate date = GameDate::Of(700, 12, 31, 23);
+  date.AddHours(1);
+  EXPECT_EQ(date, GameDate::Of(701, 1, 1, 0));
+  GameDate leap = GameDate::Of(704, 2, 28, 23);
+  leap.AddHours(1);
+  EXPECT_EQ(leap, GameDate::Of(704, 2, 29, 0));
+  GameDate century = GameDate::Of(700, 2, 28, 23);  // 700 is not a leap year
+  century.AddHours(1);
+  EXPECT_EQ(century, GameDate::Of(700, 3, 1, 0));
+  EXPECT_EQ(GameDate::Of(700, 1, 2, 3, 4, 5).ToClockText(), "0700/01/02 03:04:05");
+  EXPECT_EQ(GameDate{}.ToIsoText(), "0001-01-01T00:00:00");
+}
+
+TEST(GameDateCalendar, IsoTextReadsBackOnlyRealDates) {
+  EXPECT_EQ(GameDate::FromIsoText("0700-02-03T04:05:06"), GameDate::Of(700, 2, 3, 4, 5, 6));
+  for (const char* bad : {"0700-02-30T00:00:00", "0700-13-01T00:00:00", "0700-01-01T24:00:00", "700-01-01T00:00:00",
+                          "0700-01-01 00:00:00", "+700-01-01T00:00:0", "", "0000-01-01T00:00:00"}) {
+    EXPECT_FALSE(GameDate::FromIsoText(bad).has_value()) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace orvan
