@@ -1,0 +1,97 @@
+// The fight itself: stacks strike one another at random until one side has no stack left.
+
+#include <climits>
+#include <cmath>
+
+#include "engine/t_utils.h"
+#include "model/general_model.h"
+#include "model/soldier_model.h"
+#include "model/x_utils.h"
+
+namespace orvan {
+namespace {
+
+// A side's bonus: every general adds its buff, a per-cent value, to every stack of the side.
+double SideBonus(const GeneralList& generals) {
+  double bonus = 0;
+  for (const GeneralPtr& general : generals) bonus += general->buff / 100;
+  return bonus;
+}
+
+// The fight list of a side: its stacks themselves, so every loss lands in the map they came from.
+std::vector<SoldierPtr> FightList(const SoldierMap& soldiers) {
+  std::vector<SoldierPtr> list;
+  list.reserve(soldiers.size());
+  for (const auto& [name, soldier] : soldiers) list.push_back(soldier);
+  return list;
+}
+
+std::size_t RandomIndex(const std::vector<SoldierPtr>& list) {
+  return static_cast<std::size_t>(XUtils::GetRandomNumInt(0, static_cast<int>(list.size()) - 1));
+}
+
+void RemoveAt(std::vector<SoldierPtr>& list, std::size_t index) {
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+}  // namespace
+
+bool TUtils::AttrObj(const GeneralList& startGeneralList, const GeneralList& endGeneralList,
+                     SoldierMap& startSoldierMap, SoldierMap& endSoldierMap) {
+  const double startBuff = SideBonus(startGeneralList);
+  const double endBuff = SideBonus(endGeneralList);
+  std::vector<SoldierPtr> startList = FightList(startSoldierMap);
+  std::vector<SoldierPtr> endList = FightList(endSoldierMap);
+  // The attacker strikes first in every exchange: without stacks it loses at once, and with any
+  // stack at all it takes a city that has none.
+  while (!startList.empty()) {
+    if (endList.empty()) return true;
+    AttrSoldier(startList, endList, startBuff, endBuff);
+    AttrSoldier(endList, startList, endBuff, startBuff);
+  }
+  return false;
+}
+
+void TUtils::AttrSoldier(std::vector<SoldierPtr>& startList, std::vector<SoldierPtr>& endList, double startBuff,
+                         double endBuff) {
+  if (startList.empty() || endList.empty()) return;
+  const std::size_t striking = RandomIndex(startList);
+  const std::size_t struck = RandomIndex(endList);
+  ExBattle(startBuff, endBuff, *startList[striking], *endList[struck]);
+  if (endList[struck]->count <= 0) RemoveAt(endList, struck);
+  if (startList[striking]->count <= 0) RemoveAt(startList, striking);
+}
+
+std::int64_t TUtils::ExBattle(double startPolitics, double endPolitics, SoldierModel& startSoldier,
+                              SoldierModel& endSoldier) {
+  if (startSoldier.count <= 0) return 0;
+  const double attack = GetValue(startSoldier.GetAttr(), static_cast<double>(startSoldier.count), startPolitics);
+  const double defence = GetValue(endSoldier.GetDef(), static_cast<double>(endSoldier.count), endPolitics);
+  std::int64_t kills = KillNum(GetAllOutput(attack, defence), endSoldier.GetHp());
+  // Every strike kills at least one soldier, so every battle ends; never more than the stack holds.
+  if (kills < 1) kills = 1;
+  if (kills > endSoldier.count) kills = endSoldier.count;
+  endSoldier.ReduceNum(kills);
+  return kills;
+}
+
+double TUtils::GetValue(double pDamage, double pNum, double restraint) {
+  return (1 + restraint) * pDamage * std::sqrt(pNum);
+}
+
+double TUtils::GetAllOutput(double attr, double def) {
+  // def / attr to two places, halves to the even neighbour (the default rounding mode).
+  const double ratio = std::nearbyint(def / attr * 100) / 100;
+  return attr / (ratio + 1);
+}
+
+int TUtils::KillNum(double allOutput, double hp) {
+  const double kills = std::floor(allOutput / (hp * 4));
+  // Stacks of a level without strength (0 hit points) or of absurd size must not make the cast
+  // undefined: nothing or a non-number kills none (the caller then kills one), too much is capped.
+  if (!(kills >= 0)) return 0;
+  if (kills >= static_cast<double>(INT_MAX)) return INT_MAX;
+  return static_cast<int>(kills);
+}
+
+}  // namespace orvan
