@@ -32,6 +32,14 @@ class XUtils {
 
   // Repairs a loaded state from before the difficulty setting existed.
   static void CheckSave(OrvanGlobal& state);
+
+  // Writes the current game state to "1.save", replacing the old save only once the new one is
+  // safely on disk, and tells the player how it went (UI thread).
+  static void SaveGame();
+  // The device key the save migration sends: MD5 of the device id, then the build's suffix.
+  static std::string GetId2();
+  // The MD5 digest of the bytes of `text` as 32 lower-case hexadecimal digits.
+  static std::string MD5(const std::string& text);
 };
 
 }  // namespace orvan

@@ -117,6 +117,78 @@ void RecordingScenes::Clear() {
   quit_ = false;
 }
 
+int MemorySettings::GetInt(const std::string& key) {
+  std::lock_guard lock(mutex_);
+  auto it = values_.find(key);
+  return it == values_.end() ? 0 : it->second;
+}
+
+void MemorySettings::SetInt(const std::string& key, int value) {
+  std::lock_guard lock(mutex_);
+  values_[key] = value;
+}
+
+void MemorySettings::Clear() {
+  std::lock_guard lock(mutex_);
+  values_.clear();
+}
+
+std::filesystem::path PlainDataFolder::DefaultPath() {
+  return std::filesystem::temp_directory_path() / "orvan-data";
+}
+
+std::filesystem::path PlainDataFolder::Path() {
+  std::lock_guard lock(mutex_);
+  return path_;
+}
+
+void PlainDataFolder::SetPath(std::filesystem::path path) {
+  std::lock_guard lock(mutex_);
+  path_ = std::move(path);
+}
+
+void PlainDataFolder::Clear() { SetPath(DefaultPath()); }
+
+void RecordingHttpClient::PostForm(const std::string& url, const FormFields& fields,
+                                   AnswerHandler onAnswer) {
+  std::lock_guard lock(mutex_);
+  requests_.push_back({url, fields});
+  handlers_.push_back(std::move(onAnswer));
+}
+
+std::vector<RecordingHttpClient::Request> RecordingHttpClient::Requests() const {
+  std::lock_guard lock(mutex_);
+  return requests_;
+}
+
+void RecordingHttpClient::Answer(std::size_t index, const HttpAnswer& answer) {
+  AnswerHandler handler;
+  {
+    std::lock_guard lock(mutex_);
+    if (index >= handlers_.size()) return;
+    handler = std::exchange(handlers_[index], nullptr);
+  }
+  if (handler) handler(answer);
+}
+
+void RecordingHttpClient::Clear() {
+  std::lock_guard lock(mutex_);
+  requests_.clear();
+  handlers_.clear();
+}
+
+std::string FixedDeviceId::UniqueId() {
+  std::lock_guard lock(mutex_);
+  return id_;
+}
+
+void FixedDeviceId::SetId(std::string id) {
+  std::lock_guard lock(mutex_);
+  id_ = std::move(id);
+}
+
+void FixedDeviceId::Clear() { SetId(kDefaultId); }
+
 PlainPorts& PlainPorts::Get() {
   static PlainPorts ports;
   return ports;
@@ -128,6 +200,10 @@ void PlainPorts::Clear() {
   broadcaster.Clear();
   dialogs.Clear();
   scenes.Clear();
+  settings.Clear();
+  dataFolder.Clear();
+  http.Clear();
+  deviceId.Clear();
 }
 
 namespace {
@@ -139,6 +215,10 @@ Platform WithFallbacks(Platform platform) {
   if (platform.broadcaster == nullptr) platform.broadcaster = &plain.broadcaster;
   if (platform.dialogs == nullptr) platform.dialogs = &plain.dialogs;
   if (platform.scenes == nullptr) platform.scenes = &plain.scenes;
+  if (platform.settings == nullptr) platform.settings = &plain.settings;
+  if (platform.dataFolder == nullptr) platform.dataFolder = &plain.dataFolder;
+  if (platform.http == nullptr) platform.http = &plain.http;
+  if (platform.deviceId == nullptr) platform.deviceId = &plain.deviceId;
   return platform;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -87,6 +89,65 @@ class RecordingScenes : public Scenes {
   bool quit_ = false;
 };
 
+// Settings kept in memory for the life of the process.
+class MemorySettings : public Settings {
+ public:
+  int GetInt(const std::string& key) override;
+  void SetInt(const std::string& key, int value) override;
+  void Clear();
+
+ private:
+  std::mutex mutex_;
+  std::map<std::string, int> values_;
+};
+
+// A data folder the owner names (a test's temporary folder, orvan-cli's working folder). Until
+// one is named it is "orvan-data" in the system's temporary folder.
+class PlainDataFolder : public DataFolder {
+ public:
+  std::filesystem::path Path() override;
+  void SetPath(std::filesystem::path path);
+  void Clear();
+
+ private:
+  static std::filesystem::path DefaultPath();
+  std::mutex mutex_;
+  std::filesystem::path path_ = DefaultPath();
+};
+
+// Records form posts and sends nothing; a test answers a request by its index, on its own thread,
+// which plays the part of the UI thread.
+class RecordingHttpClient : public HttpClient {
+ public:
+  struct Request {
+    std::string url;
+    FormFields fields;
+  };
+  void PostForm(const std::string& url, const FormFields& fields, AnswerHandler onAnswer) override;
+  std::vector<Request> Requests() const;
+  // Delivers `answer` to request `index` (once; a second answer is ignored).
+  void Answer(std::size_t index, const HttpAnswer& answer);
+  void Clear();
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<Request> requests_;
+  std::vector<AnswerHandler> handlers_;
+};
+
+// A device id the owner chooses.
+class FixedDeviceId : public DeviceId {
+ public:
+  static inline const std::string kDefaultId = "0123456789abcdef0123456789abcdef";
+  std::string UniqueId() override;
+  void SetId(std::string id);
+  void Clear();
+
+ private:
+  std::mutex mutex_;
+  std::string id_ = kDefaultId;
+};
+
 // The fallbacks Platform::Get uses for ports nobody installed.
 struct PlainPorts {
   QueuedUiQueue uiQueue;
@@ -94,9 +155,13 @@ struct PlainPorts {
   RecordingBroadcaster broadcaster;
   RecordingDialogs dialogs;
   RecordingScenes scenes;
+  MemorySettings settings;
+  PlainDataFolder dataFolder;
+  RecordingHttpClient http;
+  FixedDeviceId deviceId;
 
   static PlainPorts& Get();
-  // Empties every recorder and drops queued actions.
+  // Empties every recorder, forgets settings, answers and the named folder, drops queued actions.
   void Clear();
 };
 

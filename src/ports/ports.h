@@ -1,9 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
-
+#include <utility>
 #include <vector>
 
 #include "model/general_model.h"
@@ -64,6 +65,47 @@ class Scenes {
   virtual void Quit() = 0;
 };
 
+// Stored integer settings by key ("106", "108"); a key never set reads as 0. They outlive a game:
+// they belong to the installation, not to the save.
+class Settings {
+ public:
+  virtual ~Settings() = default;
+  virtual int GetInt(const std::string& key) = 0;
+  virtual void SetInt(const std::string& key, int value) = 0;
+};
+
+// Where the app keeps its private files ("1.save"). Only says where; the core does the file work.
+class DataFolder {
+ public:
+  virtual ~DataFolder() = default;
+  virtual std::filesystem::path Path() = 0;
+};
+
+// What came back from an HTTP request: `ok` is false when there is no usable answer (no network,
+// a timeout, an error status); `error` then says why, for logs, never for the player.
+struct HttpAnswer {
+  bool ok = false;
+  int status = 0;
+  std::string body;
+  std::string error;
+};
+
+// Form posts. The call returns at once; `onAnswer` runs later on the UI thread, exactly once.
+class HttpClient {
+ public:
+  using FormFields = std::vector<std::pair<std::string, std::string>>;
+  using AnswerHandler = std::function<void(const HttpAnswer&)>;
+  virtual ~HttpClient() = default;
+  virtual void PostForm(const std::string& url, const FormFields& fields, AnswerHandler onAnswer) = 0;
+};
+
+// The device's unique identifier, plain ASCII, the same at every start of the app.
+class DeviceId {
+ public:
+  virtual ~DeviceId() = default;
+  virtual std::string UniqueId() = 0;
+};
+
 // The ports in force. Installed once by whoever builds the program (main, a test, the CLI); every
 // port left unset falls back to a plain implementation that records what it was asked.
 struct Platform {
@@ -72,6 +114,10 @@ struct Platform {
   Broadcaster* broadcaster = nullptr;
   Dialogs* dialogs = nullptr;
   Scenes* scenes = nullptr;
+  Settings* settings = nullptr;
+  DataFolder* dataFolder = nullptr;
+  HttpClient* http = nullptr;
+  DeviceId* deviceId = nullptr;
 
   static Platform& Get();
   static void Install(const Platform& platform);

@@ -1,0 +1,166 @@
+#include "save/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace orvan {
+namespace {
+
+std::mutex& HookMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+AtomicFile::StepHook& Hook() {
+  static AtomicFile::StepHook hook;
+  return hook;
+}
+
+AtomicFile::StepHook CurrentHook() {
+  std::lock_guard lock(HookMutex());
+  return Hook();
+}
+
+std::string TempPrefix(const std::filesystem::path& path) { return path.filename().string() + ".tmp-"; }
+
+FileResult Failed(const char* call) { return {errno == 0 ? EIO : errno, call}; }
+
+// An open temporary file that removes itself unless it was renamed into place.
+class TempFile {
+ public:
+  explicit TempFile(const std::filesystem::path& target) {
+    std::string name = (target.parent_path() / TempPrefix(target)).string() + "XXXXXX";
+    std::vector<char> buffer(name.begin(), name.end());
+    buffer.push_back('\0');
+    fd_ = ::mkostemp(buffer.data(), O_CLOEXEC);
+    if (fd_ >= 0) path_ = buffer.data();
+  }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+  ~TempFile() {
+    Close();
+    if (!path_.empty()) ::unlink(path_.c_str());
+  }
+
+  int fd() const { return fd_; }
+  bool Close() {
+    if (fd_ < 0) return true;
+    int rc = ::close(std::exchange(fd_, -1));
+    return rc == 0;
+  }
+  bool RenameOver(const std::filesystem::path& target) {
+    if (::rename(path_.c_str(), target.c_str()) != 0) return false;
+    path_.clear();
+    return true;
+  }
+
+ private:
+  int fd_ = -1;
+  std::string path_;
+};
+
+bool WriteAll(int fd, std::string_view content, const AtomicFile::StepHook& hook) {
+  std::size_t done = 0;
+  while (done < content.size()) {
+    std::size_t chunk = std::min(AtomicFile::kChunkBytes, content.size() - done);
+    ssize_t written = ::write(fd, content.data() + done, chunk);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(written);
+    if (done < content.size() && hook) hook(AtomicFile::Step::kPartWritten);
+  }
+  return true;
+}
+
+// Makes the rename itself durable. The new file is already in place when this runs, so a folder
+// that cannot be flushed (some file systems refuse) is no reason to call the save failed.
+void SyncFolder(const std::filesystem::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+FileResult AtomicFile::Replace(const std::filesystem::path& path, std::string_view content) {
+  const StepHook hook = CurrentHook();
+  auto step = [&hook](Step s) {
+    if (hook) hook(s);
+  };
+  errno = 0;
+  TempFile temp(path);
+  if (temp.fd() < 0) return Failed("mkostemp");
+  step(Step::kTempCreated);
+  if (!WriteAll(temp.fd(), content, hook)) return Failed("write");
+  if (::fsync(temp.fd()) != 0) return Failed("fsync");
+  if (!temp.Close()) return Failed("close");
+  step(Step::kWritten);
+  if (!temp.RenameOver(path)) return Failed("rename");
+  step(Step::kRenamed);
+  SyncFolder(path.parent_path());
+  return {};
+}
+
+std::optional<std::string> AtomicFile::ReadAll(const std::filesystem::path& path, FileResult* result) {
+  auto fail = [result](const char* call) -> std::optional<std::string> {
+    if (result != nullptr) *result = Failed(call);
+    return std::nullopt;
+  };
+  errno = 0;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return fail("open");
+  struct stat info {};
+  const bool statted = ::fstat(fd, &info) == 0;
+  if (!statted || !S_ISREG(info.st_mode)) {
+    int error = statted ? EISDIR : errno;
+    ::close(fd);
+    errno = error;
+    return fail("fstat");
+  }
+  std::string text;
+  text.reserve(static_cast<std::size_t>(info.st_size));
+  std::vector<char> buffer(kChunkBytes);
+  for (;;) {
+    ssize_t got = ::read(fd, buffer.data(), buffer.size());
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      int error = errno;
+      ::close(fd);
+      errno = error;
+      return fail("read");
+    }
+    text.append(buffer.data(), static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  if (result != nullptr) *result = {};
+  return text;
+}
+
+void AtomicFile::RemoveLeftovers(const std::filesystem::path& path) {
+  const std::string prefix = TempPrefix(path);
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (entry.path().filename().string().starts_with(prefix)) std::filesystem::remove(entry.path(), ec);
+  }
+}
+
+void AtomicFile::SetStepHook(StepHook hook) {
+  std::lock_guard lock(HookMutex());
+  Hook() = std::move(hook);
+}
+
+}  // namespace orvan

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvan {
+
+// The outcome of a file operation: `error` is the errno of the call that failed (0 when it worked).
+struct FileResult {
+  int error = 0;
+  std::string failedCall;
+
+  bool ok() const { return error == 0; }
+};
+
+// Whole-file reads and crash-safe replacement of a file. A replacement writes a temporary file in
+// the same folder, flushes it to disk, renames it over the target and flushes the folder, so a
+// crash, a full disk or a missing permission at any moment leaves either the old file or the new
+// one, never a torn or missing file.
+class AtomicFile {
+ public:
+  // The points a replacement passes; a test hook may end the process at any of them.
+  enum class Step {
+    kTempCreated,  // the empty temporary file exists
+    kPartWritten,  // some but not all bytes are written (only for contents longer than one chunk)
+    kWritten,      // every byte is written and flushed, the target is still the old file
+    kRenamed,      // the target is the new file, the folder is not flushed yet
+  };
+  using StepHook = std::function<void(Step)>;
+
+  // Bytes handed to one write call; longer contents pass kPartWritten between chunks.
+  static constexpr std::size_t kChunkBytes = 64 * 1024;
+
+  // Replaces `path` by a file holding exactly `content`. On failure `path` is as it was and the
+  // temporary file is gone.
+  static FileResult Replace(const std::filesystem::path& path, std::string_view content);
+
+  // The whole content of `path`, or nothing with `result` telling why (ENOENT for a missing file).
+  static std::optional<std::string> ReadAll(const std::filesystem::path& path, FileResult* result = nullptr);
+
+  // Removes the temporary files that replacements of `path` left behind when the process died.
+  static void RemoveLeftovers(const std::filesystem::path& path);
+
+  // Tests only: called at every step of every replacement; an empty hook removes it.
+  static void SetStepHook(StepHook hook);
+};
+
+}  // namespace orvan
