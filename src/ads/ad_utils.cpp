@@ -1,0 +1,193 @@
+#include "ads/ad_utils.h"
+
+#include <string>
+
+#include "model/records.h"
+#include "model/game_state_lock.h"
+#include "model/x_utils.h"
+#include "ports/log_sink.h"
+#include "ports/ports.h"
+
+#ifndef ORVAN_SPLASH_SLOT_ID
+#define ORVAN_SPLASH_SLOT_ID ""
+#endif
+#ifndef ORVAN_REWARD_SLOT_ID
+#define ORVAN_REWARD_SLOT_ID ""
+#endif
+
+namespace orvan {
+namespace {
+
+void Info(const std::string& line) { LogSink::Get().Info(line); }
+void Error(const std::string& line) { LogSink::Get().Error(line); }
+
+// Whole-number halving that drops the remainder: 7 becomes 3, 1 becomes 0.
+template <class T>
+void HalveRemainingTime(T& time) {
+  time /= 2;
+}
+
+}  // namespace
+
+AdUtils& AdUtils::GetAd() {
+  static AdUtils ad;
+  return ad;
+}
+
+std::string AdUtils::SplashSlotId() { return ORVAN_SPLASH_SLOT_ID; }
+std::string AdUtils::RewardSlotId() { return ORVAN_REWARD_SLOT_ID; }
+
+void AdUtils::Init() {
+  if (network_ != nullptr) network_->Initialise(*this);
+}
+
+void AdUtils::OnInitCompleted(bool success, const std::string& message) {
+  Info(std::string(17, '`') + "初始化" + std::string(6, '`') + (success ? "True" : "False") + "-----" + message);
+  LoadSplashAd();
+}
+
+void AdUtils::LoadSplashAd() {
+  Info(std::string("splashClickByDownloadBar=") + (splashClickByDownloadBar ? "True" : "False"));
+  if (network_ == nullptr) return;
+  SplashRequest request;
+  request.slotId = SplashSlotId();
+  network_->LoadSplash(request, *this);
+}
+
+void AdUtils::OnSplashError(int code, const std::string& message) {
+  Info("splash load Onerror:" + std::to_string(code) + ":" + message);
+}
+
+void AdUtils::OnSplashLoaded(const SplashAd& splash) {
+  Info("splash OnSplashAdLoad");
+  splashAd = splash;
+  if (splash.interactionType == kDownloadInteraction) Info("splash is download type ");
+  if (network_ != nullptr) network_->ShowSplash(splash);
+}
+
+void AdUtils::OnSplashClicked(int interactionType) {
+  Info("splash Ad OnAdClicked type " + std::to_string(interactionType));
+  if (interactionType != kDownloadInteraction) RemoveSplashView();
+}
+
+void AdUtils::OnSplashShown() { Info("splash Ad OnAdShow"); }
+
+void AdUtils::OnSplashSkipped() {
+  Info("splash Ad OnAdSkip");
+  RemoveSplashView();
+}
+
+void AdUtils::OnSplashTimeOver() {
+  Info("splash Ad OnAdTimeOver");
+  RemoveSplashView();
+}
+
+void AdUtils::OnSplashClosed() { RemoveSplashView(); }
+
+void AdUtils::RemoveSplashView() {
+  if (network_ != nullptr) network_->RemoveSplash();
+}
+
+void AdUtils::LoadExpressRewardAd() {
+  if (rewardAd && network_ != nullptr) network_->DisposeRewardVideo(*rewardAd);
+  rewardAd.reset();
+  if (network_ == nullptr) return;
+  RewardVideoRequest request;
+  request.slotId = RewardSlotId();
+  network_->LoadRewardVideo(request, *this);
+}
+
+void AdUtils::OnRewardError(int /*code*/, const std::string& message) { Error("OnRewardError: " + message); }
+
+void AdUtils::OnRewardVideoLoaded(const RewardVideo& video) {
+  Info("OnRewardVideoAdLoad");
+  rewardAd = video;
+}
+
+void AdUtils::OnRewardVideoCached() { Info("OnRewardVideoCached"); }
+void AdUtils::OnRewardShown() { Info("rewardVideoAd show"); }
+void AdUtils::OnRewardBarClicked() { Info("rewardVideoAd bar click"); }
+void AdUtils::OnRewardVideoError() { Error("rewardVideoAd error"); }
+
+void AdUtils::ShowExpressRewardAd(int type) {
+  adType = type;
+  if (rewardAd) {
+    if (network_ != nullptr) network_->ShowRewardVideo(*rewardAd);
+  } else {
+    LoadExpressRewardAd();
+  }
+}
+
+void AdUtils::GoCityUp(const CityPtr& target) {
+  city = target;
+  ShowExpressRewardAd(kCityUp);
+}
+
+void AdUtils::GoBuildUp(const BuildPtr& target) {
+  build = target;
+  ShowExpressRewardAd(kBuildUp);
+}
+
+void AdUtils::GoGeneral() { ShowExpressRewardAd(kGeneral); }
+
+void AdUtils::GoSoldier(const SoldierPtr& target) {
+  soldier = target;
+  ShowExpressRewardAd(kSoldier);
+}
+
+void AdUtils::GoWarehouse(const PropPtr& target) {
+  prop = target;
+  ShowExpressRewardAd(kWarehouse);
+}
+
+void AdUtils::GoBag(const CityPtr& target) {
+  city = target;
+  ShowExpressRewardAd(kBag);
+}
+
+void AdUtils::OnRewardVerified(bool verified, int /*amount*/, const std::string& /*name*/) {
+  if (!verified) return;
+  GrantReward();
+  Info("rewardVideoAd close");
+  adType = kGranted;
+  Info("rewardVideoAd complete");
+  rewardAd.reset();  // the shown video is the network's to close; it is not disposed here
+  LoadExpressRewardAd();
+}
+
+void AdUtils::GrantReward() {
+  // The reward changes live records that the clock's step changes too.
+  GameStateLock lock;
+  Broadcaster& broadcaster = *Platform::Get().broadcaster;
+  switch (adType) {
+    case kCityUp:
+      if (city) HalveRemainingTime(city->time);
+      break;
+    case kBuildUp:
+      if (build) HalveRemainingTime(build->time);
+      break;
+    case kGeneral:
+      broadcaster.Broadcast("A3DD4E", "1");
+      break;
+    case kSoldier:
+      if (soldier) HalveRemainingTime(soldier->time);
+      broadcaster.Broadcast("ShowBuildList", std::to_string(OrvanGlobal::GetInstance()->selectId));
+      break;
+    case kWarehouse:
+      if (prop) HalveRemainingTime(prop->time);
+      break;
+    case kBag:
+      if (city) city->golds += XUtils::GetRandomNumInt(kBagMinGold, kBagMaxGold);
+      break;
+    default:
+      break;
+  }
+}
+
+void AdUtils::OnDownloadActive() { Info("下载中，点击下载区域暂停"); }
+void AdUtils::OnDownloadPaused() { Info("下载暂停，点击下载区域继续"); }
+void AdUtils::OnDownloadFailed() { Error("下载失败，点击下载区域重新下载"); }
+void AdUtils::OnDownloadFinished() { Info("下载完成，点击下载区域重新下载"); }
+void AdUtils::OnInstalled() { Info("安装完成，点击下载区域打开"); }
+
+}  // namespace orvan

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ads/ad_network.h"
+#include "model/records_fwd.h"
+
+namespace orvan {
+
+// The advertisement manager: starts the network, shows the splash, keeps one rewarded video
+// loaded and grants the game's reward when a video was watched to the end and verified.
+class AdUtils : public AdListener {
+ public:
+  // Reward types: which offer asked for the video that is shown.
+  enum RewardType : int {
+    kNone = 0,
+    kGranted = -1,
+    kCityUp = 2,
+    kBuildUp = 3,
+    kGeneral = 4,
+    kSoldier = 5,
+    kWarehouse = 6,
+    kBag = 7,
+  };
+  static constexpr int kBagMinGold = 2000;
+  static constexpr int kBagMaxGold = 5000;
+
+  AdUtils() = default;
+  // The manager of the process, made on first use.
+  static AdUtils& GetAd();
+
+  // The network every request goes through; without one, requests go nowhere.
+  void SetNetwork(AdNetwork* network) { network_ = network; }
+  // Slot ids are settings of the build.
+  static std::string SplashSlotId();
+  static std::string RewardSlotId();
+
+  void Init();
+  void LoadSplashAd();
+  void LoadExpressRewardAd();
+  void ShowExpressRewardAd(int type);
+
+  // The six offers; each records its target and shows the video.
+  void GoCityUp(const CityPtr& target);
+  void GoBuildUp(const BuildPtr& target);
+  void GoGeneral();
+  void GoSoldier(const SoldierPtr& target);
+  void GoWarehouse(const PropPtr& target);
+  void GoBag(const CityPtr& target);
+
+  int adType = kNone;
+  CityPtr city;
+  BuildPtr build;
+  SoldierPtr soldier;
+  PropPtr prop;
+  std::optional<RewardVideo> rewardAd;
+  std::optional<SplashAd> splashAd;
+  bool splashClickByDownloadBar = false;
+  static constexpr bool callbackOnMainThread = true;
+
+  // AdListener
+  void OnInitCompleted(bool success, const std::string& message) override;
+  void OnSplashError(int code, const std::string& message) override;
+  void OnSplashLoaded(const SplashAd& splash) override;
+  void OnSplashTimeout() override {}
+  void OnSplashClicked(int interactionType) override;
+  void OnSplashShown() override;
+  void OnSplashSkipped() override;
+  void OnSplashTimeOver() override;
+  void OnSplashClosed() override;
+  void OnRewardError(int code, const std::string& message) override;
+  void OnRewardVideoLoaded(const RewardVideo& video) override;
+  void OnRewardVideoCached() override;
+  void OnRewardShown() override;
+  void OnRewardBarClicked() override;
+  void OnRewardVideoError() override;
+  void OnRewardClosed() override {}
+  void OnRewardVideoComplete() override {}
+  void OnRewardSkipped() override {}
+  void OnRewardVerified(bool verified, int amount, const std::string& name) override;
+  void OnDownloadActive() override;
+  void OnDownloadPaused() override;
+  void OnDownloadFailed() override;
+  void OnDownloadFinished() override;
+  void OnInstalled() override;
+
+ private:
+  void GrantReward();
+  void RemoveSplashView();
+
+  AdNetwork* network_ = nullptr;
+};
+
+}  // namespace orvan

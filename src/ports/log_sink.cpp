@@ -1,0 +1,42 @@
+#include "ports/log_sink.h"
+
+namespace orvan {
+namespace {
+
+RecordingLogSink& Fallback() {
+  static RecordingLogSink sink;
+  return sink;
+}
+
+LogSink*& Installed() {
+  static LogSink* sink = nullptr;
+  return sink;
+}
+
+}  // namespace
+
+LogSink& LogSink::Get() { return Installed() != nullptr ? *Installed() : Fallback(); }
+
+void LogSink::Install(LogSink* sink) { Installed() = sink; }
+
+void RecordingLogSink::Info(const std::string& line) {
+  std::lock_guard lock(mutex_);
+  lines_.push_back({false, line});
+}
+
+void RecordingLogSink::Error(const std::string& line) {
+  std::lock_guard lock(mutex_);
+  lines_.push_back({true, line});
+}
+
+std::vector<RecordingLogSink::Line> RecordingLogSink::Lines() const {
+  std::lock_guard lock(mutex_);
+  return lines_;
+}
+
+void RecordingLogSink::Clear() {
+  std::lock_guard lock(mutex_);
+  lines_.clear();
+}
+
+}  // namespace orvan
