@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@
 namespace orvan {
 
 // The game-state singleton: every country, city and expedition, the event log and the clock.
-class OrvanGlobal {
+// Held by shared pointer, so a clock loop can keep the state it works on alive (engine/game_clock.h).
+class OrvanGlobal : public std::enable_shared_from_this<OrvanGlobal> {
  public:
   OrderedMap<int, CountryPtr> countryMap;
   std::vector<CityPtr> cityList;
@@ -49,7 +51,7 @@ class OrvanGlobal {
   // Stops the clock and empties countries, cities, expeditions and the log.
   void ClearWorld();
 
-  // The clock and the event log.
+  // The clock (engine/game_clock.h) and the event log. StartGame needs a state held by shared pointer.
   void StartGame();
   void StopGame();
   void GameThread(int id);

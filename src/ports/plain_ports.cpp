@@ -189,6 +189,21 @@ void FixedDeviceId::SetId(std::string id) {
 
 void FixedDeviceId::Clear() { SetId(kDefaultId); }
 
+void RecordingSaver::SaveGame() {
+  std::lock_guard lock(mutex_);
+  ++saves_;
+}
+
+int RecordingSaver::Saves() const {
+  std::lock_guard lock(mutex_);
+  return saves_;
+}
+
+void RecordingSaver::Clear() {
+  std::lock_guard lock(mutex_);
+  saves_ = 0;
+}
+
 PlainPorts& PlainPorts::Get() {
   static PlainPorts ports;
   return ports;
@@ -204,6 +219,7 @@ void PlainPorts::Clear() {
   dataFolder.Clear();
   http.Clear();
   deviceId.Clear();
+  saver.Clear();
 }
 
 namespace {
@@ -219,6 +235,7 @@ Platform WithFallbacks(Platform platform) {
   if (platform.dataFolder == nullptr) platform.dataFolder = &plain.dataFolder;
   if (platform.http == nullptr) platform.http = &plain.http;
   if (platform.deviceId == nullptr) platform.deviceId = &plain.deviceId;
+  if (platform.saver == nullptr) platform.saver = &plain.saver;
   return platform;
 }
 

@@ -148,6 +148,18 @@ class FixedDeviceId : public DeviceId {
   std::string id_ = kDefaultId;
 };
 
+// Counts the saves asked for; the game's own saver is installed by whoever wires the save.
+class RecordingSaver : public GameSaver {
+ public:
+  void SaveGame() override;
+  int Saves() const;
+  void Clear();
+
+ private:
+  mutable std::mutex mutex_;
+  int saves_ = 0;
+};
+
 // The fallbacks Platform::Get uses for ports nobody installed.
 struct PlainPorts {
   QueuedUiQueue uiQueue;
@@ -159,6 +171,7 @@ struct PlainPorts {
   PlainDataFolder dataFolder;
   RecordingHttpClient http;
   FixedDeviceId deviceId;
+  RecordingSaver saver;
 
   static PlainPorts& Get();
   // Empties every recorder, forgets settings, answers and the named folder, drops queued actions.

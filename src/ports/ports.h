@@ -36,6 +36,13 @@ class Broadcaster {
   virtual void Broadcast(const std::string& message, const std::string& argument) = 0;
 };
 
+// Saves the game. The clock queues the monthly save to the UI thread, which calls this there.
+class GameSaver {
+ public:
+  virtual ~GameSaver() = default;
+  virtual void SaveGame() = 0;
+};
+
 // What a battle report shows: stacks before and losses of both sides (decimal texts), the two
 // general lists as they stood after the fight and before the capture, and the outcome.
 struct BattleReport {
@@ -118,6 +125,7 @@ struct Platform {
   DataFolder* dataFolder = nullptr;
   HttpClient* http = nullptr;
   DeviceId* deviceId = nullptr;
+  GameSaver* saver = nullptr;
 
   static Platform& Get();
   static void Install(const Platform& platform);

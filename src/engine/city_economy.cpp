@@ -1,0 +1,95 @@
+// The hourly pass over every owned city: queues, construction, defences, income, and the daily meal.
+
+#include <string>
+#include <vector>
+
+#include "engine/rates.h"
+#include "engine/t_utils.h"
+#include "model/build_model.h"
+#include "model/city_model.h"
+#include "model/common.h"
+#include "model/defense_model.h"
+#include "model/orvan_global.h"
+#include "model/soldier_model.h"
+#include "model/x_utils.h"
+
+namespace orvan {
+namespace {
+
+constexpr int kMealHour = 3;
+
+void PayIncome(const OrvanGlobal& state, CityModel& city, const BuildModel& plot) {
+  if (plot.name == "金矿") {
+    city.golds += HourlyYield(city, plot.level, state.difficulty);
+  } else if (plot.name == "农田") {
+    city.AddProp(Common::kFood, HourlyYield(city, plot.level, state.difficulty));
+  }
+}
+
+void RunPlot(const OrvanGlobal& state, CityModel& city, BuildModel& plot) {
+  if (plot.isBuild && plot.isUpdate) {
+    plot.time -= ConstructionStep(city, state.difficulty);
+    if (plot.time <= 0) plot.UpdateSuccess();
+  } else if (plot.isBuild) {
+    PayIncome(state, city, plot);
+  } else {
+    // An empty plot passes here once too and is marked built; being "空" it never yields.
+    plot.time -= ConstructionStep(city, state.difficulty);
+    if (plot.time <= 0) plot.BuildSuccess();
+  }
+}
+
+// Soldiers lost by a starving stack: 1 up to half the stack less one, at least 1.
+std::int64_t StarvedSoldiers(std::int64_t count) {
+  return XUtils::GetRandomNumInt(std::int64_t{1}, count / 2);
+}
+
+}  // namespace
+
+void TUtils::RunCity(OrvanGlobal& state) {
+  for (std::size_t i = 0; i < state.cityList.size(); ++i) {
+    const CityPtr city = state.cityList[i];
+    if (!city->IsOwned()) continue;
+    RunCitySoldier(state, *city);
+    RunBuildProp(state, *city);
+    RunCityBuild(state, *city);
+    RunCityDef(*city);
+    if (!city->IsPlayers()) {
+      RunAI(state, *city);
+    } else if (state.timeDate.hour == kMealHour) {
+      city->SoldierFoods(state);
+    }
+  }
+}
+
+void TUtils::RunCityBuild(const OrvanGlobal& state, CityModel& city) {
+  if (city.isUp) {
+    city.time -= CityLevelUpStep(city, state.difficulty);
+    if (city.time <= 0) city.UpSuccess();
+  }
+  // The plot a level-up has just added is run in the same hour.
+  for (const BuildPtr& plot : city.buildList) RunPlot(state, city, *plot);
+}
+
+void TUtils::RunCityDef(CityModel& city) {
+  for (const DefensePtr& defence : city.defensesList) {
+    if (defence->isBuild) defence->time -= DefenceUpgradeStep();
+    if (defence->time <= 0) defence->UpSuccess();
+  }
+}
+
+void CityModel::SoldierFoods(OrvanGlobal& state) {
+  const std::int64_t soldiers = GetSoldierMapCount();
+  if (soldiers <= 0) return;
+  // One food per soldier a day; all or nothing, so a short store is kept and the soldiers starve.
+  if (ReduceProp(Common::kFood, soldiers)) return;
+  std::vector<std::string> emptied;
+  for (const auto& [stackName, stack] : soldierMap) {
+    stack->count -= StarvedSoldiers(stack->count);
+    if (stack->count <= 0) emptied.push_back(stackName);
+  }
+  for (const std::string& stackName : emptied) soldierMap.Erase(stackName);
+  state.AddMessage(name + "发生了饿死兵");
+}
+
+}  // namespace orvan

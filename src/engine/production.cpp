@@ -1,0 +1,53 @@
+// The hourly steps of a city's two production queues: soldier training and the workshop.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/rates.h"
+#include "engine/t_utils.h"
+#include "model/city_model.h"
+#include "model/orvan_global.h"
+#include "model/prop_model.h"
+#include "model/soldier_model.h"
+
+namespace orvan {
+namespace {
+
+// Only the oldest order counts down, but every order whose time is up is delivered, so one that a
+// speed-up reward has already brought to 0 further back leaves in the same hour. The queue is walked
+// from the back so removals do not disturb the orders still to be looked at.
+template <class Order, class Deliver>
+void RunQueue(std::vector<std::shared_ptr<Order>>& queue, std::int64_t hours, Deliver deliver) {
+  if (queue.empty()) return;
+  queue.front()->time -= hours;
+  for (std::size_t i = queue.size(); i-- > 0;) {
+    std::shared_ptr<Order> order = queue[i];
+    if (order->time > 0) continue;
+    queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
+    deliver(order);
+  }
+}
+
+// Joins the warehouse entry of the same name, or the order record itself becomes the entry.
+void DeliverToWarehouse(CityModel& city, const PropPtr& order) {
+  if (PropPtr* entry = city.warehouse.Find(order->name)) {
+    (*entry)->count += order->count;
+  } else {
+    city.warehouse.Set(order->name, order);
+  }
+}
+
+}  // namespace
+
+void TUtils::RunCitySoldier(const OrvanGlobal& state, CityModel& city) {
+  // A finished order joins the stack of its name or becomes the stack, exactly as AddSoldier does.
+  RunQueue(city.soldierBuildList, TrainingStep(city, state.difficulty),
+           [&city](const SoldierPtr& order) { city.AddSoldier(order); });
+}
+
+void TUtils::RunBuildProp(const OrvanGlobal& state, CityModel& city) {
+  RunQueue(city.propBuildList, WorkshopStep(city, state.difficulty),
+           [&city](const PropPtr& order) { DeliverToWarehouse(city, order); });
+}
+
+}  // namespace orvan

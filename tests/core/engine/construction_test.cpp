@@ -1,0 +1,160 @@
+#include <cstdint>
+#include <ostream>
+#include <limits>
+
+#include "engine/prices.h"
+#include "engine_test.h"
+#include "model/build_model.h"
+#include "model/defense_model.h"
+
+namespace orvan::testing {
+namespace {
+
+using BuildModelOps = EngineTest;
+
+TEST_F(BuildModelOps, BuildStartsTheConstructionOfTheNamedBuilding) {
+  BuildModel plot;
+  plot.Build("兵营");
+  EXPECT_EQ(plot.name, "兵营");
+  EXPECT_EQ(plot.type, 3);
+  EXPECT_EQ(plot.level, 1);
+  EXPECT_FALSE(plot.isBuild);
+  EXPECT_EQ(plot.time, 72);
+
+  plot.Build("城楼");  // not a building of the game: the code stays
+  EXPECT_EQ(plot.type, 3);
+}
+
+TEST_F(BuildModelOps, UpdateStartsOnlyOnAFinishedIdleBuilding) {
+  BuildModel plot;
+  plot.Build("工部");
+  plot.Update();
+  EXPECT_FALSE(plot.isUpdate);
+  EXPECT_EQ(plot.time, 72);
+
+  plot.time = 0;
+  plot.BuildSuccess();
+  plot.level = 2;
+  plot.Update();
+  EXPECT_TRUE(plot.isUpdate);
+  EXPECT_EQ(plot.time, 2 * 2 * 2 * 24);
+
+  plot.time = 5;
+  plot.Update();
+  EXPECT_EQ(plot.time, 5);
+  plot.UpdateSuccess();
+  EXPECT_EQ(plot.level, 2);  // not yet
+  plot.time = 0;
+  plot.UpdateSuccess();
+  EXPECT_EQ(plot.level, 3);
+  EXPECT_FALSE(plot.isUpdate);
+  EXPECT_EQ(plot.time, 0);
+}
+
+TEST_F(BuildModelOps, RemoveEmptiesThePlotWhateverWasUnderWay) {
+  BuildModel plot;
+  plot.Build("金矿");
+  plot.isBuild = true;
+  plot.level = 4;
+  plot.Update();
+
+  plot.Remove();
+  EXPECT_EQ(plot.name, "空");
+  EXPECT_EQ(plot.level, 1);
+  EXPECT_EQ(plot.type, 0);
+  EXPECT_FALSE(plot.isBuild);
+  EXPECT_FALSE(plot.isUpdate);
+  EXPECT_EQ(plot.time, -1);
+}
+
+TEST_F(BuildModelOps, BuildSuccessWaitsForTheTimeToRunOut) {
+  BuildModel plot;
+  plot.Build("农田");
+  plot.time = 1;
+  plot.BuildSuccess();
+  EXPECT_FALSE(plot.isBuild);
+  plot.time = -3;
+  plot.BuildSuccess();
+  EXPECT_TRUE(plot.isBuild);
+}
+
+TEST_F(BuildModelOps, DefenceUpSuccessNeedsAnUpgradeWhoseTimeHasRunOut) {
+  DefenseModel traps;
+  traps.time = -1;
+  traps.UpSuccess();  // nothing under way
+  EXPECT_EQ(traps.level, 1);
+
+  traps.level = 3;
+  traps.Up();
+  EXPECT_EQ(traps.time, 3 * 3 * 3 * 24);
+  traps.UpSuccess();
+  EXPECT_EQ(traps.level, 3);
+  traps.time = 0;
+  traps.UpSuccess();
+  EXPECT_EQ(traps.level, 4);
+  EXPECT_EQ(traps.maxValue, 40);
+}
+
+struct PriceCase {
+  int level;
+  std::int64_t building;
+  int buildingHours;
+  std::int64_t city;
+  std::int64_t cityHours;
+  std::int64_t defence;
+};
+
+std::ostream& operator<<(std::ostream& out, const PriceCase& c) { return out << "level " << c.level; }
+
+class Prices : public ::testing::TestWithParam<PriceCase> {};
+
+TEST_P(Prices, AreFormedWithoutWrapping) {
+  const PriceCase& c = GetParam();
+  EXPECT_EQ(BuildingUpgradePrice(c.level), c.building);
+  EXPECT_EQ(BuildingUpgradeHours(c.level), c.buildingHours);
+  EXPECT_EQ(DefenceUpgradeHours(c.level), c.buildingHours);
+  EXPECT_EQ(CityUpgradePrice(c.level), c.city);
+  EXPECT_EQ(CityUpgradeHours(c.level), c.cityHours);
+  EXPECT_EQ(DefenceUpgradePrice(c.level), c.defence);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Construction, Prices,
+    ::testing::Values(PriceCase{1, 1000, 24, 10000, 100, 1000}, PriceCase{2, 8000, 192, 20000, 800, 2000},
+                      PriceCase{13, 2197000, 52728, 130000, 219700, 13000},
+                      PriceCase{25, 15625000, 375000, 250000, 1562500, 25000},
+                      // 130 x 130 x 130 x 1000 is past 2^31
+                      PriceCase{130, 2197000000, 52728000, 1300000, 219700000, 130000},
+                      // hours past the 32-bit timers are held at the largest int
+                      PriceCase{1000, 1000000000000, std::numeric_limits<int>::max(), 10000000,
+                                100000000000, 1000000}));
+
+TEST(ConstructionPrice, IsAHundredGoldForSeventyTwoHours) {
+  EXPECT_EQ(ConstructionPrice(), 100);
+  EXPECT_EQ(ConstructionHours(), 72);
+}
+
+// Formed in 32 bits this price would wrap to -2,097,967,296 and the charge would add gold.
+TEST_F(BuildModelOps, ALevel130UpgradeIsRefusedToACityShortOfItsPrice) {
+  CityModel& city = AddCity(kPlayerCountryId);
+  city.golds = 2196999999;
+  EXPECT_FALSE(city.ReduceGolds(BuildingUpgradePrice(130)));
+  EXPECT_EQ(city.golds, 2196999999);
+
+  city.golds = 2197000001;
+  EXPECT_TRUE(city.ReduceGolds(BuildingUpgradePrice(130)));
+  EXPECT_EQ(city.golds, 1);
+}
+
+TEST_F(BuildModelOps, AnUpgradeTooLongForTheTimerStillRuns) {
+  BuildModel plot;
+  plot.Build("金矿");
+  plot.isBuild = true;
+  plot.level = 2000;
+  plot.Update();
+  EXPECT_TRUE(plot.isUpdate);
+  EXPECT_EQ(plot.time, std::numeric_limits<int>::max());
+}
+
+}  // namespace
+}  // namespace orvan::testing

@@ -1,0 +1,53 @@
+#include <string>
+
+#include "engine_test.h"
+
+namespace orvan::testing {
+namespace {
+
+using AddMessage = EngineTest;
+
+TEST_F(AddMessage, DatesTheEntryAndPutsItFirst) {
+  state->timeDate = GameDate::Of(700, 2, 3, 17);
+  state->AddMessage("第一条");
+  state->AddMessage("第二条");
+
+  ASSERT_EQ(state->messageList.size(), 2u);
+  EXPECT_EQ(state->messageList[0], "元年 0700/02/03  第二条");
+  EXPECT_EQ(state->messageList[1], "元年 0700/02/03  第一条");
+}
+
+TEST_F(AddMessage, KeepsTheFiftyNewest) {
+  for (int i = 0; i <= 50; ++i) state->AddMessage("消息" + std::to_string(i));
+
+  ASSERT_EQ(state->messageList.size(), 50u);
+  EXPECT_EQ(state->messageList.front(), "元年 0700/01/01  消息50");
+  EXPECT_EQ(state->messageList.back(), "元年 0700/01/01  消息1");
+}
+
+TEST_F(AddMessage, QueuesTheHomeScreenNoticeToTheUiThread) {
+  state->AddMessage("城破了");
+
+  // Nothing reaches the screens from the clock thread itself.
+  EXPECT_TRUE(Ports().broadcaster.Messages().empty());
+  EXPECT_EQ(Ports().uiQueue.Pending(), 1u);
+
+  Ports().uiQueue.Drain();
+  const auto messages = Ports().broadcaster.Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].name, "ShowMessage");
+  EXPECT_EQ(messages[0].argument, "1");
+}
+
+TEST_F(AddMessage, AtTheLastHourOfTheYearCarriesThatDayAndTheNextStepTurnsTheYear) {
+  state->timeDate = GameDate::Of(700, 12, 31, 23);
+  state->AddMessage("除夕");
+  EXPECT_EQ(state->messageList.front(), "元年 0700/12/31  除夕");
+
+  GameClock::Step(*state);
+  EXPECT_EQ(state->timeDate, GameDate::Of(701, 1, 1, 0));
+  EXPECT_EQ(state->time, "0701/01/01 00:00:00");
+}
+
+}  // namespace
+}  // namespace orvan::testing

@@ -1,0 +1,157 @@
+#include <cstdint>
+#include <ostream>
+#include <memory>
+#include <string>
+
+#include "engine/t_utils.h"
+#include "engine_test.h"
+#include "model/prop_model.h"
+#include "model/soldier_model.h"
+
+namespace orvan::testing {
+namespace {
+
+TUtils& Engine() { return TUtils::GetInstance(); }
+
+SoldierPtr TrainingOrder(CityModel& city, const std::string& name, std::int64_t count) {
+  auto order = std::make_shared<SoldierModel>(name, 1);
+  order->count = count;
+  order->time = 10 * count;
+  city.soldierBuildList.push_back(order);
+  return order;
+}
+
+PropPtr WorkshopOrder(CityModel& city, const std::string& name, std::int64_t count) {
+  auto order = std::make_shared<PropModel>(name);
+  order->count = count;
+  order->time = 10 * count;
+  city.propBuildList.push_back(order);
+  return order;
+}
+
+using RunCitySoldier = EngineTest;
+
+TEST_F(RunCitySoldier, DeliversAnOrderOfThreeInTheThirtiethStep) {
+  CityModel& city = AddCity(kPlayerCountryId);
+  const SoldierPtr order = TrainingOrder(city, "一级步兵", 3);
+
+  for (int hour = 1; hour < 30; ++hour) Engine().RunCitySoldier(*state, city);
+  EXPECT_EQ(city.soldierBuildList.size(), 1u);
+  EXPECT_TRUE(city.soldierMap.empty());
+
+  Engine().RunCitySoldier(*state, city);
+  EXPECT_TRUE(city.soldierBuildList.empty());
+  // Without a stack of that name the order record itself becomes the stack.
+  ASSERT_TRUE(city.soldierMap.Contains("一级步兵"));
+  EXPECT_EQ(*city.soldierMap.Find("一级步兵"), order);
+  EXPECT_EQ(order->count, 3);
+}
+
+TEST_F(RunCitySoldier, OnlyTheFirstOrderCountsDown) {
+  CityModel& city = AddCity(kPlayerCountryId);
+  TrainingOrder(city, "一级步兵", 3);
+  const SoldierPtr second = TrainingOrder(city, "一级弓兵", 2);
+
+  for (int hour = 1; hour <= 30; ++hour) Engine().RunCitySoldier(*state, city);
+  ASSERT_EQ(city.soldierBuildList.size(), 1u);
+  EXPECT_EQ(second->time, 20);
+  for (int hour = 1; hour <= 20; ++hour) Engine().RunCitySoldier(*state, city);
+  EXPECT_TRUE(city.soldierBuildList.empty());
+  EXPECT_EQ(city.GetSoldierMapCount(), 5);
+}
+
+TEST_F(RunCitySoldier, DeliversAnOrderFurtherBackWhoseTimeIsAlreadyUp) {
+  CityModel& city = AddCity(kPlayerCountryId);
+  const SoldierPtr first = TrainingOrder(city, "一级步兵", 3);
+  TrainingOrder(city, "一级骑兵", 4)->time = 0;
+
+  Engine().RunCitySoldier(*state, city);
+  ASSERT_EQ(city.soldierBuildList.size(), 1u);
+  EXPECT_EQ(city.soldierBuildList[0], first);
+  EXPECT_EQ(first->time, 29);
+  EXPECT_EQ(city.soldierMap.Find("一级骑兵")->get()->count, 4);
+}
+
+TEST_F(RunCitySoldier, MergesIntoAStackOfTheSameName) {
+  CityModel& city = AddCity(kPlayerCountryId);
+  auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
+  stack->count = 50;
+  city.soldierMap.Set(stack->name, stack);
+  TrainingOrder(city, "一级步兵", 20)->time = 1;
+
+  Engine().RunCitySoldier(*state, city);
+  ASSERT_EQ(city.soldierMap.size(), 1u);
+  EXPECT_EQ(*city.soldierMap.Find("一级步兵"), stack);
+  EXPECT_EQ(stack->count, 70);
+}
+
+struct QueueSpeedCase {
+  int owner;
+  const char* cityName;
+  int difficulty;
+  std::int64_t training;
+  std::int64_t workshop;
+};
+
+std::ostream& operator<<(std::ostream& out, const QueueSpeedCase& c) {
+  return out << c.cityName << " owner " << c.owner << " difficulty " << c.difficulty;
+}
+
+class QueueSpeed : public EngineTest, public ::testing::WithParamInterface<QueueSpeedCase> {};
+
+TEST_P(QueueSpeed, TakesTheHoursOfTheOwnerDifficultyAndCapital) {
+  const QueueSpeedCase& c = GetParam();
+  state->difficulty = c.difficulty;
+  CityModel& city = AddCity(c.owner, c.cityName);
+  const SoldierPtr soldiers = TrainingOrder(city, "一级步兵", 10);
+  const PropPtr goods = WorkshopOrder(city, "一级砖", 10);
+
+  Engine().RunCitySoldier(*state, city);
+  Engine().RunBuildProp(*state, city);
+  EXPECT_EQ(100 - soldiers->time, c.training);
+  EXPECT_EQ(100 - goods->time, c.workshop);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RunCitySoldier, QueueSpeed,
+    ::testing::Values(QueueSpeedCase{kPlayerCountryId, "大汉主城", 3, 1, 1},
+                      QueueSpeedCase{kComputerCountryId, "边城", 1, 3, 3},
+                      QueueSpeedCase{kComputerCountryId, "边城", 2, 5, 5},
+                      QueueSpeedCase{kComputerCountryId, "边城", 3, 11, 11},
+                      QueueSpeedCase{kComputerCountryId, "秦主城", 1, 13, 3},
+                      QueueSpeedCase{kComputerCountryId, "秦主城", 2, 15, 5},
+                      QueueSpeedCase{kComputerCountryId, "秦主城", 3, 21, 11}));
+
+using RunBuildProp = EngineTest;
+
+TEST_F(RunBuildProp, DeliversIntoTheWarehouse) {
+  CityModel& city = AddCity(kPlayerCountryId);
+  city.AddProp("一级砖", 7);
+  WorkshopOrder(city, "一级砖", 2)->time = 1;
+  const PropPtr traps = WorkshopOrder(city, "一级陷阱", 3);
+  traps->time = 0;
+
+  Engine().RunBuildProp(*state, city);
+  EXPECT_TRUE(city.propBuildList.empty());
+  EXPECT_EQ(city.warehouse.Find("一级砖")->get()->count, 9);
+  // The order record itself becomes the entry of a new item.
+  EXPECT_EQ(*city.warehouse.Find("一级陷阱"), traps);
+}
+
+TEST_F(RunBuildProp, OnlyTheFirstOrderCountsDown) {
+  CityModel& city = AddCity(kComputerCountryId);
+  state->difficulty = 2;
+  const PropPtr first = WorkshopOrder(city, "一级步兵装备", 1);
+  const PropPtr second = WorkshopOrder(city, "一级弓兵装备", 1);
+
+  Engine().RunBuildProp(*state, city);
+  EXPECT_EQ(first->time, 5);
+  EXPECT_EQ(second->time, 10);
+  Engine().RunBuildProp(*state, city);
+  ASSERT_EQ(city.propBuildList.size(), 1u);
+  EXPECT_EQ(city.GetFoods(), 0);
+  EXPECT_EQ(city.warehouse.Find("一级步兵装备")->get()->count, 1);
+}
+
+}  // namespace
+}  // namespace orvan::testing
