@@ -1,0 +1,126 @@
+#pragma once
+
+// Every record's fields under their saved names, in the order the save writes them. The writer and
+// the reader both walk these lists, so the name and place of a field are fixed here and only here.
+// Changing an entry changes the save format: saves already on players' phones must stay readable.
+
+#include <concepts>
+#include <type_traits>
+
+#include "model/records.h"
+
+namespace orvan::save_fields {
+
+// A record or its const view, so one list serves the writer (const) and the reader.
+template <class T, class Record>
+concept RecordOf = std::same_as<std::remove_const_t<T>, Record>;
+
+template <RecordOf<OrvanGlobal> R, class Field>
+void ForEachField(R& r, Field&& field) {
+  field("countryMap", r.countryMap);
+  field("cityList", r.cityList);
+  field("threadId", r.threadId);
+  field("attrList", r.attrList);
+  field("messageList", r.messageList);
+  field("timeDate", r.timeDate);
+  field("isPlaying", r.isPlaying);
+  field("time", r.time);
+  field("selectId", r.selectId);
+  field("difficulty", r.difficulty);
+  field("isOne", r.isOne);
+}
+
+template <RecordOf<CountryModel> R, class Field>
+void ForEachField(R& r, Field&& field) {
+  field("id", r.id);
+  field("name", r.name);
+  field("cityIds", r.cityIds);
+  field("color2", r.color2);
+  field("cityNum", r.cityNum);
+  field("enemy", r.enemy);
+}
+
+template <RecordOf<CityModel> R, class Field>
+void ForEachField(R& r, Field&& field) {
+  field("id", r.id);
+  field("name", r.name);
+  field("ascription", r.ascription);
+  field("color2", r.color2);
+  field("buildList", r.buildList);
+  field("generalList", r.generalList);
+  field("soldierMap", r.soldierMap);
+  field("defensesList", r.defensesList);
+  field("soldierBuildList", r.soldierBuildList);
+  field("warehouse", r.warehouse);
+  field("propBuildList", r.propBuildList);
+  field("golds", r.golds);
+  field("foods", r.foods);
+  field("level", r.level);
+  field("isUp", r.isUp);
+  field("time", r.time);
+  field("aiBuildList", r.aiBuildList);
+}
+
+template <RecordOf<BuildModel> R, class Field>
+void ForEachField(R& r, Field&& field) {
+  field("name", r.name);
+  field("level", r.level);
+  field("type", r.type);
+  field("isBuild", r.isBuild);
+  field("isUpdate", r.isUpdate);
+  field("time", r.time);
+}
+
+template <RecordOf<DefenseModel> R, class Field>
+void ForEachField(R& r, Field&& field) {
+  field("level", r.level);
+  field("maxValue", r.maxValue);
+  field("value", r.value);
+  field("time", r.time);
+  field("isBuild", r.isBuild);
+}
+
+template <RecordOf<GeneralModel> R, class Field>
+void ForEachField(R& r, Field&& field) {
+  field("name", r.name);
+  field("level", r.level);
+  field("age", r.age);
+  field("maxHp", r.maxHp);
+  field("hp", r.hp);
+  field("command", r.command);
+  field("buff", r.buff);
+  field("star", r.star);
+}
+
+template <RecordOf<SoldierModel> R, class Field>
+void ForEachField(R& r, Field&& field) {
+  field("name", r.name);
+  field("level", r.level);
+  field("type", r.type);
+  field("count", r.count);
+  field("time", r.time);
+}
+
+template <RecordOf<PropModel> R, class Field>
+void ForEachField(R& r, Field&& field) {
+  field("name", r.name);
+  field("count", r.count);
+  field("price", r.price);
+  field("isSale", r.isSale);
+  field("time", r.time);
+}
+
+// The expedition writes its origin last, after the sender.
+template <RecordOf<AttrModel> R, class Field>
+void ForEachField(R& r, Field&& field) {
+  field("time", r.time);
+  field("endCity", r.endCity);
+  field("soldierList", r.soldierList);
+  field("propList", r.propList);
+  field("cost", r.cost);
+  field("generalList", r.generalList);
+  field("countryId", r.countryId);
+  field("startCity", r.startCity);
+}
+
+}  // namespace orvan::save_fields
