@@ -173,7 +173,9 @@ bool GameClock::IsSaveHour(const OrvanGlobal& state) {
 
 void GameClock::SetStepInterval(std::chrono::milliseconds interval) { stepIntervalMs = interval.count(); }
 
-std::chrono::milliseconds GameClock::StepInterval() { return std::chrono::milliseconds(stepIntervalMs.load()); }
+std::chrono::milliseconds GameClock::StepInterval() {
+  return std::chrono::milliseconds(stepIntervalMs.load());
+}
 
 void GameClock::PauseAfterThisStep() { pauseRequested = true; }
 
@@ -185,7 +187,8 @@ void GameClock::StopAllLoops() { LoopRegistry::Get().StopAll(); }
 
 void OrvanGlobal::StartGame() {
   const StatePtr self = weak_from_this().lock();
-  if (!self) throw std::logic_error("OrvanGlobal::StartGame: the clock runs only on a state held by shared_ptr");
+  if (!self)
+    throw std::logic_error("OrvanGlobal::StartGame: the clock runs only on a state held by shared_ptr");
   LoopRegistry::Get().Start(self);
 }
 

@@ -26,9 +26,7 @@ constexpr std::int64_t SaturatingProduct(std::int64_t a, std::int64_t b) {
   return product;
 }
 
-constexpr std::int64_t Cube(int level) {
-  return SaturatingProduct(SaturatingProduct(level, level), level);
-}
+constexpr std::int64_t Cube(int level) { return SaturatingProduct(SaturatingProduct(level, level), level); }
 
 constexpr int ClampToInt(std::int64_t value) {
   if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();

@@ -40,7 +40,9 @@ inline int WorkshopStep(const CityModel& city, int difficulty) {
 }
 
 // A computer country's capital ("…主城") trains its soldiers 10 hours faster still.
-inline bool IsComputerCapital(const CityModel& city) { return city.IsComputers() && Contains(city.name, "主城"); }
+inline bool IsComputerCapital(const CityModel& city) {
+  return city.IsComputers() && Contains(city.name, "主城");
+}
 
 // First order of the training queue: player 1; computer 3, 5, 11; computer capital 13, 15, 21.
 inline int TrainingStep(const CityModel& city, int difficulty) {

@@ -79,14 +79,13 @@ TEST_P(BuildingYield, PaysEachHour) {
   EXPECT_EQ(city.GetFoods(), 2 * c.food);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RunCityBuild, BuildingYield,
-    ::testing::Values(YieldCase{kPlayerCountryId, 3, "金矿", 3, 9, 0},
-                      YieldCase{kPlayerCountryId, 3, "农田", 2, 0, 4},
-                      // a computer farm of level 2 at difficulty 3: 4, then 12 more
-                      YieldCase{kComputerCountryId, 3, "农田", 2, 0, 16},
-                      YieldCase{kComputerCountryId, 2, "金矿", 2, 12, 0},
-                      YieldCase{kComputerCountryId, 1, "兵营", 5, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(RunCityBuild, BuildingYield,
+                         ::testing::Values(YieldCase{kPlayerCountryId, 3, "金矿", 3, 9, 0},
+                                           YieldCase{kPlayerCountryId, 3, "农田", 2, 0, 4},
+                                           // a computer farm of level 2 at difficulty 3: 4, then 12 more
+                                           YieldCase{kComputerCountryId, 3, "农田", 2, 0, 16},
+                                           YieldCase{kComputerCountryId, 2, "金矿", 2, 12, 0},
+                                           YieldCase{kComputerCountryId, 1, "兵营", 5, 0, 0}));
 
 struct ConstructionCase {
   int owner;

@@ -1,6 +1,6 @@
 #include <cstdint>
-#include <ostream>
 #include <limits>
+#include <ostream>
 
 #include "engine/prices.h"
 #include "engine_test.h"
@@ -118,16 +118,16 @@ TEST_P(Prices, AreFormedWithoutWrapping) {
   EXPECT_EQ(DefenceUpgradePrice(c.level), c.defence);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Construction, Prices,
-    ::testing::Values(PriceCase{1, 1000, 24, 10000, 100, 1000}, PriceCase{2, 8000, 192, 20000, 800, 2000},
-                      PriceCase{13, 2197000, 52728, 130000, 219700, 13000},
-                      PriceCase{25, 15625000, 375000, 250000, 1562500, 25000},
-                      // 130 x 130 x 130 x 1000 is past 2^31
-                      PriceCase{130, 2197000000, 52728000, 1300000, 219700000, 130000},
-                      // hours past the 32-bit timers are held at the largest int
-                      PriceCase{1000, 1000000000000, std::numeric_limits<int>::max(), 10000000,
-                                100000000000, 1000000}));
+INSTANTIATE_TEST_SUITE_P(Construction, Prices,
+                         ::testing::Values(PriceCase{1, 1000, 24, 10000, 100, 1000},
+                                           PriceCase{2, 8000, 192, 20000, 800, 2000},
+                                           PriceCase{13, 2197000, 52728, 130000, 219700, 13000},
+                                           PriceCase{25, 15625000, 375000, 250000, 1562500, 25000},
+                                           // 130 x 130 x 130 x 1000 is past 2^31
+                                           PriceCase{130, 2197000000, 52728000, 1300000, 219700000, 130000},
+                                           // hours past the 32-bit timers are held at the largest int
+                                           PriceCase{1000, 1000000000000, std::numeric_limits<int>::max(),
+                                                     10000000, 100000000000, 1000000}));
 
 TEST(ConstructionPrice, IsAHundredGoldForSeventyTwoHours) {
   EXPECT_EQ(ConstructionPrice(), 100);

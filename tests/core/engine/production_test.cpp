@@ -1,6 +1,6 @@
 #include <cstdint>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/t_utils.h"
@@ -112,15 +112,14 @@ TEST_P(QueueSpeed, TakesTheHoursOfTheOwnerDifficultyAndCapital) {
   EXPECT_EQ(100 - goods->time, c.workshop);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RunCitySoldier, QueueSpeed,
-    ::testing::Values(QueueSpeedCase{kPlayerCountryId, "大汉主城", 3, 1, 1},
-                      QueueSpeedCase{kComputerCountryId, "边城", 1, 3, 3},
-                      QueueSpeedCase{kComputerCountryId, "边城", 2, 5, 5},
-                      QueueSpeedCase{kComputerCountryId, "边城", 3, 11, 11},
-                      QueueSpeedCase{kComputerCountryId, "秦主城", 1, 13, 3},
-                      QueueSpeedCase{kComputerCountryId, "秦主城", 2, 15, 5},
-                      QueueSpeedCase{kComputerCountryId, "秦主城", 3, 21, 11}));
+INSTANTIATE_TEST_SUITE_P(RunCitySoldier, QueueSpeed,
+                         ::testing::Values(QueueSpeedCase{kPlayerCountryId, "大汉主城", 3, 1, 1},
+                                           QueueSpeedCase{kComputerCountryId, "边城", 1, 3, 3},
+                                           QueueSpeedCase{kComputerCountryId, "边城", 2, 5, 5},
+                                           QueueSpeedCase{kComputerCountryId, "边城", 3, 11, 11},
+                                           QueueSpeedCase{kComputerCountryId, "秦主城", 1, 13, 3},
+                                           QueueSpeedCase{kComputerCountryId, "秦主城", 2, 15, 5},
+                                           QueueSpeedCase{kComputerCountryId, "秦主城", 3, 21, 11}));
 
 using RunBuildProp = EngineTest;
 

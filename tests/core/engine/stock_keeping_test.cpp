@@ -1,6 +1,6 @@
 #include <cstdint>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine_test.h"
@@ -93,13 +93,11 @@ TEST_P(SoldierStrength, IsLevelTimesHalfTheBaseValueCut) {
   EXPECT_EQ(stack.GetDef(), c.defence);
 }
 
-INSTANTIATE_TEST_SUITE_P(SoldierModel, SoldierStrength,
-                         ::testing::Values(StrengthCase{"一级步兵", 1, 20, 22, 25},
-                                           StrengthCase{"一级弓兵", 1, 20, 27, 20},
-                                           StrengthCase{"一级骑兵", 1, 17, 25, 22},
-                                           StrengthCase{"二级步兵", 2, 40, 45, 50},
-                                           StrengthCase{"二级骑兵", 2, 35, 50, 45},
-                                           StrengthCase{"三级弓兵", 3, 60, 82, 60}));
+INSTANTIATE_TEST_SUITE_P(
+    SoldierModel, SoldierStrength,
+    ::testing::Values(StrengthCase{"一级步兵", 1, 20, 22, 25}, StrengthCase{"一级弓兵", 1, 20, 27, 20},
+                      StrengthCase{"一级骑兵", 1, 17, 25, 22}, StrengthCase{"二级步兵", 2, 40, 45, 50},
+                      StrengthCase{"二级骑兵", 2, 35, 50, 45}, StrengthCase{"三级弓兵", 3, 60, 82, 60}));
 
 }  // namespace
 }  // namespace orvan::testing
