@@ -12,6 +12,8 @@ namespace orvan {
 
 // The game-state singleton: every country, city and expedition, the event log and the clock.
 // Held by shared pointer, so a clock loop can keep the state it works on alive (engine/game_clock.h).
+// Actions queued to the UI thread hold it weakly (weak_from_this), so a game dropped meanwhile is
+// never touched.
 class OrvanGlobal : public std::enable_shared_from_this<OrvanGlobal> {
  public:
   OrderedMap<int, CountryPtr> countryMap;
@@ -26,6 +28,9 @@ class OrvanGlobal : public std::enable_shared_from_this<OrvanGlobal> {
   std::string time = "1989/1/1 00:00:00";
   int selectId = 0;
   int difficulty = 0;
+  // Battles the player took part in during the current hourly step; the clock pauses for each
+  // after the step (TUtils::TakeBattlePause). Not part of the save.
+  int battlePausesOwed = 0;
 
   static constexpr std::size_t kMaxMessages = 50;
   static constexpr int kStoppedToken = -1;

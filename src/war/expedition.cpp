@@ -1,11 +1,61 @@
 // Expeditions under way and their arrival.
 
 #include "engine/t_utils.h"
+#include "model/attr_model.h"
+#include "model/city_model.h"
 #include "model/orvan_global.h"
+#include "model/prop_model.h"
+#include "war/hostile_arrival.h"
 
 namespace orvan {
+namespace {
 
-// Expeditions do not move yet: their march and arrival come with warfare.
-void TUtils::RunAttr(OrvanGlobal& /*state*/) {}
+// Ids outside the map (saved games may hold them) land on its nearest end.
+void KeepTargetOnTheMap(AttrModel& attr) {
+  if (attr.endCity >= kCityCount) attr.endCity = kCityCount - 1;
+  if (attr.endCity < 0) attr.endCity = 0;
+}
+
+// An expedition reaching a city of its own country joins it; nothing is logged.
+void Reinforce(AttrModel& attr, CityModel& city) {
+  city.generalList.insert(city.generalList.end(), attr.generalList.begin(), attr.generalList.end());
+  for (const auto& [name, stack] : attr.soldierList) city.AddSoldier(stack);
+  for (const auto& [name, prop] : attr.propList) city.AddProp(name, prop->count);
+  if (attr.cost >= 1) city.golds += attr.cost;
+}
+
+}  // namespace
+
+void TUtils::RunAttr(OrvanGlobal& state) {
+  // From the newest to the oldest: of two expeditions arriving in one hour, the later one arrives
+  // first and the earlier one meets the city as the later one left it.
+  for (std::size_t index = state.attrList.size(); index-- > 0;) {
+    const AttrPtr attr = state.attrList[index];
+    attr->time -= 1;
+    if (attr->time > 0) continue;
+    Attr(state, *attr);
+    state.attrList.erase(state.attrList.begin() + static_cast<std::ptrdiff_t>(index));
+  }
+}
+
+bool TUtils::Attr(OrvanGlobal& state, AttrModel& attr) {
+  if (attr.time > 0) return false;
+  KeepTargetOnTheMap(attr);
+  CityModel& city = state.City(attr.endCity);
+  // The owner is compared only now: a target taken meanwhile by the sender's own country is
+  // reinforced, and a city lost meanwhile is attacked with whatever the expedition carries.
+  if (city.ascription == attr.countryId) {
+    Reinforce(attr, city);
+  } else {
+    FightForCity(state, attr, city);
+  }
+  return true;
+}
+
+std::chrono::milliseconds TUtils::TakeBattlePause(OrvanGlobal& state) {
+  const int owed = state.battlePausesOwed;
+  state.battlePausesOwed = 0;
+  return owed * kBattlePause;
+}
 
 }  // namespace orvan

@@ -1,0 +1,169 @@
+// An expedition fighting for a city of another owner: the battle, the player's report, the log,
+// and for a won battle the capture, a wiped-out country and the end of the player's game.
+
+#include "war/hostile_arrival.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/t_utils.h"
+#include "model/attr_model.h"
+#include "model/city_model.h"
+#include "model/country_model.h"
+#include "model/game_state_lock.h"
+#include "model/general_model.h"
+#include "model/general_utils.h"
+#include "model/orvan_global.h"
+#include "model/prop_model.h"
+#include "model/soldier_model.h"
+#include "model/x_utils.h"
+#include "ports/ports.h"
+
+namespace orvan {
+namespace {
+
+using StackCounts = std::vector<std::pair<std::string, std::int64_t>>;
+using StackTexts = std::map<std::string, std::string>;
+
+StackCounts CountsOf(const SoldierMap& soldiers) {
+  StackCounts counts;
+  counts.reserve(soldiers.size());
+  for (const auto& [name, stack] : soldiers) counts.emplace_back(name, stack->count);
+  return counts;
+}
+
+StackTexts BeforeTexts(const StackCounts& before) {
+  StackTexts texts;
+  for (const auto& [name, count] : before) texts[name] = std::to_string(count);
+  return texts;
+}
+
+// Losses in 64-bit arithmetic, so stacks of any size are reported.
+StackTexts LossTexts(const StackCounts& before, const SoldierMap& after) {
+  StackTexts texts;
+  for (const auto& [name, count] : before) {
+    const SoldierPtr* stack = after.Find(name);
+    const std::int64_t now = stack == nullptr ? 0 : (*stack)->count;
+    texts[name] = std::to_string(count - now);
+  }
+  return texts;
+}
+
+// The report is built on the UI thread later, after the capture has emptied and refilled the
+// city's generals, so it gets copies of both lists as they stand now.
+std::vector<GeneralModel> CopiesOf(const GeneralList& generals) {
+  std::vector<GeneralModel> copies;
+  copies.reserve(generals.size());
+  for (const GeneralPtr& general : generals) copies.push_back(*general);
+  return copies;
+}
+
+std::string CountryName(const OrvanGlobal& state, int countryId) {
+  const CountryPtr country = state.FindCountry(countryId);
+  return country == nullptr ? std::string() : country->name;
+}
+
+bool PlayerTakesPart(const AttrModel& attr, const CityModel& city) {
+  return attr.countryId == kPlayerCountryId || city.ascription == kPlayerCountryId;
+}
+
+void PostBattleReport(BattleReport report) {
+  Platform::Get().uiQueue->Post(
+      [report = std::move(report)] { Platform::Get().dialogs->ShowBattleReport(report); });
+}
+
+// The player's country has fallen: confirming the dialog stops the clock, drops the game and quits.
+void PostGameOver(OrvanGlobal& state) {
+  Platform::Get().uiQueue->Post([game = state.weak_from_this()] {
+    Platform::Get().dialogs->ShowSimpleDialog("提示", "游戏结束,你灭国了", [game] {
+      {
+        GameStateLock lock;
+        if (const StatePtr ended = game.lock()) ended->StopGame();
+        OrvanGlobal::DropInstance();
+      }
+      Platform::Get().scenes->Quit();
+    });
+  });
+}
+
+// The player keeps playing from another of the old owner's cities when the selected one falls.
+void MoveSelectionAway(OrvanGlobal& state, const CityModel& city, const std::vector<CityPtr>& ownersCities) {
+  if (state.selectId != city.id) return;
+  const int last = static_cast<int>(ownersCities.size()) - 1;
+  for (;;) {
+    const CityModel& pick = *ownersCities[static_cast<std::size_t>(XUtils::GetRandomNumInt(0, last))];
+    if (pick.id != city.id) {
+      state.ChangeSelectId(pick.id);
+      return;
+    }
+  }
+}
+
+void LoseLastCity(OrvanGlobal& state, int oldOwner) {
+  if (oldOwner < 1) return;
+  state.AddMessage(CountryName(state, oldOwner) + "灭国!");
+  if (oldOwner == kPlayerCountryId) PostGameOver(state);
+}
+
+void TakeOwnersColor(const OrvanGlobal& state, CityModel& city) {
+  const CountryPtr owner = state.FindCountry(city.ascription);
+  if (owner == nullptr) return;
+  const Color color = XUtils::GetColor(owner->color2);
+  city.SetColor(color[0], color[1], color[2], color[3]);
+}
+
+// Everything but the generals, soldiers and training orders stays with the city for its new owner:
+// buildings, defences, warehouse, workshop orders, gold, level and the computer's build plan.
+void Capture(OrvanGlobal& state, AttrModel& attr, CityModel& city) {
+  city.generalList.clear();
+  city.soldierMap.clear();
+  city.soldierBuildList.clear();
+
+  const int oldOwner = city.ascription;
+  const std::vector<CityPtr> ownersCities = state.GetCityForCountry(oldOwner);
+  if (ownersCities.size() > 1) {
+    MoveSelectionAway(state, city, ownersCities);
+  } else {
+    LoseLastCity(state, oldOwner);
+  }
+
+  for (const auto& [name, prop] : attr.propList) city.AddProp(name, prop->count);
+  city.generalList.insert(city.generalList.end(), attr.generalList.begin(), attr.generalList.end());
+  city.soldierMap = attr.soldierList;
+  if (attr.cost >= 1) city.golds += attr.cost;
+  city.ascription = attr.countryId;
+  if (!city.IsPlayers()) city.name = GeneralUtils::GetName();
+  for (const GeneralPtr& general : city.generalList) general->Up();
+  TakeOwnersColor(state, city);
+  state.AddMessage(CountryName(state, attr.countryId) + "成功的拿下了" + city.name);
+}
+
+}  // namespace
+
+void FightForCity(OrvanGlobal& state, AttrModel& attr, CityModel& city) {
+  const bool reported = PlayerTakesPart(attr, city);
+  const StackCounts attackerBefore = reported ? CountsOf(attr.soldierList) : StackCounts{};
+  const StackCounts defenderBefore = reported ? CountsOf(city.soldierMap) : StackCounts{};
+
+  const bool win = TUtils::GetInstance().AttrObj(attr.generalList, city.generalList, attr.soldierList, city.soldierMap);
+
+  if (reported) {
+    PostBattleReport({BeforeTexts(attackerBefore), LossTexts(attackerBefore, attr.soldierList),
+                      BeforeTexts(defenderBefore), LossTexts(defenderBefore, city.soldierMap),
+                      CopiesOf(attr.generalList), CopiesOf(city.generalList), win});
+    // The pause for reading the report is taken by the clock after the step, with the lock free.
+    ++state.battlePausesOwed;
+  }
+  if (win) {
+    Capture(state, attr, city);
+  } else {
+    // The expedition's generals, goods and gold are lost with it.
+    state.AddMessage(CountryName(state, attr.countryId) + "进攻" + city.name + "失败,全军覆没");
+  }
+}
+
+}  // namespace orvan
