@@ -1,12 +1,166 @@
-// The hourly development of a computer-run city.
+// The hourly development of a computer-run city: building to its plan, upgrades, workshop orders,
+// equipment turned into soldiers, recruiting and the daily income, all free of charge.
 
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ai/random_pick.h"
 #include "engine/t_utils.h"
+#include "model/build_model.h"
 #include "model/city_model.h"
+#include "model/common.h"
+#include "model/defense_model.h"
+#include "model/general_utils.h"
 #include "model/orvan_global.h"
+#include "model/prop_model.h"
+#include "model/soldier_model.h"
+#include "model/text_utils.h"
+#include "model/x_utils.h"
 
 namespace orvan {
+namespace {
 
-// Computer cities only run their economy for now; their own decisions come with the computer players.
-void TUtils::RunAI(OrvanGlobal& /*state*/, CityModel& /*city*/) {}
+constexpr int kIncomeHour = 1;
+constexpr int kBuildHour = 2;
+constexpr int kWarHour = 3;
+// A computer city stops queueing once it holds more than this many orders in a queue.
+constexpr std::size_t kMaxQueuedOrders = 7;
+constexpr int kMaxDailyIncome = 200;
+
+// "1 in 100": a draw from 1 to 100 hitting one fixed value, a different value for each rule.
+bool OneInHundred(int hit) { return XUtils::GetRandomNumInt(1, 100) == hit; }
+// "1 in 11": a draw from 0 to 10 hitting 5.
+bool OneInEleven() { return XUtils::GetRandomNumInt(0, 10) == 5; }
+
+// The plan names a building for each of the first plots only; a plot the city gained by growing
+// beyond its plan is built from the same pool the plan was drawn from, so growing cities go on
+// building.
+const std::string& PlannedBuilding(const CityModel& city, std::size_t plot) {
+  if (plot < city.aiBuildList.size()) return city.aiBuildList[plot];
+  return PickAtRandom(Common::aiBuildPool());
+}
+
+// The workshop level is the highest level among the city's workshops, finished or not; 0 for none.
+int WorkshopLevel(const CityModel& city) {
+  static const int kWorkshop = *Common::buildMap().Find("工部");
+  int level = 0;
+  for (const BuildPtr& plot : city.buildList) {
+    if (plot->type == kWorkshop) level = std::max(level, plot->level);
+  }
+  return level;
+}
+
+// The level words name levels 1 to 25 only; a workshop above that orders the goods of level 25.
+int OrderLevel(int workshopLevel) { return std::min(workshopLevel, Common::kMaxLevel); }
+
+// The level that the word before "级" names ("三级弓兵装备" is 3); 0 when it names none.
+int LevelOfGoods(const std::string& goodsName) {
+  const std::size_t mark = goodsName.find("级");
+  if (mark == std::string::npos) return 0;
+  const auto level = Common::levelMap2().find(goodsName.substr(0, mark));
+  return level == Common::levelMap2().end() ? 0 : level->second;
+}
+
+bool IsEquipment(const std::string& goodsName) { return Contains(goodsName, "装备"); }
+
+// The chance of recruiting falls as the city gathers generals; more than 30 and it stops.
+bool RecruitsToday(std::size_t generals) {
+  if (generals > 30) return false;
+  const int draw = XUtils::GetRandomNumInt(1, 10);
+  if (generals <= 4) return draw <= 7;
+  if (generals <= 9) return draw <= 4;
+  return draw == 8;
+}
+
+void RaiseDefence(CityModel& city) {
+  const std::size_t which = XUtils::GetRandomNumInt(1, 2) == 1 ? CityModel::kWallIndex : CityModel::kTrapIndex;
+  if (which >= city.defensesList.size()) return;
+  DefenseModel& defence = *city.defensesList[which];
+  defence.Up();
+  // The computer fills the work to capacity without spending bricks or traps.
+  defence.value = defence.maxValue;
+}
+
+void CollectDailyIncome(CityModel& city) {
+  city.golds += XUtils::GetRandomNumInt(1, kMaxDailyIncome);
+  city.AddProp(Common::kFood, XUtils::GetRandomNumInt(1, kMaxDailyIncome));
+}
+
+}  // namespace
+
+void TUtils::RunAI(OrvanGlobal& state, CityModel& city) {
+  const int hour = state.timeDate.hour;
+  RunAIBuild(state, city);
+  RunAIProp(city);
+  if (hour == kIncomeHour) {
+    RunAISoldier(city);
+    RunAiGeneral(city);
+    CollectDailyIncome(city);
+  }
+  if (hour == kWarHour) RunAiAttr(state, city);
+}
+
+void TUtils::RunAIBuild(const OrvanGlobal& state, CityModel& city) {
+  if (state.timeDate.hour != kBuildHour) return;
+  for (std::size_t plot = 0; plot < city.buildList.size(); ++plot) {
+    BuildModel& building = *city.buildList[plot];
+    if (building.IsEmptyPlot()) {
+      building.BuildAI(PlannedBuilding(city, plot), state.difficulty);
+    } else if (OneInHundred(40)) {
+      building.UpdateAI(state.difficulty);
+    }
+  }
+  if (OneInHundred(30)) city.UpForAi();
+  if (OneInHundred(20)) RaiseDefence(city);
+}
+
+void TUtils::RunAIProp(CityModel& city) {
+  if (city.propBuildList.size() > kMaxQueuedOrders) return;
+  const int workshop = WorkshopLevel(city);
+  if (workshop == 0 || !OneInEleven()) return;
+  static const std::vector<std::string> kGoods = {"步兵装备", "弓兵装备", "骑兵装备", "陷阱", "砖"};
+  const std::string& goods = PickAtRandom(kGoods);
+  auto order = std::make_shared<PropModel>(Common::LevelWord(OrderLevel(workshop)) + "级" + goods);
+  order->count = XUtils::GetRandomNumInt(1, 100);
+  order->time = order->count * 10;
+  city.propBuildList.push_back(order);
+}
+
+void TUtils::RunAISoldier(CityModel& city) {
+  // Checked once: one call may queue more orders than the limit.
+  if (city.soldierBuildList.size() > kMaxQueuedOrders) return;
+  struct Trained {
+    std::string equipment;
+    std::string soldier;
+    int level;
+    std::int64_t count;
+  };
+  std::vector<Trained> trained;
+  for (const auto& [name, goods] : city.warehouse) {
+    const int level = LevelOfGoods(name);
+    if (!IsEquipment(name) || level == 0) continue;
+    const std::string soldier = ReplaceAll(name, "装备", "");
+    // A handful of soldiers joins at once; all of the equipment goes into training as well.
+    auto joining = std::make_shared<SoldierModel>(soldier, level);
+    joining->count = XUtils::GetRandomNumInt(1, 10);
+    city.AddSoldier(joining);
+    trained.push_back({name, soldier, level, goods->count});
+  }
+  for (const Trained& item : trained) {
+    auto order = std::make_shared<SoldierModel>(item.soldier, item.level);
+    order->count = item.count;
+    order->time = item.count * 10;
+    city.soldierBuildList.push_back(order);
+    city.warehouse.Erase(item.equipment);
+  }
+}
+
+void TUtils::RunAiGeneral(CityModel& city) {
+  if (!RecruitsToday(city.generalList.size())) return;
+  city.generalList.push_back(GeneralUtils::createPerson(XUtils::GetRandomNumInt(0, 4)));
+}
 
 }  // namespace orvan

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/t_utils.h"
 #include "model/build_model.h"
@@ -121,8 +122,9 @@ void CityModel::SetAi() {
   if (!hasMine) aiBuildList.emplace_back("金矿");
   if (!hasFarm) aiBuildList.emplace_back("农田");
   if (!hasWorks) aiBuildList.emplace_back("工部");
-  static const std::string kPool[] = {"金矿", "农田", "马厩", "兵营", "靶场", "马厩"};
-  while (aiBuildList.size() < 8) aiBuildList.push_back(kPool[XUtils::GetRandomNumInt(0, 5)]);
+  const std::vector<std::string>& pool = Common::aiBuildPool();
+  const int last = static_cast<int>(pool.size()) - 1;
+  while (aiBuildList.size() < 8) aiBuildList.push_back(pool[XUtils::GetRandomNumInt(0, last)]);
 }
 
 }  // namespace orvan

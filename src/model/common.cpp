@@ -29,6 +29,11 @@ const std::vector<std::string>& Common::buildList() {
   return list;
 }
 
+const std::vector<std::string>& Common::aiBuildPool() {
+  static const std::vector<std::string> pool = {"金矿", "农田", "马厩", "兵营", "靶场", "马厩"};
+  return pool;
+}
+
 const std::string& Common::URL() {
   static const std::string url = ORVAN_SERVER_URL;
   return url;

@@ -16,6 +16,8 @@ class Common {
   static const OrderedMap<std::string, int>& buildMap();
   // The six building names in code order.
   static const std::vector<std::string>& buildList();
+  // The buildings a computer's build plan draws from; the stable comes up twice as often.
+  static const std::vector<std::string>& aiBuildPool();
   // The price unit of upgrades.
   static constexpr int BUILDCOST = 1000;
   // Base address of the game's server (a build setting; empty when none is configured).

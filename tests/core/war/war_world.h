@@ -67,7 +67,7 @@ class WarWorld : public ::testing::Test {
     CityModel& city = state->City(cityId);
     city.ascription = countryId;
     city.name = name;
-    city.color2 = state->FindCountry(countryId)->color2;
+    if (const CountryPtr country = state->FindCountry(countryId)) city.color2 = country->color2;
     return city;
   }
 
