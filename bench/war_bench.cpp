@@ -1,0 +1,94 @@
+// Battles of huge armies, and the hourly step of a world that has played itself for years.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/t_utils.h"
+#include "model/game_random.h"
+#include "model/records.h"
+
+namespace orvan {
+namespace {
+
+constexpr std::uint64_t kSeed = 2024;
+
+struct StackSpec {
+  const char* name;
+  int level;
+  std::int64_t count;
+};
+
+SoldierMap Army(std::initializer_list<StackSpec> stacks) {
+  SoldierMap army;
+  for (const StackSpec& spec : stacks) {
+    auto stack = std::make_shared<SoldierModel>(spec.name, spec.level);
+    stack->count = spec.count;
+    army.Set(stack->name, stack);
+  }
+  return army;
+}
+
+SoldierMap Attackers() { return Army({{"一级步兵", 1, 400000}, {"二级弓兵", 2, 300000}, {"三级骑兵", 3, 300000}}); }
+SoldierMap Defenders() { return Army({{"一级弓兵", 1, 500000}, {"二级步兵", 2, 250000}, {"一级骑兵", 1, 250000}}); }
+
+GeneralList Generals(std::initializer_list<double> buffs) {
+  GeneralList generals;
+  for (double buff : buffs) {
+    auto general = std::make_shared<GeneralModel>();
+    general->buff = buff;
+    generals.push_back(general);
+  }
+  return generals;
+}
+
+// The same battle strike by strike, to count the strikes that AttrObj makes for the same seed.
+std::int64_t CountStrikes(const GeneralList& startGenerals, const GeneralList& endGenerals) {
+  SoldierMap start = Attackers();
+  SoldierMap end = Defenders();
+  auto bonus = [](const GeneralList& generals) {
+    double sum = 0;
+    for (const GeneralPtr& general : generals) sum += general->buff / 100;
+    return sum;
+  };
+  std::vector<SoldierPtr> startList;
+  for (const auto& [name, stack] : start) startList.push_back(stack);
+  std::vector<SoldierPtr> endList;
+  for (const auto& [name, stack] : end) endList.push_back(stack);
+  TUtils& engine = TUtils::GetInstance();
+  std::int64_t strikes = 0;
+  const double startBuff = bonus(startGenerals);
+  const double endBuff = bonus(endGenerals);
+  while (!startList.empty() && !endList.empty()) {
+    engine.AttrSoldier(startList, endList, startBuff, endBuff);
+    ++strikes;
+    if (startList.empty() || endList.empty()) break;
+    engine.AttrSoldier(endList, startList, endBuff, startBuff);
+    ++strikes;
+  }
+  return strikes;
+}
+
+void BM_BattleMillionAgainstMillion(benchmark::State& bench) {
+  const GeneralList startGenerals = Generals({12, 30, 8});
+  const GeneralList endGenerals = Generals({25, 20});
+  TUtils& engine = TUtils::GetInstance();
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    GameRandom::Seed(kSeed);
+    SoldierMap start = Attackers();
+    SoldierMap end = Defenders();
+    bench.ResumeTiming();
+    benchmark::DoNotOptimize(engine.AttrObj(startGenerals, endGenerals, start, end));
+  }
+  GameRandom::Seed(kSeed);
+  bench.counters["strikes"] = static_cast<double>(CountStrikes(startGenerals, endGenerals));
+  bench.counters["soldiers"] = 2000000;
+}
+BENCHMARK(BM_BattleMillionAgainstMillion)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orvan
