@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -37,12 +36,6 @@ class TUtils {
   static double GetValue(double pDamage, double pNum, double restraint);
   static double GetAllOutput(double attr, double def);
   static int KillNum(double allOutput, double hp);
-  // After a battle the player took part in, the clock pauses so the report can be read. The pause
-  // is owed by the battle and taken by the clock loop after the hourly step, with the lock
-  // released: call this at the end of the step (under the lock); it returns the pause owed
-  // (kBattlePause per reported battle, zero for none) and clears it.
-  static constexpr std::chrono::milliseconds kBattlePause{1000};
-  std::chrono::milliseconds TakeBattlePause(OrvanGlobal& state);
 
   // Computer players (ai/).
   void RunAI(OrvanGlobal& state, CityModel& city);

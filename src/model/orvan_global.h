@@ -28,9 +28,6 @@ class OrvanGlobal : public std::enable_shared_from_this<OrvanGlobal> {
   std::string time = "1989/1/1 00:00:00";
   int selectId = 0;
   int difficulty = 0;
-  // Battles the player took part in during the current hourly step; the clock pauses for each
-  // after the step (TUtils::TakeBattlePause). Not part of the save.
-  int battlePausesOwed = 0;
 
   static constexpr std::size_t kMaxMessages = 50;
   static constexpr int kStoppedToken = -1;

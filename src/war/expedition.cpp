@@ -52,10 +52,4 @@ bool TUtils::Attr(OrvanGlobal& state, AttrModel& attr) {
   return true;
 }
 
-std::chrono::milliseconds TUtils::TakeBattlePause(OrvanGlobal& state) {
-  const int owed = state.battlePausesOwed;
-  state.battlePausesOwed = 0;
-  return owed * kBattlePause;
-}
-
 }  // namespace orvan

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/game_clock.h"
 #include "engine/t_utils.h"
 #include "model/attr_model.h"
 #include "model/city_model.h"
@@ -155,8 +156,8 @@ void FightForCity(OrvanGlobal& state, AttrModel& attr, CityModel& city) {
     PostBattleReport({BeforeTexts(attackerBefore), LossTexts(attackerBefore, attr.soldierList),
                       BeforeTexts(defenderBefore), LossTexts(defenderBefore, city.soldierMap),
                       CopiesOf(attr.generalList), CopiesOf(city.generalList), win});
-    // The pause for reading the report is taken by the clock after the step, with the lock free.
-    ++state.battlePausesOwed;
+    // The clock gives the player a moment for the report after this step, with the lock free.
+    GameClock::PauseAfterThisStep();
   }
   if (win) {
     Capture(state, attr, city);

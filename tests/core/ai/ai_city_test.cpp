@@ -92,7 +92,7 @@ TEST_F(ComputerCity, UpgradeRestartsWhateverRunsWithTheComputersTime) {
     int hours;
   };
   for (const Case& c : {Case{2, 1, true, false, 192}, Case{3, 2, true, true, 324}, Case{3, 3, false, false, 216},
-                        Case{448, 2, true, false, 1078984704}, Case{1000, 1, true, false, INT_MAX},
+                        Case{448, 1, true, false, INT_MAX}, Case{1000, 3, true, false, INT_MAX / 3},
                         Case{2, 0, true, false, 192}}) {
     BuildModel plot;
     plot.name = "金矿";

@@ -143,16 +143,5 @@ TEST_F(RunAttrMarch, TargetIdsOffTheMapLandOnItsEnds) {
   EXPECT_TRUE(state->messageList.empty());  // both reinforced their own cities
 }
 
-TEST_F(RunAttrMarch, BattlePauseIsOwedPerReportedBattleAndTakenOnce) {
-  TUtils& engine = TUtils::GetInstance();
-  Own(30, kWei, "魏城");
-  Send(kPlayerCountryId, 31, 30);
-  Send(kPlayerCountryId, 20, 30);
-  Send(kWu, 40, 41, {Stack("一级步兵", 1, 1)});  // computers among themselves: no report
-  Tick(24);
-  EXPECT_EQ(engine.TakeBattlePause(*state), std::chrono::milliseconds(2000));
-  EXPECT_EQ(engine.TakeBattlePause(*state), std::chrono::milliseconds(0));
-}
-
 }  // namespace
 }  // namespace orvan::testing
