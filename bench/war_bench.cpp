@@ -32,8 +32,12 @@ SoldierMap Army(std::initializer_list<StackSpec> stacks) {
   return army;
 }
 
-SoldierMap Attackers() { return Army({{"一级步兵", 1, 400000}, {"二级弓兵", 2, 300000}, {"三级骑兵", 3, 300000}}); }
-SoldierMap Defenders() { return Army({{"一级弓兵", 1, 500000}, {"二级步兵", 2, 250000}, {"一级骑兵", 1, 250000}}); }
+SoldierMap Attackers() {
+  return Army({{"一级步兵", 1, 400000}, {"二级弓兵", 2, 300000}, {"三级骑兵", 3, 300000}});
+}
+SoldierMap Defenders() {
+  return Army({{"一级弓兵", 1, 500000}, {"二级步兵", 2, 250000}, {"一级骑兵", 1, 250000}});
+}
 
 GeneralList Generals(std::initializer_list<double> buffs) {
   GeneralList generals;

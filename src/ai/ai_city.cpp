@@ -76,7 +76,8 @@ bool RecruitsToday(std::size_t generals) {
 }
 
 void RaiseDefence(CityModel& city) {
-  const std::size_t which = XUtils::GetRandomNumInt(1, 2) == 1 ? CityModel::kWallIndex : CityModel::kTrapIndex;
+  const std::size_t which =
+      XUtils::GetRandomNumInt(1, 2) == 1 ? CityModel::kWallIndex : CityModel::kTrapIndex;
   if (which >= city.defensesList.size()) return;
   DefenseModel& defence = *city.defensesList[which];
   defence.Up();

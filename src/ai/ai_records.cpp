@@ -12,7 +12,9 @@ namespace {
 
 // A computer upgrade takes the ordinary time divided by the difficulty (a difficulty of 0, from
 // before the setting existed, counts as 1).
-int UpgradeHoursForAi(int level, int difficulty) { return BuildingUpgradeHours(level) / std::max(difficulty, 1); }
+int UpgradeHoursForAi(int level, int difficulty) {
+  return BuildingUpgradeHours(level) / std::max(difficulty, 1);
+}
 
 // A computer construction takes 72 hours, 48 at difficulty 2 and 24 at difficulty 3.
 void ShortenConstructionForAi(BuildModel& plot, int difficulty) {

@@ -45,8 +45,8 @@ GeneralList TakeGenerals(CityModel& city, bool isEmpty) {
   if (city.generalList.size() < 3) return marching;
   const std::size_t leaving = city.generalList.size() / 2;
   while (marching.size() < leaving) {
-    const auto pick = city.generalList.begin() +
-                      XUtils::GetRandomNumInt(0, static_cast<int>(city.generalList.size()) - 1);
+    const auto pick =
+        city.generalList.begin() + XUtils::GetRandomNumInt(0, static_cast<int>(city.generalList.size()) - 1);
     marching.push_back(*pick);
     city.generalList.erase(pick);
   }

@@ -52,8 +52,8 @@ bool TUtils::AttrObj(const GeneralList& startGeneralList, const GeneralList& end
   return false;
 }
 
-void TUtils::AttrSoldier(std::vector<SoldierPtr>& startList, std::vector<SoldierPtr>& endList, double startBuff,
-                         double endBuff) {
+void TUtils::AttrSoldier(std::vector<SoldierPtr>& startList, std::vector<SoldierPtr>& endList,
+                         double startBuff, double endBuff) {
   if (startList.empty() || endList.empty()) return;
   const std::size_t striking = RandomIndex(startList);
   const std::size_t struck = RandomIndex(endList);
@@ -65,7 +65,8 @@ void TUtils::AttrSoldier(std::vector<SoldierPtr>& startList, std::vector<Soldier
 std::int64_t TUtils::ExBattle(double startPolitics, double endPolitics, SoldierModel& startSoldier,
                               SoldierModel& endSoldier) {
   if (startSoldier.count <= 0) return 0;
-  const double attack = GetValue(startSoldier.GetAttr(), static_cast<double>(startSoldier.count), startPolitics);
+  const double attack =
+      GetValue(startSoldier.GetAttr(), static_cast<double>(startSoldier.count), startPolitics);
   const double defence = GetValue(endSoldier.GetDef(), static_cast<double>(endSoldier.count), endPolitics);
   std::int64_t kills = KillNum(GetAllOutput(attack, defence), endSoldier.GetHp());
   // Every strike kills at least one soldier, so every battle ends; never more than the stack holds.

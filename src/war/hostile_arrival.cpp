@@ -150,7 +150,8 @@ void FightForCity(OrvanGlobal& state, AttrModel& attr, CityModel& city) {
   const StackCounts attackerBefore = reported ? CountsOf(attr.soldierList) : StackCounts{};
   const StackCounts defenderBefore = reported ? CountsOf(city.soldierMap) : StackCounts{};
 
-  const bool win = TUtils::GetInstance().AttrObj(attr.generalList, city.generalList, attr.soldierList, city.soldierMap);
+  const bool win =
+      TUtils::GetInstance().AttrObj(attr.generalList, city.generalList, attr.soldierList, city.soldierMap);
 
   if (reported) {
     PostBattleReport({BeforeTexts(attackerBefore), LossTexts(attackerBefore, attr.soldierList),

@@ -79,7 +79,7 @@ TEST_F(ComputerCity, PlotBeyondThePlanIsBuiltFromThePlansPool) {
         << plot.name;
     drawn.insert(plot.name);
   }
-  EXPECT_EQ(drawn.size(), 5U);  // every building of the pool comes up
+  EXPECT_EQ(drawn.size(), 5U);              // every building of the pool comes up
   EXPECT_EQ(city->aiBuildList.size(), 3U);  // the plan itself never changes
 }
 
@@ -91,9 +91,9 @@ TEST_F(ComputerCity, UpgradeRestartsWhateverRunsWithTheComputersTime) {
     bool upgrading;
     int hours;
   };
-  for (const Case& c : {Case{2, 1, true, false, 192}, Case{3, 2, true, true, 324}, Case{3, 3, false, false, 216},
-                        Case{448, 1, true, false, INT_MAX}, Case{1000, 3, true, false, INT_MAX / 3},
-                        Case{2, 0, true, false, 192}}) {
+  for (const Case& c : {Case{2, 1, true, false, 192}, Case{3, 2, true, true, 324},
+                        Case{3, 3, false, false, 216}, Case{448, 1, true, false, INT_MAX},
+                        Case{1000, 3, true, false, INT_MAX / 3}, Case{2, 0, true, false, 192}}) {
     BuildModel plot;
     plot.name = "金矿";
     plot.type = 1;
@@ -173,7 +173,8 @@ TEST_F(ComputerCity, WorkshopOrdersGoodsOfItsLevelUntilTheQueueHoldsEight) {
     if (hour < 1500 && city->propBuildList.size() == 8U) city->propBuildList.clear();
   }
   EXPECT_EQ(city->propBuildList.size(), 8U);  // the last 500 hours filled it and then it stopped
-  EXPECT_EQ(kinds, (std::set<std::string>{"三级步兵装备", "三级弓兵装备", "三级骑兵装备", "三级陷阱", "三级砖"}));
+  EXPECT_EQ(kinds,
+            (std::set<std::string>{"三级步兵装备", "三级弓兵装备", "三级骑兵装备", "三级陷阱", "三级砖"}));
 }
 
 TEST_F(ComputerCity, WorkshopAboveTheLastLevelWordOrdersTheTopLevel) {
@@ -243,7 +244,8 @@ TEST_F(ComputerCity, RecruitingSlowsWithTheNumberOfGenerals) {
     int minPerThousand;
     int maxPerThousand;
   };
-  for (const Case& c : {Case{0, 650, 750}, Case{4, 650, 750}, Case{7, 350, 450}, Case{30, 70, 130}, Case{31, 0, 0}}) {
+  for (const Case& c :
+       {Case{0, 650, 750}, Case{4, 650, 750}, Case{7, 350, 450}, Case{30, 70, 130}, Case{31, 0, 0}}) {
     int recruited = 0;
     for (int day = 0; day < 1000; ++day) {
       city->generalList.assign(c.generals, General("旧", 1, 1));

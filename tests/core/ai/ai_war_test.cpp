@@ -74,7 +74,8 @@ TEST_F(ComputerWar, ArmiesTooSmallNeverLeave) {
     int neighbours;  // owner of every neighbour
     bool enemy;
   };
-  for (const Case& c : {Case{1000, kWu, true}, Case{1000, kPlayerCountryId, true}, Case{200, kNobody, false}}) {
+  for (const Case& c :
+       {Case{1000, kWu, true}, Case{1000, kPlayerCountryId, true}, Case{200, kNobody, false}}) {
     SetUp();
     state->difficulty = 3;
     state->FindCountry(kWei)->enemy = c.enemy;

@@ -85,7 +85,8 @@ TEST(ExBattle, BonusRaisesAttackOfTheStrikerAndDefenceOfTheStruck) {
     infantry.count = 10000;
     SoldierModel archers("一级弓兵", 1);
     archers.count = 10000;
-    EXPECT_EQ(Engine().ExBattle(c.striking, c.struck, infantry, archers), c.kills) << c.striking << " " << c.struck;
+    EXPECT_EQ(Engine().ExBattle(c.striking, c.struck, infantry, archers), c.kills)
+        << c.striking << " " << c.struck;
   }
 }
 
@@ -175,7 +176,8 @@ TEST(AttrObj, LargeMixedBattleEndsWithOneSideWipedOut) {
   GameRandom::Seed(11);
   SoldierMap attackers =
       MapOf({Stack("一级步兵", 1, 120000), Stack("三级弓兵", 3, 40000), Stack("二级骑兵", 2, 1)});
-  SoldierMap defenders = MapOf({Stack("二级步兵", 2, 90000), Stack("一级骑兵", 1, 70000), Stack("五级弓兵", 5, 0)});
+  SoldierMap defenders =
+      MapOf({Stack("二级步兵", 2, 90000), Stack("一级骑兵", 1, 70000), Stack("五级弓兵", 5, 0)});
   const bool won = Engine().AttrObj({General(30)}, {General(10), General(12)}, attackers, defenders);
   std::int64_t attackersLeft = 0;
   for (const auto& [name, stack] : attackers) attackersLeft += stack->count;

@@ -153,8 +153,10 @@ TEST_F(Conquest, ReportOfThePlayersBattleIsQueuedWithCopiesTakenBeforeTheCapture
   const std::int64_t left = city.soldierMap.Find("九级步兵")->get()->count;
   EXPECT_EQ(report.attackerLosses,
             (std::map<std::string, std::string>{{"九级步兵", std::to_string(5000000000 - left)}}));
-  EXPECT_EQ(report.defenderBefore, (std::map<std::string, std::string>{{"一级弓兵", "3"}, {"一级骑兵", "0"}}));
-  EXPECT_EQ(report.defenderLosses, (std::map<std::string, std::string>{{"一级弓兵", "3"}, {"一级骑兵", "0"}}));
+  EXPECT_EQ(report.defenderBefore,
+            (std::map<std::string, std::string>{{"一级弓兵", "3"}, {"一级骑兵", "0"}}));
+  EXPECT_EQ(report.defenderLosses,
+            (std::map<std::string, std::string>{{"一级弓兵", "3"}, {"一级骑兵", "0"}}));
   ASSERT_EQ(report.attackerGenerals.size(), 1U);
   EXPECT_EQ(report.attackerGenerals[0].level, 1);  // before the capture raised it
   ASSERT_EQ(report.defenderGenerals.size(), 1U);

@@ -96,7 +96,9 @@ class WarWorld : public ::testing::Test {
   }
 
   // A log entry as the world's date writes it.
-  std::string Logged(const std::string& text) const { return "元年 " + state->timeDate.ToLogDate() + "  " + text; }
+  std::string Logged(const std::string& text) const {
+    return "元年 " + state->timeDate.ToLogDate() + "  " + text;
+  }
 
   static PlainPorts& Ports() { return PlainPorts::Get(); }
 
