@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_clock.h"
 #include "engine/t_utils.h"
 #include "model/game_random.h"
 #include "model/records.h"
+#include "ports/plain_ports.h"
 
 namespace orvan {
 namespace {
@@ -93,6 +95,45 @@ void BM_BattleMillionAgainstMillion(benchmark::State& bench) {
   bench.counters["soldiers"] = 2000000;
 }
 BENCHMARK(BM_BattleMillionAgainstMillion)->Unit(benchmark::kMillisecond);
+
+// What the UI thread would do with what the steps queue; the recorders are emptied as it goes.
+void PlayTheUiThread() {
+  PlainPorts& ports = PlainPorts::Get();
+  ports.uiQueue.Drain();
+  ports.Clear();
+}
+
+// A seeded world at difficulty 3 that has played itself for ten years, nobody at the player's
+// controls; made once, as it takes seconds.
+OrvanGlobal& WorldAfterTenYears() {
+  static const StatePtr world = [] {
+    Platform::Reset();
+    GameRandom::Seed(kSeed);
+    auto state = std::make_shared<OrvanGlobal>();
+    state->difficulty = 3;
+    state->StartNewGame("大汉国");
+    while (state->timeDate.year < 710) {
+      GameClock::Step(*state);
+      if (state->timeDate.hour == 0) PlayTheUiThread();
+    }
+    return state;
+  }();
+  return *world;
+}
+
+void BM_HourlyStepAfterTenYearsDifficultyThree(benchmark::State& bench) {
+  OrvanGlobal& world = WorldAfterTenYears();
+  for (auto _ : bench) {
+    GameClock::Step(world);
+    PlayTheUiThread();
+  }
+  bench.counters["expeditions"] = static_cast<double>(world.attrList.size());
+}
+BENCHMARK(BM_HourlyStepAfterTenYearsDifficultyThree)
+    ->Iterations(168)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orvan
