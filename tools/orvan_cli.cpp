@@ -1,6 +1,5 @@
-#include <cstdio>
+// orvan-cli: the headless front end of the game's core. Each command lives in tools/cli/commands/.
 
-int main() {
-  std::puts("orvan-cli");
-  return 0;
-}
+#include "cli/dispatcher.h"
+
+int main(int argc, char** argv) { return orvan::cli::Main(argc, argv); }

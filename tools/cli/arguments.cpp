@@ -1,0 +1,92 @@
+#include "cli/arguments.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "cli/command.h"
+
+namespace orvan::cli {
+namespace {
+
+bool IsOption(const std::string& argument) { return argument.size() > 1 && argument.front() == '-'; }
+
+template <class Number>
+std::optional<Number> ParseDecimal(const std::string& text) {
+  Number value{};
+  const char* end = text.data() + text.size();
+  const auto parsed = std::from_chars(text.data(), end, value);
+  if (text.empty() || parsed.ec != std::errc{} || parsed.ptr != end) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+Arguments::Arguments(const std::vector<std::string>& arguments, const ArgumentSpec& spec) {
+  std::vector<std::string> positionals;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (optionsEnded || !IsOption(argument)) {
+      positionals.push_back(argument);
+      continue;
+    }
+    if (argument == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    const std::size_t equals = argument.find('=');
+    const std::string option = argument.substr(0, equals);
+    if (std::find(spec.valueOptions.begin(), spec.valueOptions.end(), option) == spec.valueOptions.end()) {
+      throw UsageError("unknown option '" + option + "'");
+    }
+    std::string value;
+    if (equals != std::string::npos) {
+      value = argument.substr(equals + 1);
+    } else if (i + 1 < arguments.size()) {
+      value = arguments[++i];
+    } else {
+      throw UsageError(option + " needs a value");
+    }
+    if (!values_.emplace(option, value).second) throw UsageError(option + " is given twice");
+  }
+  if (positionals.size() > spec.positionals.size()) {
+    throw UsageError("unexpected argument '" + positionals[spec.positionals.size()] + "'");
+  }
+  if (positionals.size() < spec.positionals.size()) {
+    throw UsageError("missing " + spec.positionals[positionals.size()]);
+  }
+  for (std::size_t i = 0; i < positionals.size(); ++i) positionals_[spec.positionals[i]] = positionals[i];
+}
+
+std::optional<std::string> Arguments::Value(const std::string& option) const {
+  const auto found = values_.find(option);
+  if (found == values_.end()) return std::nullopt;
+  return found->second;
+}
+
+std::string Arguments::Required(const std::string& option) const {
+  std::optional<std::string> value = Value(option);
+  if (!value) throw UsageError(option + " is required");
+  return *value;
+}
+
+const std::string& Arguments::Positional(const std::string& name) const { return positionals_.at(name); }
+
+std::int64_t WholeNumberOption(const std::string& option, const std::string& text, std::int64_t first,
+                               std::int64_t last) {
+  const std::optional<std::int64_t> value = ParseDecimal<std::int64_t>(text);
+  if (!value || *value < first || *value > last) {
+    throw UsageError(option + " must be a whole number from " + std::to_string(first) + " to " +
+                     std::to_string(last) + ", not '" + text + "'");
+  }
+  return *value;
+}
+
+std::uint64_t UnsignedOption(const std::string& option, const std::string& text) {
+  const std::optional<std::uint64_t> value = ParseDecimal<std::uint64_t>(text);
+  if (!value)
+    throw UsageError(option + " must be a whole number from 0 to 18446744073709551615, not '" + text + "'");
+  return *value;
+}
+
+}  // namespace orvan::cli

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvan::cli {
+
+// What a command accepts: options that take a value ("--out FILE" or "--out=FILE") and the names of
+// its positional arguments, all of them required. "--" ends the options.
+struct ArgumentSpec {
+  std::vector<std::string> valueOptions;
+  std::vector<std::string> positionals;
+};
+
+// A command line checked against its spec; every mistake is a UsageError.
+class Arguments {
+ public:
+  Arguments(const std::vector<std::string>& arguments, const ArgumentSpec& spec);
+
+  std::optional<std::string> Value(const std::string& option) const;
+  std::string Required(const std::string& option) const;
+  // The positional argument of that name in the spec.
+  const std::string& Positional(const std::string& name) const;
+
+ private:
+  std::map<std::string, std::string> values_;
+  std::map<std::string, std::string> positionals_;
+};
+
+// A decimal whole number from first to last, both included; otherwise a UsageError naming the option.
+std::int64_t WholeNumberOption(const std::string& option, const std::string& text, std::int64_t first,
+                               std::int64_t last);
+std::uint64_t UnsignedOption(const std::string& option, const std::string& text);
+
+}  // namespace orvan::cli

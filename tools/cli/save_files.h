@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "model/records_fwd.h"
+
+namespace orvan::cli {
+
+// The files of the commands; every failure is a FileError that names the file. "-" reads stdin.
+std::string ReadInput(const std::string& path);
+// Reads and checks a save, exactly as the game loads one.
+StatePtr LoadSave(const std::string& path);
+// Replaces `path` atomically: a failed write leaves a file already there as it was.
+void WriteOutput(const std::string& path, const std::string& text);
+
+}  // namespace orvan::cli
