@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "model/records_fwd.h"
+#include "ports/ports.h"
+#include "save/atomic_file.h"
+#include "save/save_codec.h"
+
+namespace orvan {
+
+// The player's save, "1.save" in the app's data folder, and the one-time save steps of the title
+// screen. Everything here runs on the UI thread and reaches the world through the ports: the data
+// folder, the stored settings, the HTTP client, toasts, dialogs and scenes.
+//
+// A save is replaced only by a complete new file that is already on disk, and only by a state that
+// reads back; a save that does not read leaves the running game and the file as they were.
+class SaveStore {
+ public:
+  static inline const std::string kSaveFileName = "1.save";
+  static inline const std::string kStaleFileName = "2.save";
+  // Stored settings: the migration request has been started / the optimisation has finished.
+  static inline const std::string kMigrationStartedKey = "106";
+  static inline const std::string kOptimisedKey = "108";
+  // Orders a computer city keeps in each production queue after the optimisation.
+  static constexpr std::size_t kComputerQueueLimit = 8;
+
+  enum class LoadOutcome { kLoaded, kNoSave, kUnreadable, kBroken };
+
+  static std::filesystem::path SavePath();
+  static bool HasSave();
+
+  // Files at any path, for orvan-cli and the tests. Reading checks the state but leaves CheckSave to
+  // the caller; writing takes a snapshot of `state` under the game-state lock.
+  static LoadResult ReadSaveFile(const std::filesystem::path& path);
+  // The state is checked to read back before it replaces anything; kNotAGameState if it does not.
+  static FileResult WriteSaveFile(const std::filesystem::path& path, const OrvanGlobal& state);
+  static constexpr int kNotAGameState = EINVAL;
+
+  // XUtils::SaveGame: the singleton to "1.save", then "保存成功" or why it failed.
+  static bool SaveGame();
+  // The game-state part of the title screen's continue and of the settings dialog's reload: the
+  // save becomes the singleton, is repaired by CheckSave, and "Home" opens. Without a save, or
+  // with one that does not read, the player is told and nothing else changes.
+  static LoadOutcome LoadGame();
+
+  // The title screen's one-time steps, in their order: the migration request (once per install),
+  // the offer of the optimisation (until it has finished once), the removal of "2.save". The
+  // overload names the server; the other uses the build's Common::URL().
+  static void RunTitleSteps();
+  static void RunTitleSteps(const std::string& serverUrl);
+
+  // The migration request: asks the server for a save to take over and, if its answer is a save
+  // that reads, makes it "1.save". No server configured: no request.
+  static void GetSd(const std::string& serverUrl);
+  // The optimisation, run when the player confirms its dialog: the save becomes the singleton with
+  // every computer city's queues cut to their newest orders, and is written back. False (and
+  // "108" left at 0) when the save does not read or cannot be written.
+  static bool Optimise();
+
+  // The toast for a failed save, with a short reason the player can act on.
+  static std::string SaveFailedText(const FileResult& result);
+};
+
+// The saver the app installs: the clock's monthly save ends in XUtils::SaveGame, as the settings
+// dialog's save button does.
+class SaveGameSaver : public GameSaver {
+ public:
+  void SaveGame() override;
+};
+
+}  // namespace orvan
