@@ -20,7 +20,7 @@ std::string OneLine(std::string text) {
 }
 
 // nlohmann's messages start with "[json.exception.parse_error.101] "; the rest says where and why.
-std::string ParseErrorReason(const Json::parse_error& error) {
+std::string ParseErrorReason(const Json::exception& error) {
   const std::string what = error.what();
   const auto end = what.find("] ");
   return end == std::string::npos ? what : what.substr(end + 2);
@@ -29,7 +29,7 @@ std::string ParseErrorReason(const Json::parse_error& error) {
 SaveResult<Json> ParseJson(const std::string& text) {
   try {
     return SaveResult<Json>::Success(Json::parse(text));
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {  // also out_of_range: a number too large for a double
     return SaveResult<Json>::Failure("not JSON (" + ParseErrorReason(error) + ")");
   }
 }

@@ -57,6 +57,7 @@ TEST_F(SaveStoreTest, ABrokenSaveIsNeverHalfLoaded) {
       "not a save at all",
       SecurityUtil::EncodeBase64("{\"key\": "),
       SecurityUtil::EncodeBase64("[1, 2, 3]"),
+      SecurityUtil::EncodeBase64("{\"key\": 4e4444}"),
       SaveTextOf(noCities),
       SaveTextOf(wrongType),
       valid.substr(0, valid.size() / 2),
