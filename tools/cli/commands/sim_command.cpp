@@ -1,0 +1,101 @@
+// orvan-cli sim: a new world left to itself for years, then the ranking of its countries.
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "cli/arguments.h"
+#include "cli/command.h"
+#include "cli/headless_play.h"
+#include "cli/ranking.h"
+#include "model/game_random.h"
+#include "model/records.h"
+#include "model/text_utils.h"
+#include "save/security_util.h"
+
+namespace orvan::cli {
+namespace {
+
+constexpr const char* kHelp =
+    "Usage: orvan-cli sim --years N --difficulty 1|2|3 [--seed S] [--name NAME] [--log]\n"
+    "Starts a new world and plays it for N game years as fast as the machine allows, with nobody at\n"
+    "the player's controls: the computer countries build, train, expand and fight. Prints the ranking\n"
+    "of the countries at the end (by cities, with their soldiers and gold). If the player's country\n"
+    "falls first, it stops there with the date and \"灭国\". Progress goes to stderr once a game year.\n"
+    "\n"
+    "  --years N           game years to play, 1 to 1000\n"
+    "  --difficulty 1|2|3  how fast the computer countries grow\n"
+    "  --seed S            makes the world follow from S; without it the seed is drawn and printed\n"
+    "  --name NAME         the player's country name (default 大汉国)\n"
+    "  --log               prints the event log and the player's battle reports as they happen\n";
+
+constexpr int kMaxYears = 1000;
+const char* const kDefaultName = "大汉国";
+
+std::uint64_t Seed(const Arguments& arguments) {
+  if (const auto seed = arguments.Value("--seed")) return UnsignedOption("--seed", *seed);
+  std::random_device device;
+  return std::uint64_t{device()} << 32 | device();
+}
+
+std::string CountryName(const Arguments& arguments) {
+  std::string name = TrimWhiteSpace(arguments.Value("--name").value_or(kDefaultName));
+  if (!IsValidUtf8(name)) throw UsageError("--name is not UTF-8 text");
+  if (name.empty()) throw UsageError("--name is empty");
+  return name;
+}
+
+// "--log" takes no value; the argument parser knows only options with values, so it is taken out first.
+bool TakeFlag(std::vector<std::string>& arguments, const std::string& flag) {
+  const auto end = std::find(arguments.begin(), arguments.end(), "--");
+  const auto found = std::find(arguments.begin(), end, flag);
+  if (found == end) return false;
+  arguments.erase(found);
+  return true;
+}
+
+int RunSim(const std::vector<std::string>& argumentList) {
+  std::vector<std::string> rest = argumentList;
+  const bool log = TakeFlag(rest, "--log");
+  const Arguments arguments(rest, {{"--years", "--difficulty", "--seed", "--name"}, {}});
+  const int years =
+      static_cast<int>(WholeNumberOption("--years", arguments.Required("--years"), 1, kMaxYears));
+  const int difficulty =
+      static_cast<int>(WholeNumberOption("--difficulty", arguments.Required("--difficulty"), 1, 3));
+  const std::string name = CountryName(arguments);
+  const std::uint64_t seed = Seed(arguments);
+
+  GameRandom::Seed(seed);
+  auto state = std::make_shared<OrvanGlobal>();
+  state->difficulty = difficulty;
+  state->StartNewGame(name);
+  OrvanGlobal::SetInstance(state);
+  std::cout << "sim: " << name << ", difficulty " << difficulty << ", seed " << seed << ", " << years
+            << (years == 1 ? " year" : " years") << " from " << state->time << "\n";
+
+  HeadlessPlay play(*state);
+  const int lastYear = state->timeDate.year + years;
+  bool fell = false;
+  while (!fell && state->timeDate.year < lastYear) {
+    const int year = state->timeDate.year;
+    const HourEvents events = play.PlayHour();
+    if (log) WriteHourEvents(events, std::cout);
+    fell = events.PlayerFell();
+    if (state->timeDate.year != year) {
+      std::cerr << "sim: " << state->timeDate.year << " (" << state->timeDate.year - (lastYear - years) << "/"
+                << years << ")\n";
+    }
+  }
+  if (fell) std::cout << "ended " << state->time << ": " << name << "灭国\n";
+  WriteRanking(*state, std::cout);
+  OrvanGlobal::DropInstance();
+  return kExitOk;
+}
+
+[[maybe_unused]] const bool registered =
+    RegisterCommand({"sim", "play a new world for years with nobody at the controls", kHelp, RunSim});
+
+}  // namespace
+}  // namespace orvan::cli

@@ -1,0 +1,68 @@
+#include "cli/headless_play.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/game_clock.h"
+#include "model/general_model.h"
+#include "model/orvan_global.h"
+#include "ports/plain_ports.h"
+
+namespace orvan::cli {
+namespace {
+
+// Every log entry notifies the home screen once; counting the notices tells how many entries came.
+std::size_t NewLogEntries(const RecordingBroadcaster& broadcaster) {
+  const auto messages = broadcaster.Messages();
+  return static_cast<std::size_t>(std::count_if(
+      messages.begin(), messages.end(), [](const auto& message) { return message.name == "ShowMessage"; }));
+}
+
+void WriteStacks(const char* side, const std::map<std::string, std::string>& before,
+                 const std::map<std::string, std::string>& losses, const std::vector<GeneralModel>& generals,
+                 std::ostream& out) {
+  out << "    " << side << ":";
+  if (before.empty()) out << " no soldiers";
+  for (const auto& [name, count] : before) {
+    const auto lost = losses.find(name);
+    out << " " << name << " " << count << " (lost " << (lost == losses.end() ? "0" : lost->second) << ")";
+  }
+  out << "; " << generals.size() << (generals.size() == 1 ? " general\n" : " generals\n");
+}
+
+}  // namespace
+
+HeadlessPlay::HeadlessPlay(OrvanGlobal& state) : state_(state) { Platform::Reset(); }
+
+HourEvents HeadlessPlay::PlayHour() {
+  GameClock::Step(state_);
+  PlainPorts& ports = PlainPorts::Get();
+  ports.uiQueue.Drain();
+
+  HourEvents events;
+  const std::size_t added = NewLogEntries(ports.broadcaster);
+  const std::size_t readable = std::min(added, state_.messageList.size());
+  events.logEntries.assign(state_.messageList.rend() - static_cast<std::ptrdiff_t>(readable),
+                           state_.messageList.rend());
+  events.lostEntries = added - readable;
+  events.battleReports = ports.dialogs.BattleReports();
+  for (const auto& dialog : ports.dialogs.SimpleDialogs())
+    events.dialogs.push_back(dialog.title + ": " + dialog.text);
+  ports.Clear();
+  return events;
+}
+
+void WriteHourEvents(const HourEvents& events, std::ostream& out) {
+  if (events.lostEntries > 0) {
+    out << "(" << events.lostEntries << " more entries this hour than the log keeps)\n";
+  }
+  for (const std::string& entry : events.logEntries) out << entry << "\n";
+  for (const BattleReport& report : events.battleReports) {
+    out << "  battle report: " << (report.win ? "the attacker won" : "the defender won") << "\n";
+    WriteStacks("attacker", report.attackerBefore, report.attackerLosses, report.attackerGenerals, out);
+    WriteStacks("defender", report.defenderBefore, report.defenderLosses, report.defenderGenerals, out);
+  }
+  for (const std::string& dialog : events.dialogs) out << "  dialog " << dialog << "\n";
+}
+
+}  // namespace orvan::cli
