@@ -1,0 +1,5 @@
+import QtQuick
+import Orvan
+
+// One entry of a pick list.
+ListRow {}

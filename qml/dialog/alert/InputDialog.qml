@@ -1,0 +1,5 @@
+import QtQuick
+import Orvan
+
+// A text to type, the field prefilled by the caller.
+InputBody {}

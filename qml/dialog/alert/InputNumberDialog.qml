@@ -1,0 +1,7 @@
+import QtQuick
+import Orvan
+
+// A number to type; the caller checks it.
+InputBody {
+    field.inputMethodHints: Qt.ImhDigitsOnly
+}

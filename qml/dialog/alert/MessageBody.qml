@@ -1,0 +1,71 @@
+import QtQuick
+import Orvan
+
+// The shared frame of the message dialogs: "Holder" with its title, its message and, under
+// "SubmitBox", the buttons the dialog puts there.
+Item {
+    id: body
+    default property alias buttons: submit.data
+
+    DialogShade {}
+
+    Panel {
+        id: holder
+        objectName: "Holder"
+        anchors.centerIn: parent
+        width: 900
+        height: column.implicitHeight + 2 * padding
+        padding: 60
+
+        Column {
+            id: column
+            width: parent.width
+            spacing: 36
+
+            Item {
+                objectName: "TitleBox"
+                width: parent.width
+                height: 96
+                Item {
+                    objectName: "Title"
+                    anchors.fill: parent
+                    TitleText {
+                        objectName: "Text"
+                        anchors.fill: parent
+                        font.pixelSize: Theme.titleSize
+                        color: Theme.vermilionDeep
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 30
+                    }
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: parent.width * 0.6
+                    height: 3
+                    color: Theme.paperEdge
+                }
+            }
+            Item {
+                objectName: "Message"
+                width: parent.width
+                height: Math.max(120, Math.min(980, text.implicitHeight))
+                clip: true
+                GameText {
+                    id: text
+                    objectName: "Text"
+                    width: parent.width
+                    anchors.verticalCenter: parent.verticalCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    font.pixelSize: Theme.textLarge
+                }
+            }
+            Row {
+                id: submit
+                objectName: "SubmitBox"
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 60
+            }
+        }
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import Orvan
+
+// Founding a country: its name and the difficulty, then the start.
+Item {
+    DialogShade {}
+
+    Panel {
+        objectName: "Box"
+        anchors.centerIn: parent
+        width: 940
+        height: column.implicitHeight + 2 * padding
+        padding: 70
+
+        Column {
+            id: column
+            width: parent.width
+            spacing: 44
+
+            TitleText {
+                width: parent.width
+                text: "开 国"
+                font.pixelSize: Theme.titleLarge
+                color: Theme.vermilionDeep
+            }
+            GameText {
+                width: parent.width
+                text: "为你的国家取一个名字"
+                color: Theme.inkSoft
+                horizontalAlignment: Text.AlignHCenter
+            }
+            GameInput {
+                objectName: "InputField"
+                width: parent.width
+                placeholder: "请输入国家名"
+                input.horizontalAlignment: TextInput.AlignHCenter
+            }
+            GameText {
+                width: parent.width
+                text: "难度"
+                color: Theme.inkSoft
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Row {
+                objectName: "nBox"
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 30
+                ChoiceTile { objectName: "n1"; text: "简单"; caption: "初出茅庐" }
+                ChoiceTile { objectName: "n2"; text: "普通"; caption: "群雄并起" }
+                ChoiceTile { objectName: "n3"; text: "困难"; caption: "天下大乱" }
+            }
+            Row {
+                objectName: "Holder"
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 60
+                GameButton { objectName: "back"; text: "返回"; kind: "paper"; width: 320 }
+                GameButton { objectName: "go"; text: "开始游戏"; width: 380 }
+            }
+        }
+    }
+}

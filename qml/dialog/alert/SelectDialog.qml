@@ -1,0 +1,5 @@
+import QtQuick
+import Orvan
+
+// A pick list of texts; its last entry, "返回", closes it.
+ListBody {}

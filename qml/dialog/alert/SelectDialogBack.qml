@@ -1,0 +1,18 @@
+import QtQuick
+import Orvan
+
+// A pick list of records with a back button under the rows.
+ListBody {
+    footer: 120
+    GameButton {
+        objectName: "back"
+        text: "返回"
+        kind: "paper"
+        width: 320
+        height: 100
+        fontSize: Theme.textSize
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 14
+    }
+}

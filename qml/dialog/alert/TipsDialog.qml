@@ -1,0 +1,34 @@
+import QtQuick
+import Orvan
+import Orvan.Effects
+
+// A toast: a strip of ink with the message, fading in low on the canvas. It takes no touches.
+Item {
+    Rectangle {
+        id: box
+        objectName: "Box"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.68
+        width: Math.min(920, message.implicitWidth + 120)
+        height: message.implicitHeight + 64
+        radius: height / 2 > 60 ? 40 : height / 2
+        color: "#e61e1a17"
+        border.color: Theme.gold
+        border.width: 3
+
+        GameText {
+            id: message
+            objectName: "Text"
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, 800)
+            color: Theme.paper
+            font.pixelSize: Theme.textLarge
+            horizontalAlignment: Text.AlignHCenter
+        }
+
+        ShowHideImage {
+            alphaSpeed: 9
+            Component.onCompleted: { ToHideThis(); UI_FadeIn_Event() }
+        }
+    }
+}

@@ -1,0 +1,180 @@
+import QtQuick
+import Orvan
+
+// The home scene: the current city, the date, its gold and food, the event log, the clock's
+// start/pause and the buttons of the management screens.
+Item {
+    id: canvas
+    objectName: "Canvas"
+
+    // One event-log row; the row is itself the text.
+    property Component messageItem: Component {
+        GameText {
+            width: parent ? parent.width : 0
+            font.pixelSize: Theme.textSmall
+            color: Theme.ink
+            topPadding: 14
+            bottomPadding: 14
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 2
+                color: Theme.paperEdge
+            }
+        }
+    }
+
+    // The background music of the home screen. No clip ships yet; the player's choice is kept.
+    property bool musicPlaying: false
+    function play() { musicPlaying = true }
+    function stop() { musicPlaying = false }
+
+    InkLandscape { anchors.fill: parent; mist: 0.55 }
+
+    Panel {
+        id: header
+        x: 36; y: 40
+        width: parent.width - 72
+        height: 520
+        padding: 56
+
+        Column {
+            width: parent.width * 0.6
+            spacing: 14
+            TitleText {
+                objectName: "countryName"
+                width: parent.width
+                horizontalAlignment: Text.AlignLeft
+                font.pixelSize: Theme.titleLarge
+                color: Theme.vermilionDeep
+                elide: Text.ElideRight
+            }
+            Row {
+                spacing: 16
+                Rectangle { width: 12; height: 56; color: Theme.vermilion; anchors.verticalCenter: parent.verticalCenter }
+                TitleText {
+                    objectName: "cityName"
+                    width: header.width * 0.55
+                    horizontalAlignment: Text.AlignLeft
+                    font.pixelSize: Theme.titleSize
+                    elide: Text.ElideRight
+                }
+            }
+        }
+
+        Rectangle {
+            anchors.right: parent.right
+            width: 300; height: 220
+            radius: Theme.radius
+            color: Theme.ink
+            border.color: Theme.gold
+            border.width: 3
+            GameText {
+                objectName: "time"
+                anchors.centerIn: parent
+                width: parent.width - 20
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.paper
+                font.family: Theme.titleFont
+                font.pixelSize: 40
+                lineHeight: 1.05
+            }
+        }
+
+        Row {
+            anchors.bottom: parent.bottom
+            spacing: 30
+            Repeater {
+                model: [ { label: "铜钱", name: "goods", accent: Theme.gold }, { label: "粮食", name: "foods", accent: Theme.jade } ]
+                Rectangle {
+                    width: 300; height: 140
+                    radius: Theme.radius
+                    color: Theme.paperDeep
+                    border.color: modelData.accent
+                    border.width: 4
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: 2
+                        GameText {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: modelData.label
+                            font.pixelSize: Theme.textSmall
+                            color: modelData.accent
+                        }
+                        TitleText {
+                            objectName: modelData.name
+                            width: 270
+                            font.pixelSize: Theme.textLarge
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 24
+                        }
+                    }
+                }
+            }
+        }
+
+        GameButton {
+            objectName: "start"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            width: 300
+            height: 140
+            kind: "seal"
+            // The label shows what a press does; the clock state the button reports goes to its
+            // child "Text", which stays out of sight so the two never contradict each other.
+            label.visible: false
+            TitleText {
+                objectName: "startTv"
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -4
+                color: Theme.paper
+                font.pixelSize: Theme.textLarge
+            }
+        }
+    }
+
+    Panel {
+        x: 36; y: 590
+        width: parent.width - 72
+        height: 820
+        padding: 50
+
+        TitleText {
+            id: logTitle
+            width: parent.width
+            height: 80
+            text: "天下大事"
+            font.pixelSize: Theme.textLarge
+            color: Theme.vermilionDeep
+        }
+        ScrollBox {
+            anchors.top: logTitle.bottom
+            anchors.topMargin: 10
+            anchors.bottom: parent.bottom
+            width: parent.width
+            contentName: "messageBox"
+        }
+    }
+
+    Grid {
+        x: 36
+        y: 1440
+        columns: 4
+        spacing: 24
+        property int cell: (canvas.width - 72 - 3 * 24) / 4
+        Repeater {
+            model: [
+                ["build", "建筑"], ["general", "武将"], ["soldier", "士兵"], ["city", "城池"],
+                ["warehouse", "仓库"], ["mapBtn", "地图"], ["defense", "城防"], ["ranking", "排行"],
+                ["journey", "出征"], ["setting", "设置"], ["bag", "福袋"]
+            ]
+            GameButton {
+                objectName: modelData[0]
+                text: modelData[1]
+                width: parent.cell
+                height: 132
+                kind: index === 10 ? "seal" : index === 9 ? "ink" : "paper"
+            }
+        }
+    }
+}

@@ -1,0 +1,49 @@
+#include "app/app_options.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+namespace orvan::app {
+
+AppOptions AppOptions::Parse(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("九州城池 - a city-management strategy game"));
+  parser.addHelpOption();
+  const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Folder of the saved game."),
+                                   QStringLiteral("DIR"));
+  const QCommandLineOption script(QStringLiteral("script"),
+                                  QStringLiteral("Run the commands of FILE against the game, then quit."),
+                                  QStringLiteral("FILE"));
+  const QCommandLineOption selfTest(QStringLiteral("self-test"),
+                                    QStringLiteral("Open the start, title and home scenes offscreen and quit."));
+  const QCommandLineOption window(QStringLiteral("window"), QStringLiteral("Window size, e.g. 450x800."),
+                                  QStringLiteral("WxH"));
+  parser.addOptions({dataDir, script, selfTest, window});
+
+  AppOptions options;
+  if (!parser.parse(arguments)) {
+    options.error = parser.errorText();
+    return options;
+  }
+  if (parser.isSet(QStringLiteral("help"))) {
+    options.error = parser.helpText();
+    return options;
+  }
+  options.dataDir = parser.value(dataDir);
+  options.scriptFile = parser.value(script);
+  options.selfTest = parser.isSet(selfTest);
+  if (parser.isSet(window)) {
+    const auto match = QRegularExpression(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$")).match(parser.value(window));
+    if (!match.hasMatch()) {
+      options.error = QStringLiteral("--window wants WIDTHxHEIGHT, e.g. 450x800");
+      return options;
+    }
+    options.windowSize = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    options.error = QStringLiteral("unexpected argument: ") + parser.positionalArguments().first();
+  }
+  return options;
+}
+
+}  // namespace orvan::app

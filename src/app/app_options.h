@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace orvan::app {
+
+// What the command line asked for.
+struct AppOptions {
+  QString dataDir;     // the app's private data folder (saves); empty: the platform's default
+  QString scriptFile;  // run this script instead of waiting for a player
+  QSize windowSize{450, 800};
+  bool selfTest = false;
+  QString error;       // set when the command line could not be read
+
+  static AppOptions Parse(const QStringList& arguments);
+};
+
+}  // namespace orvan::app

@@ -1,0 +1,80 @@
+// The orvan executable: the game window, its ports and its first scene.
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <iostream>
+
+#include "app/app_options.h"
+#include "app/script_runner.h"
+#include "app/self_test.h"
+#include "engine/game_clock.h"
+#include "qtports/qt_ports.h"
+#include "ui/kit/game_fonts.h"
+#include "ui/kit/stage.h"
+#include "ui/kit/ui_timers.h"
+#include "ui/screens/screens.h"
+
+namespace {
+
+QStringList Arguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+// The self-test always runs without a display, as CI does.
+void PreferOffscreen() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
+}
+
+int RunScript(orvan::ui::Stage& stage, const QString& file) {
+  orvan::ui::SteppedTimers timers;
+  stage.SetTimers(&timers);
+  stage.Window().show();
+  // Scripts start where a player's choices start: the title scene.
+  stage.LoadScene("Main");
+  orvan::app::ScriptRunner runner(stage, timers, std::cout, std::cerr);
+  const int result = runner.RunFile(file);
+  stage.SetTimers(nullptr);
+  return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const orvan::app::AppOptions options = orvan::app::AppOptions::Parse(Arguments(argc, argv));
+  if (!options.error.isEmpty()) {
+    std::cerr << options.error.toStdString() << '\n';
+    return 2;
+  }
+  if (options.selfTest) PreferOffscreen();
+
+  QGuiApplication app(argc, argv);
+  QGuiApplication::setApplicationName(QStringLiteral("orvan"));
+  if (!options.dataDir.isEmpty()) QDir().mkpath(options.dataDir);
+
+  orvan::qt::QtPorts ports;
+  ports.Install();
+  orvan::ui::LoadGameFonts(orvan::ui::AssetDir());
+  orvan::ui::RegisterEffects();
+
+  int result = 0;
+  {
+    orvan::ui::Stage stage(options.windowSize);
+    orvan::ui::RegisterScreens(stage);
+    if (options.selfTest) {
+      result = orvan::app::RunSelfTest(stage);
+    } else if (!options.scriptFile.isEmpty()) {
+      result = RunScript(stage, options.scriptFile);
+    } else {
+      stage.Window().show();
+      stage.LoadScene("Welcome");
+      result = QGuiApplication::exec();
+    }
+    orvan::GameClock::StopAllLoops();
+  }
+  orvan::Platform::Reset();
+  return result;
+}

@@ -1,0 +1,15 @@
+#include "qtports/qt_ports.h"
+
+namespace orvan::qt {
+
+void QtPorts::Install() {
+  Platform platform = Platform::Get();
+  platform.uiQueue = &uiQueue;
+  platform.toaster = &toaster;
+  platform.broadcaster = &broadcaster;
+  platform.dialogs = &dialogs;
+  platform.scenes = &scenes;
+  Platform::Install(platform);
+}
+
+}  // namespace orvan::qt

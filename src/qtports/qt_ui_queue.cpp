@@ -1,0 +1,25 @@
+#include "qtports/qt_ui_queue.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <utility>
+
+namespace orvan::qt {
+
+bool OnGuiThread() {
+  return QCoreApplication::instance() != nullptr && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+void QtUiQueue::Post(std::function<void()> action) {
+  ++pending_;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [this, action = std::move(action)] {
+        --pending_;
+        action();
+      },
+      Qt::QueuedConnection);
+}
+
+}  // namespace orvan::qt

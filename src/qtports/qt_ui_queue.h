@@ -1,0 +1,23 @@
+#pragma once
+
+#include <atomic>
+
+#include "ports/ports.h"
+
+namespace orvan::qt {
+
+// Runs posted actions on the GUI thread at its next turn of the event loop.
+class QtUiQueue : public UiQueue {
+ public:
+  void Post(std::function<void()> action) override;
+  // Actions posted and not yet run.
+  int Pending() const { return pending_.load(); }
+
+ private:
+  std::atomic<int> pending_{0};
+};
+
+// True on the thread that runs the window.
+bool OnGuiThread();
+
+}  // namespace orvan::qt

@@ -1,0 +1,134 @@
+#include "ui/dialogs/alert.h"
+
+#include <utility>
+
+#include "model/general_model.h"
+#include "model/prop_model.h"
+#include "model/soldier_model.h"
+#include "ports/ports.h"
+#include "ui/dialogs/alert_dialogs.h"
+#include "ui/kit/stage.h"
+
+namespace orvan::ui {
+
+namespace {
+
+constexpr double kRowHeight = 110;
+constexpr std::size_t kMostRowsShown = 9;
+
+// The first building steps of every dialog: an instance of the template on "Canvas", placed.
+Node Build(const std::string& templatePath) {
+  Node dialog = Stage::Current().Instantiate(templatePath, Stage::Current().Canvas());
+  Alert::SetDialogPosition(dialog);
+  return dialog;
+}
+
+template <typename T, typename... Args>
+Node BuildAndOpen(const std::string& templatePath, Args&&... args) {
+  Node dialog = Build(templatePath);
+  if (!dialog) return dialog;
+  auto* component = new T(dialog, std::forward<Args>(args)...);
+  component->Open();
+  return dialog;
+}
+
+void Queue(std::function<void()> build) { Platform::Get().uiQueue->Post(std::move(build)); }
+
+template <typename Record>
+void ShowRecordList(std::vector<std::shared_ptr<Record>> records, const std::string& title,
+                    std::function<void(const std::shared_ptr<Record>&)> callback) {
+  Queue([records = std::move(records), title, callback = std::move(callback)] {
+    std::vector<std::string> names;
+    names.reserve(records.size());
+    for (const auto& record : records) names.push_back(record->name);
+    auto pick = [records, callback](std::size_t index) {
+      if (callback) callback(records[index]);
+    };
+    BuildAndOpen<SelectAlert>("dialog/alert/SelectDialogBack", title, std::move(names),
+                              Alert::RecordListHeight(records.size()), pick, true);
+  });
+}
+
+}  // namespace
+
+double Alert::SelectListHeight(std::size_t entries) {
+  return entries <= kMostRowsShown ? double(entries) * kRowHeight + 120 : 1110;
+}
+
+double Alert::RecordListHeight(std::size_t entries) {
+  return entries <= kMostRowsShown ? double(entries) * kRowHeight + 230 : 1220;
+}
+
+Node Alert::ShowToast(const std::string& tips_str) {
+  Node toast = Build("dialog/alert/TipsDialog");
+  toast.SetText("Box/Text", tips_str);
+  Stage::Current().After(kToastSeconds, toast.Item(), [toast] { Dismiss(toast); });
+  return toast;
+}
+
+void Alert::SetDialogPosition(const Node& dialogBar) { FillParent(dialogBar); }
+
+void Alert::Dismiss(const Node& obj) { obj.Destroy(); }
+
+void Alert::ShowSimpleDialog(const std::string& title, const std::string& message, Action onSuccess) {
+  Queue([title, message, onSuccess = std::move(onSuccess)] {
+    BuildAndOpen<MessageAlert>("dialog/alert/SimpleDIalog", title, message, onSuccess, std::nullopt);
+  });
+}
+
+void Alert::ShowDoubleDialog(const std::string& title, const std::string& message, Action onSuccess,
+                             Action onCancel) {
+  Queue([title, message, onSuccess = std::move(onSuccess), onCancel = std::move(onCancel)] {
+    BuildAndOpen<MessageAlert>("dialog/alert/DoubleDialog", title, message, onSuccess,
+                               std::optional<Action>(onCancel));
+  });
+}
+
+void Alert::ShowSelectListDialog(std::vector<std::string> arrStr, const std::string& title, TextAction callback) {
+  Queue([entries = std::move(arrStr), title, callback = std::move(callback)]() mutable {
+    entries.emplace_back(kBackEntry);
+    const double height = SelectListHeight(entries.size());
+    auto pick = [entries, callback](std::size_t index) {
+      if (callback) callback(entries[index]);
+    };
+    BuildAndOpen<SelectAlert>("dialog/alert/SelectDialog", title, entries, height, pick, false);
+  });
+}
+
+void Alert::ShowSelectSoldierListDialog(std::vector<SoldierPtr> arrStr, const std::string& title,
+                                        SoldierAction callback) {
+  ShowRecordList(std::move(arrStr), title, std::move(callback));
+}
+
+void Alert::ShowSelectPropListDialog(std::vector<PropPtr> arrStr, const std::string& title, PropAction callback) {
+  ShowRecordList(std::move(arrStr), title, std::move(callback));
+}
+
+void Alert::ShowSelectGeneralListDialog(std::vector<GeneralPtr> arrStr, const std::string& title,
+                                        GeneralAction callback) {
+  ShowRecordList(std::move(arrStr), title, std::move(callback));
+}
+
+Node Alert::ShowSliderDiaog(std::int64_t maxValue, const std::string& title, NumberAction callback) {
+  return BuildAndOpen<SliderAlert>("dialog/alert/SliderDialog", maxValue, title, std::move(callback));
+}
+
+void Alert::ShowInputDialog(const std::string& text, const std::string& placeholder, const std::string& tipName,
+                            TextAction onSuccess, Action onCancel) {
+  Queue([=] {
+    BuildAndOpen<InputAlert>("dialog/alert/InputDialog", text, placeholder, std::optional<std::string>(tipName),
+                             onSuccess, onCancel);
+  });
+}
+
+void Alert::ShowNumberInputDialog(const std::string& text, const std::string& placeholder, TextAction onSuccess,
+                                  Action onCancel) {
+  Queue([=] {
+    BuildAndOpen<InputAlert>("dialog/alert/InputNumberDialog", text, placeholder, std::nullopt, onSuccess,
+                             onCancel);
+  });
+}
+
+Node Alert::ShowNewGame() { return BuildAndOpen<NewGameAlert>("dialog/alert/NewGameDialog"); }
+
+}  // namespace orvan::ui

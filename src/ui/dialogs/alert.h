@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/records_fwd.h"
+#include "ui/kit/node.h"
+
+namespace orvan::ui {
+
+// The game's reusable dialogs. Each call builds a new dialog from its template on top of whatever
+// is shown; there is no stack and nothing is reused. The queued ones may be called from any thread
+// (the clock's included): they are built on the UI thread at its next turn, in call order. The
+// others build at once and belong to the UI thread.
+class Alert {
+ public:
+  using Action = std::function<void()>;
+  using TextAction = std::function<void(const std::string&)>;
+  using NumberAction = std::function<void(std::int64_t)>;
+  using SoldierAction = std::function<void(const SoldierPtr&)>;
+  using PropAction = std::function<void(const PropPtr&)>;
+  using GeneralAction = std::function<void(const GeneralPtr&)>;
+
+  static constexpr char kDefaultTitle[] = "提示";
+  static constexpr char kBackEntry[] = "返回";
+  static constexpr double kToastSeconds = 2.0;
+
+  // Immediate: a message that vanishes 2 seconds after it was made.
+  static Node ShowToast(const std::string& tips_str);
+  // Immediate: stretches a dialog or panel over its parent.
+  static void SetDialogPosition(const Node& dialogBar);
+  // Immediate: detaches and destroys a dialog or panel.
+  static void Dismiss(const Node& obj);
+
+  // Queued. An empty title reads "提示"; an absent action does nothing.
+  static void ShowSimpleDialog(const std::string& title, const std::string& message, Action onSuccess = {});
+  static void ShowDoubleDialog(const std::string& title, const std::string& message, Action onSuccess = {},
+                               Action onCancel = {});
+
+  // Queued: the entries and a last "返回", which closes the list and is handed to the callback
+  // like any other entry. The list is taken as it stands at the call.
+  static void ShowSelectListDialog(std::vector<std::string> arrStr, const std::string& title,
+                                   TextAction callback);
+  // Queued: pick lists of records with a back button; the callback gets the record itself.
+  static void ShowSelectSoldierListDialog(std::vector<SoldierPtr> arrStr, const std::string& title,
+                                          SoldierAction callback);
+  static void ShowSelectPropListDialog(std::vector<PropPtr> arrStr, const std::string& title,
+                                       PropAction callback);
+  static void ShowSelectGeneralListDialog(std::vector<GeneralPtr> arrStr, const std::string& title,
+                                          GeneralAction callback);
+
+  // Immediate: an amount from 0 to `maxValue`, chosen with a slider or typed.
+  static Node ShowSliderDiaog(std::int64_t maxValue, const std::string& title, NumberAction callback);
+
+  // Queued: a text to type; the submitted text is stripped of white space at both ends.
+  static void ShowInputDialog(const std::string& text, const std::string& placeholder,
+                              const std::string& tipName, TextAction onSuccess = {}, Action onCancel = {});
+  static void ShowNumberInputDialog(const std::string& text, const std::string& placeholder,
+                                    TextAction onSuccess = {}, Action onCancel = {});
+
+  // Immediate: the title screen's new-game dialog.
+  static Node ShowNewGame();
+
+  // Pick-list heights in canvas units for `entries` rows.
+  static double SelectListHeight(std::size_t entries);
+  static double RecordListHeight(std::size_t entries);
+};
+
+}  // namespace orvan::ui

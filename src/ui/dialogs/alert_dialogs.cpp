@@ -1,0 +1,187 @@
+#include "ui/dialogs/alert_dialogs.h"
+
+#include <QString>
+
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+#include "model/game_state_lock.h"
+#include "model/orvan_global.h"
+#include "ui/kit/stage.h"
+
+namespace orvan::ui {
+
+namespace {
+
+constexpr char kItemTemplate[] = "dialog/Alert/SelectItem";
+
+// Runs a closing button's callback, then closes the dialog it belongs to.
+void CloseAfter(const Node& button, const Node& dialog, std::function<void()> callback) {
+  button.OnClick([dialog, callback = std::move(callback)] {
+    if (callback) callback();
+    Alert::Dismiss(dialog);
+  });
+}
+
+}  // namespace
+
+std::string Trimmed(const std::string& text) { return ToStdString(ToQString(text).trimmed()); }
+
+std::optional<WholeNumber> ParseWholeNumber(const std::string& raw) {
+  const std::string text = Trimmed(raw);
+  std::size_t start = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+  if (start == text.size()) return std::nullopt;
+  for (std::size_t i = start; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+  }
+  const char* first = text.data() + (text[0] == '+' ? 1 : 0);
+  WholeNumber number;
+  auto [end, error] = std::from_chars(first, text.data() + text.size(), number.value);
+  if (error == std::errc::result_out_of_range) {
+    number.kind = text[0] == '-' ? WholeNumber::Kind::kTooSmall : WholeNumber::Kind::kTooLarge;
+  } else if (error != std::errc() || end != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+MessageAlert::MessageAlert(const Node& root, std::string title, std::string message, Alert::Action onSuccess,
+                           std::optional<Alert::Action> onCancel)
+    : Component(root),
+      title_(std::move(title)),
+      message_(std::move(message)),
+      onSuccess_(std::move(onSuccess)),
+      onCancel_(std::move(onCancel)) {}
+
+void MessageAlert::Open() {
+  Root().SetText("Holder/TitleBox/Title/Text", title_.empty() ? Alert::kDefaultTitle : title_);
+  Root().SetText("Holder/Message/Text", message_);
+  CloseAfter(Find("Holder/SubmitBox/success"), Root(), onSuccess_);
+  if (onCancel_) CloseAfter(Find("Holder/SubmitBox/cancel"), Root(), *onCancel_);
+}
+
+SelectAlert::SelectAlert(const Node& root, std::string title, std::vector<std::string> entries, double listHeight,
+                         std::function<void(std::size_t)> pick, bool hasBackButton)
+    : Component(root),
+      title_(std::move(title)),
+      entries_(std::move(entries)),
+      listHeight_(listHeight),
+      pick_(std::move(pick)),
+      hasBackButton_(hasBackButton) {}
+
+void SelectAlert::Open() {
+  Find("list").SetHeight(listHeight_);
+  Root().SetText("list/Text", title_);
+  Node content = Find("list/Scroll View/Viewport/Content");
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    Node entry = Stage::Current().Instantiate(kItemTemplate, content);
+    entry.TextElement().SetText(entries_[i]);
+    entry.SetName(entries_[i]);  // so a script can pick it by path
+    CloseAfter(entry, Root(), [pick = pick_, i] { pick(i); });
+  }
+  if (hasBackButton_) CloseAfter(Find("list/back"), Root(), nullptr);
+}
+
+SliderAlert::SliderAlert(const Node& root, std::int64_t maxValue, std::string title, Alert::NumberAction callback)
+    : Component(root), maxValue_(maxValue), title_(std::move(title)), callback_(std::move(callback)) {}
+
+void SliderAlert::Open() {
+  Root().SetText("Box/Text", title_);
+  Node field = Find("Box/InputField");
+  Node slider = Find("Box/Slider");
+  field.SetText("0");
+  slider.SetMaximum(static_cast<double>(maxValue_));
+  slider.SetValue(0);
+  slider.OnValueChanged([this](double value) { SliderMoved(value); });
+  field.OnTextChanged([this](const std::string& text) { FieldChanged(text); });
+  CloseAfter(Find("Box/submit"), Root(), [this] {
+    if (callback_) callback_(chosen_);
+  });
+  CloseAfter(Find("Box/back"), Root(), nullptr);
+}
+
+void SliderAlert::SliderMoved(double value) {
+  // Compared as doubles first: a maximum near the top of 64 bits has no exact double.
+  chosen_ = value >= static_cast<double>(maxValue_) ? maxValue_ : static_cast<std::int64_t>(std::trunc(value));
+  Find("Box/InputField").SetText(std::to_string(chosen_));
+}
+
+void SliderAlert::FieldChanged(const std::string& text) {
+  Node field = Find("Box/InputField");
+  if (auto number = ParseWholeNumber(text)) {
+    const bool negative = number->kind == WholeNumber::Kind::kTooSmall ||
+                          (number->kind == WholeNumber::Kind::kValue && number->value < 0);
+    const bool aboveMax = number->kind == WholeNumber::Kind::kTooLarge ||
+                          (number->kind == WholeNumber::Kind::kValue && number->value > maxValue_);
+    if (negative) {
+      field.SetText("0");
+    } else if (aboveMax) {
+      field.SetText(std::to_string(maxValue_));
+    }
+  }
+  auto current = ParseWholeNumber(field.Text());
+  if (current && current->kind == WholeNumber::Kind::kValue) chosen_ = current->value;
+}
+
+InputAlert::InputAlert(const Node& root, std::string text, std::string placeholder,
+                       std::optional<std::string> tipName, Alert::TextAction onSuccess, Alert::Action onCancel)
+    : Component(root),
+      text_(std::move(text)),
+      placeholder_(std::move(placeholder)),
+      tipName_(std::move(tipName)),
+      onSuccess_(std::move(onSuccess)),
+      onCancel_(std::move(onCancel)) {}
+
+void InputAlert::Open() {
+  Root().SetText("list/Text", text_);
+  Root().SetText("list/InputField/Placeholder", placeholder_);
+  if (tipName_) Root().SetText("list/InputField", *tipName_);
+  Node typed = Find("list/InputField/Text");
+  CloseAfter(Find("list/submit"), Root(), [typed, onSuccess = onSuccess_] {
+    if (onSuccess) onSuccess(Trimmed(typed.Text()));
+  });
+  CloseAfter(Find("list/cancel"), Root(), onCancel_);
+  if (typed) typed.Item()->forceActiveFocus();
+}
+
+NewGameAlert::NewGameAlert(const Node& root) : Component(root) {}
+
+void NewGameAlert::Open() {
+  Choose(1);
+  for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+    Find("Box/nBox/n" + std::to_string(difficulty)).OnClick([this, difficulty] { Choose(difficulty); });
+  }
+  Find("Box/Holder/back").OnClick([this] { Alert::Dismiss(Root()); });
+  Find("Box/Holder/go").OnClick([this] { Go(); });
+}
+
+void NewGameAlert::Choose(int difficulty) {
+  static const QColor kChosen(0x80, 0x80, 0x80);
+  static const QColor kOther(Qt::white);
+  difficulty_ = difficulty;
+  for (int each = 1; each <= 3; ++each) {
+    Find("Box/nBox/n" + std::to_string(each)).SetTint(each == difficulty ? kChosen : kOther);
+  }
+}
+
+void NewGameAlert::Go() {
+  const std::string name = Trimmed(Find("Box/InputField").Text());
+  if (name.empty()) {
+    Alert::ShowToast(kEmptyNameToast);
+    return;
+  }
+  {
+    GameStateLock lock;
+    // Always a fresh state: the title screen may already hold a loaded world, and a new world
+    // is only ever made on an empty one.
+    auto state = std::make_shared<OrvanGlobal>();
+    state->difficulty = difficulty_;
+    OrvanGlobal::SetInstance(state);
+    state->StartNewGame(name);
+    state->StartGame();
+  }
+  Stage::Current().LoadScene("Home");
+}
+
+}  // namespace orvan::ui

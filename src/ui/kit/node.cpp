@@ -1,0 +1,252 @@
+#include "ui/kit/node.h"
+
+#include <QLoggingCategory>
+#include <QMetaMethod>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+#include <deque>
+#include <utility>
+
+namespace orvan::ui {
+
+Q_LOGGING_CATEGORY(lcNode, "orvan.ui")
+
+namespace {
+
+// Carries one signal of an element to a handler; a child of the element, so it dies with it.
+class Relay : public QObject {
+  Q_OBJECT
+ public:
+  Relay(QObject* sender, std::function<void()> fire) : QObject(sender), fire_(std::move(fire)) {}
+
+ public slots:
+  void Fire() {
+    if (fire_) fire_();
+  }
+
+ private:
+  std::function<void()> fire_;
+};
+
+bool HasProperty(const QObject* object, const char* name) {
+  return object != nullptr && object->metaObject()->indexOfProperty(name) >= 0;
+}
+
+bool ConnectSignal(QQuickItem* item, const char* signature, std::function<void()> fire) {
+  if (item == nullptr) return false;
+  const int signal = item->metaObject()->indexOfSignal(signature);
+  if (signal < 0) {
+    qCWarning(lcNode) << "element" << item->objectName() << "has no signal" << signature;
+    return false;
+  }
+  auto* relay = new Relay(item, std::move(fire));
+  const int slot = relay->metaObject()->indexOfSlot("Fire()");
+  return QMetaObject::connect(item, signal, relay, slot) != nullptr;
+}
+
+QQuickItem* FindDescendant(QQuickItem* root, const QString& name) {
+  std::deque<QQuickItem*> queue(root->childItems().begin(), root->childItems().end());
+  while (!queue.empty()) {
+    QQuickItem* item = queue.front();
+    queue.pop_front();
+    if (item->objectName() == name) return item;
+    const QList<QQuickItem*> children = item->childItems();
+    queue.insert(queue.end(), children.begin(), children.end());
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QColor ToQColor(const Color& color) { return QColor::fromRgbF(color[0], color[1], color[2], color[3]); }
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToStdString(const QString& text) { return text.toStdString(); }
+
+std::string Node::Name() const { return item_ ? ToStdString(item_->objectName()) : std::string(); }
+
+void Node::SetName(std::string_view name) const {
+  if (item_) item_->setObjectName(ToQString(name));
+}
+
+Node Node::TryFind(std::string_view path) const {
+  QQuickItem* current = item_.data();
+  for (const QString& segment : ToQString(path).split(u'/', Qt::SkipEmptyParts)) {
+    if (current == nullptr) break;
+    current = FindDescendant(current, segment);
+  }
+  return Node(current);
+}
+
+Node Node::Find(std::string_view path) const {
+  Node found = TryFind(path);
+  if (!found && item_) {
+    qCWarning(lcNode) << "no element" << ToQString(path) << "below" << item_->objectName();
+  }
+  return found;
+}
+
+Node Node::Parent() const { return Node(item_ ? item_->parentItem() : nullptr); }
+
+std::vector<Node> Node::Children() const {
+  std::vector<Node> children;
+  if (!item_) return children;
+  for (QQuickItem* child : item_->childItems()) children.emplace_back(child);
+  return children;
+}
+
+bool Node::IsTextElement() const {
+  return item_ && (item_->inherits("QQuickText") || item_->inherits("QQuickTextInput") ||
+                   item_->inherits("QQuickTextEdit"));
+}
+
+bool Node::IsTextInput() const {
+  return item_ && (item_->inherits("QQuickTextInput") || item_->inherits("QQuickTextEdit"));
+}
+
+bool Node::IsSlider() const { return HasProperty(Item(), "value") && HasProperty(Item(), "to"); }
+
+bool Node::IsClickable() const {
+  return item_ && item_->metaObject()->indexOfSignal("clicked()") >= 0;
+}
+
+Node Node::TextElement() const {
+  if (!item_ || IsTextElement()) return *this;
+  std::deque<QQuickItem*> queue(item_->childItems().begin(), item_->childItems().end());
+  while (!queue.empty()) {
+    Node candidate(queue.front());
+    queue.pop_front();
+    if (candidate.IsTextElement()) return candidate;
+    const QList<QQuickItem*> children = candidate.Item()->childItems();
+    queue.insert(queue.end(), children.begin(), children.end());
+  }
+  return Node();
+}
+
+void Node::SetText(std::string_view text) const {
+  if (Node element = TextElement()) element.Item()->setProperty("text", ToQString(text));
+}
+
+std::string Node::Text() const {
+  Node element = TextElement();
+  return element ? ToStdString(element.Item()->property("text").toString()) : std::string();
+}
+
+void Node::SetTextColor(const QColor& color) const {
+  if (Node element = TextElement()) element.Item()->setProperty("color", color);
+}
+
+void Node::SetTint(const QColor& color) const {
+  if (!item_) return;
+  item_->setProperty(HasProperty(Item(), "tint") ? "tint" : "color", color);
+}
+
+void Node::SetTint(const Color& color) const { SetTint(ToQColor(color)); }
+
+QColor Node::Tint() const {
+  if (!item_) return {};
+  return item_->property(HasProperty(Item(), "tint") ? "tint" : "color").value<QColor>();
+}
+
+void Node::SetActive(bool active) const {
+  if (item_) item_->setVisible(active);
+}
+
+bool Node::IsActive() const { return item_ && item_->isVisible(); }
+
+void Node::SetHeight(double height) const {
+  if (item_) item_->setHeight(height);
+}
+
+double Node::Height() const { return item_ ? item_->height() : 0.0; }
+
+void Node::OnClick(std::function<void()> handler) const {
+  ConnectSignal(Item(), "clicked()", std::move(handler));
+}
+
+void Node::OnTextChanged(std::function<void(const std::string&)> handler) const {
+  Node element = TextElement();
+  QPointer<QQuickItem> source = element.Item();
+  ConnectSignal(source, "textChanged()", [source, handler = std::move(handler)] {
+    if (source) handler(ToStdString(source->property("text").toString()));
+  });
+}
+
+void Node::OnValueChanged(std::function<void(double)> handler) const {
+  QPointer<QQuickItem> source = item_;
+  ConnectSignal(Item(), "valueChanged()", [source, handler = std::move(handler)] {
+    if (source) handler(source->property("value").toDouble());
+  });
+}
+
+void Node::OnToggled(std::function<void(bool)> handler) const {
+  QPointer<QQuickItem> source = item_;
+  ConnectSignal(Item(), "checkedChanged()", [source, handler = std::move(handler)] {
+    if (source) handler(source->property("checked").toBool());
+  });
+}
+
+void Node::SetRange(double from, double to) const {
+  if (!item_) return;
+  item_->setProperty("from", from);
+  item_->setProperty("to", to);
+}
+
+void Node::SetMaximum(double to) const {
+  if (item_) item_->setProperty("to", to);
+}
+
+void Node::SetValue(double value) const {
+  if (item_) item_->setProperty("value", value);
+}
+
+double Node::Value() const { return item_ ? item_->property("value").toDouble() : 0.0; }
+
+double Node::Maximum() const { return item_ ? item_->property("to").toDouble() : 0.0; }
+
+void Node::SetChecked(bool checked) const {
+  if (item_) item_->setProperty("checked", checked);
+}
+
+bool Node::IsChecked() const { return item_ && item_->property("checked").toBool(); }
+
+Node Node::MakeRow(const char* rowName, const Node& parent) const {
+  if (!item_ || !parent) return Node();
+  auto* component = qvariant_cast<QQmlComponent*>(item_->property(rowName));
+  if (component == nullptr) {
+    qCWarning(lcNode) << "no row template" << rowName << "on" << item_->objectName();
+    return Node();
+  }
+  QQmlContext* context = component->creationContext() ? component->creationContext() : qmlContext(Item());
+  QObject* object = component->beginCreate(context);
+  auto* row = qobject_cast<QQuickItem*>(object);
+  if (row == nullptr) {
+    qCWarning(lcNode) << "row template" << rowName << "did not make an element:" << component->errors();
+    delete object;
+    return Node();
+  }
+  row->setParentItem(parent.Item());
+  row->setParent(parent.Item());
+  component->completeCreate();
+  return Node(row);
+}
+
+void Node::RemoveAllChildren() const {
+  for (const Node& child : Children()) child.Destroy();
+}
+
+void Node::Destroy() const {
+  if (!item_) return;
+  item_->setVisible(false);
+  item_->setParentItem(nullptr);
+  item_->deleteLater();
+}
+
+}  // namespace orvan::ui
+
+#include "node.moc"

@@ -1,0 +1,160 @@
+#include "ui/kit/stage.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlProperty>
+
+#include <utility>
+
+namespace orvan::ui {
+
+Q_LOGGING_CATEGORY(lcStage, "orvan.ui.stage")
+
+namespace {
+
+Stage* current = nullptr;
+constexpr char kTemplateProperty[] = "orvanTemplate";
+
+QUrl TemplateUrl(const std::string& templatePath) {
+  return QUrl(QStringLiteral("qrc:/qml/") + ToQString(templatePath) + QStringLiteral(".qml"));
+}
+
+}  // namespace
+
+Stage::Stage(QSize windowSize) : view_(std::make_unique<QQuickView>()) {
+  current = this;
+  view_->engine()->addImportPath(QStringLiteral("qrc:/qml"));
+  QObject::connect(view_->engine(), &QQmlEngine::warnings, this,
+                   [this](const QList<QQmlError>& warnings) { templateProblems_ += int(warnings.size()); });
+  view_->setResizeMode(QQuickView::SizeRootObjectToView);
+  view_->setTitle(QStringLiteral("九州城池"));
+  view_->resize(windowSize);
+  view_->setSource(QUrl(QStringLiteral("qrc:/qml/Shell.qml")));
+  if (view_->status() != QQuickView::Ready) {
+    qCCritical(lcStage) << "the window shell did not load:" << view_->errors();
+    ++templateProblems_;
+  }
+  if (QQuickItem* root = view_->rootObject()) {
+    stageItem_ = Node(root).TryFind("stage").Item();
+  }
+}
+
+Stage::~Stage() {
+  if (current == this) current = nullptr;
+  delete scene_;
+}
+
+Stage& Stage::Current() {
+  Q_ASSERT(current != nullptr);
+  return *current;
+}
+
+bool Stage::Exists() { return current != nullptr; }
+
+void Stage::RegisterComponent(const std::string& templatePath, Factory factory) {
+  factories_[templatePath] = std::move(factory);
+}
+
+void Stage::LoadScene(const std::string& name) {
+  // The old scene may be the one whose button asked for this, so it goes at the next turn of the
+  // event loop; it leaves the canvas at once.
+  if (scene_ != nullptr) Node(scene_).Destroy();
+  scene_ = nullptr;
+  sceneName_ = name;
+  Node scene = Instantiate("scenes/" + name, Node(stageItem_));
+  scene_ = scene.Item();
+  if (!scene) return;
+  FillParent(scene);
+  OpenComponent(scene);
+}
+
+QQmlComponent* Stage::TemplateComponent(const std::string& templatePath) {
+  auto it = components_.find(templatePath);
+  if (it != components_.end()) return it->second;
+  auto* component = new QQmlComponent(view_->engine(), TemplateUrl(templatePath), this);
+  if (component->isError()) {
+    qCWarning(lcStage) << "template" << ToQString(templatePath) << "did not load:" << component->errors();
+    ++templateProblems_;
+  }
+  components_[templatePath] = component;
+  return component;
+}
+
+Node Stage::Instantiate(const std::string& templatePath, const Node& parent) {
+  QQmlComponent* component = TemplateComponent(templatePath);
+  if (component->isError() || !parent) return Node();
+  QObject* object = component->beginCreate(view_->engine()->rootContext());
+  auto* item = qobject_cast<QQuickItem*>(object);
+  if (item == nullptr) {
+    qCWarning(lcStage) << "template" << ToQString(templatePath) << "made no element:" << component->errors();
+    ++templateProblems_;
+    delete object;
+    return Node();
+  }
+  item->setParentItem(parent.Item());
+  item->setParent(parent.Item());
+  item->setProperty(kTemplateProperty, ToQString(templatePath));
+  component->completeCreate();
+  Node instance(item);
+  auto factory = factories_.find(templatePath);
+  if (factory != factories_.end()) factory->second(instance);
+  return instance;
+}
+
+void Stage::OpenComponent(const Node& instance) {
+  if (auto* component = Component::On<Component>(instance)) component->Open();
+}
+
+Node Stage::Show(const std::string& templatePath) {
+  Node instance = Instantiate(templatePath, Canvas());
+  FillParent(instance);
+  OpenComponent(instance);
+  return instance;
+}
+
+std::string Stage::TemplateOf(const Node& instance) {
+  return instance ? ToStdString(instance.Item()->property(kTemplateProperty).toString()) : std::string();
+}
+
+std::vector<Node> Stage::Instances() const {
+  std::vector<Node> instances;
+  for (const Node& child : Canvas().Children()) {
+    if (!TemplateOf(child).empty()) instances.push_back(child);
+  }
+  return instances;
+}
+
+void Stage::Broadcast(const std::string& message, const std::string& argument) {
+  if (scene_ == nullptr) return;
+  // Collected first: a receiver may add or remove elements while the message goes round.
+  QList<QPointer<Component>> receivers;
+  QList<QQuickItem*> pending{scene_};
+  while (!pending.isEmpty()) {
+    QQuickItem* item = pending.takeFirst();
+    for (Component* component : item->findChildren<Component*>(QString(), Qt::FindDirectChildrenOnly)) {
+      receivers.append(component);
+    }
+    pending.append(item->childItems());
+  }
+  for (const QPointer<Component>& receiver : receivers) {
+    if (receiver) receiver->Deliver(message, argument);
+  }
+}
+
+void Stage::After(double seconds, QObject* owner, std::function<void()> action) {
+  timers_->After(seconds, owner, std::move(action));
+}
+
+QImage Stage::Grab() { return view_->grabWindow(); }
+
+void FillParent(const Node& instance) {
+  QQuickItem* item = instance.Item();
+  if (item == nullptr || item->parentItem() == nullptr) return;
+  item->setPosition(QPointF(0, 0));
+  item->setZ(1);
+  QQmlProperty(item, QStringLiteral("anchors.fill")).write(QVariant::fromValue(item->parentItem()));
+}
+
+}  // namespace orvan::ui

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QQuickView>
+#include <QSize>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/kit/component.h"
+#include "ui/kit/node.h"
+#include "ui/kit/ui_timers.h"
+
+namespace orvan::ui {
+
+// The game window and everything on it: a portrait canvas of 1080 x 1920 units scaled to fit the
+// window, the scene shown on it ("Canvas"), and the templates instantiated under it by path
+// ("dialog/alert/TipsDialog" is qml/dialog/alert/TipsDialog.qml).
+class Stage : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr int kCanvasWidth = 1080;
+  static constexpr int kCanvasHeight = 1920;
+  using Factory = std::function<Component*(const Node& root)>;
+
+  explicit Stage(QSize windowSize = QSize(450, 800));
+  ~Stage() override;
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+
+  // The stage in force: the one made last and still alive.
+  static Stage& Current();
+  static bool Exists();
+
+  // Components made with every instance of a template ("scenes/Home" -> HomeScript).
+  void RegisterComponent(const std::string& templatePath, Factory factory);
+
+  // Replaces the scene on the canvas by the scene `name` ("Main" is qml/scenes/Main.qml).
+  void LoadScene(const std::string& name);
+  const std::string& SceneName() const { return sceneName_; }
+  // The scene object "Canvas": the root of the scene shown.
+  Node Canvas() const { return Node(scene_); }
+
+  // An instance of the template at `templatePath` as the last child of `parent`, keeping its own
+  // layout values, with its component if one is registered (not yet opened).
+  Node Instantiate(const std::string& templatePath, const Node& parent);
+  // Instantiate under "Canvas", stretch over it, then open its component: how every dialog and
+  // screen panel appears.
+  Node Show(const std::string& templatePath);
+  // The template instances on "Canvas", bottom first.
+  std::vector<Node> Instances() const;
+  static std::string TemplateOf(const Node& instance);
+
+  // Sends a named message to "Canvas" and every element beneath it; elements without a
+  // receiver for it ignore it.
+  void Broadcast(const std::string& message, const std::string& argument);
+
+  // Delayed calls, through the clock in force (real time unless a test installs another).
+  void After(double seconds, QObject* owner, std::function<void()> action);
+  void SetTimers(UiTimers* timers) { timers_ = timers != nullptr ? timers : &realTimers_; }
+  UiTimers& Timers() { return *timers_; }
+
+  QQuickView& Window() { return *view_; }
+  QImage Grab();
+  // Errors and warnings the templates produced since start-up (QML errors included).
+  int TemplateProblems() const { return templateProblems_; }
+
+ private:
+  QQmlComponent* TemplateComponent(const std::string& templatePath);
+  void OpenComponent(const Node& instance);
+
+  std::unique_ptr<QQuickView> view_;
+  QQuickItem* stageItem_ = nullptr;
+  QQuickItem* scene_ = nullptr;
+  std::string sceneName_;
+  std::map<std::string, QQmlComponent*> components_;
+  std::map<std::string, Factory> factories_;
+  RealTimers realTimers_;
+  UiTimers* timers_ = &realTimers_;
+  int templateProblems_ = 0;
+};
+
+// Stretches an instance over its parent: position (0, 0), above its siblings of the template
+// layout, anchored to the parent's four edges.
+void FillParent(const Node& instance);
+
+}  // namespace orvan::ui

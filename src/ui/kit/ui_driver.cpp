@@ -1,0 +1,197 @@
+#include "ui/kit/ui_driver.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/game_clock.h"
+#include "model/game_state_lock.h"
+#include "model/orvan_global.h"
+
+namespace orvan::ui {
+
+namespace {
+
+// Counts the clicks an element reports while the driver presses it.
+class ClickSpy : public QObject {
+  Q_OBJECT
+ public:
+  int hits = 0;
+ public slots:
+  void Hit() { ++hits; }
+};
+
+bool IsToast(const Node& instance) { return Stage::TemplateOf(instance) == kToastTemplate; }
+
+bool IsShown(QQuickItem* item) {
+  for (QQuickItem* it = item; it != nullptr; it = it->parentItem()) {
+    if (!it->isVisible() || it->opacity() <= 0.0) return false;
+  }
+  return true;
+}
+
+std::string PathBelow(QQuickItem* root, QQuickItem* item) {
+  QStringList names;
+  for (QQuickItem* it = item; it != nullptr && it != root; it = it->parentItem()) {
+    if (!it->objectName().isEmpty()) names.prepend(it->objectName());
+  }
+  return ToStdString(names.join(u'/'));
+}
+
+void CollectTexts(QQuickItem* root, QQuickItem* item, std::vector<UiDriver::ShownText>& out) {
+  if (!item->isVisible() || item->opacity() <= 0.0) return;
+  Node node(item);
+  if (node.IsTextElement()) {
+    const std::string text = ToStdString(item->property("text").toString());
+    if (!text.empty()) out.push_back({PathBelow(root, item), text});
+  }
+  for (QQuickItem* child : item->childItems()) CollectTexts(root, child, out);
+}
+
+void SendMouse(QQuickWindow* window, QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+  QMouseEvent event(type, at, at, window->mapToGlobal(at.toPoint()), Qt::LeftButton, buttons, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &event);
+}
+
+}  // namespace
+
+Node UiDriver::Lookup(const std::string& path) const {
+  std::vector<Node> instances = stage_.Instances();
+  for (auto it = instances.rbegin(); it != instances.rend(); ++it) {
+    if (Node found = it->TryFind(path)) return found;
+  }
+  return stage_.Canvas().TryFind(path);
+}
+
+void UiDriver::ScrollIntoView(QQuickItem* item) {
+  for (QQuickItem* it = item->parentItem(); it != nullptr; it = it->parentItem()) {
+    if (!it->inherits("QQuickFlickable")) continue;
+    const double viewHeight = it->height();
+    auto* content = it->property("contentItem").value<QQuickItem*>();
+    if (content == nullptr) return;
+    const double top = item->mapToItem(content, QPointF(0, 0)).y();
+    const double maxY = std::max(0.0, it->property("contentHeight").toDouble() - viewHeight);
+    const double wanted = std::clamp(top + item->height() / 2 - viewHeight / 2, 0.0, maxY);
+    it->setProperty("contentY", wanted);
+    return;
+  }
+}
+
+UiDriver::Result UiDriver::Click(const std::string& path) {
+  Settle();
+  Node node = Lookup(path);
+  if (!node) return Result::Fail("no element " + path + " on the screen");
+  QQuickItem* item = node.Item();
+  if (!IsShown(item)) return Result::Fail(path + " is not shown");
+  if (!node.IsClickable()) return Result::Fail(path + " is not a button");
+  ScrollIntoView(item);
+  Settle();
+  QQuickWindow* window = item->window();
+  const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+  if (window == nullptr || !QRectF(QPointF(0, 0), window->size()).contains(at)) {
+    return Result::Fail(path + " lies outside the window");
+  }
+  ClickSpy spy;
+  const int signal = item->metaObject()->indexOfSignal("clicked()");
+  QMetaObject::connect(item, signal, &spy, spy.metaObject()->indexOfSlot("Hit()"));
+  SendMouse(window, QEvent::MouseButtonPress, at, Qt::LeftButton);
+  SendMouse(window, QEvent::MouseButtonRelease, at, Qt::NoButton);
+  Settle();
+  if (spy.hits == 0) return Result::Fail(path + " did not take the press (covered or disabled)");
+  return {};
+}
+
+UiDriver::Result UiDriver::Type(const std::string& path, const std::string& text) {
+  Settle();
+  Node node = Lookup(path);
+  if (!node) return Result::Fail("no element " + path + " on the screen");
+  Node input = node.IsTextInput() ? node : node.TextElement();
+  if (!input.IsTextInput()) return Result::Fail(path + " is not an input");
+  if (!IsShown(input.Item())) return Result::Fail(path + " is not shown");
+  input.Item()->forceActiveFocus();
+  input.Item()->setProperty("text", ToQString(text));
+  Settle();
+  return {};
+}
+
+UiDriver::Result UiDriver::Slide(const std::string& path, double value) {
+  Settle();
+  Node node = Lookup(path);
+  if (!node) return Result::Fail("no element " + path + " on the screen");
+  if (!node.IsSlider()) return Result::Fail(path + " is not a slider");
+  if (!IsShown(node.Item())) return Result::Fail(path + " is not shown");
+  node.SetValue(value);
+  Settle();
+  return {};
+}
+
+Node UiDriver::Topmost() const {
+  std::vector<Node> instances = stage_.Instances();
+  for (auto it = instances.rbegin(); it != instances.rend(); ++it) {
+    if (!IsToast(*it)) return *it;
+  }
+  return stage_.Canvas();
+}
+
+std::vector<UiDriver::ShownText> UiDriver::Texts() const {
+  std::vector<ShownText> texts;
+  Node top = Topmost();
+  if (!top) return texts;
+  if (top == stage_.Canvas()) {
+    // The scene's own texts, without those of the toasts lying on it.
+    for (const Node& child : top.Children()) {
+      if (!IsToast(child)) CollectTexts(top.Item(), child.Item(), texts);
+    }
+  } else {
+    CollectTexts(top.Item(), top.Item(), texts);
+  }
+  return texts;
+}
+
+std::vector<std::string> UiDriver::Toasts() const {
+  std::vector<std::string> toasts;
+  for (const Node& instance : stage_.Instances()) {
+    if (IsToast(instance)) toasts.push_back(instance.TryFind("Box/Text").Text());
+  }
+  return toasts;
+}
+
+std::vector<std::string> UiDriver::Dialogs() const {
+  std::vector<std::string> dialogs;
+  for (const Node& instance : stage_.Instances()) {
+    if (!IsToast(instance)) dialogs.push_back(Stage::TemplateOf(instance));
+  }
+  return dialogs;
+}
+
+void UiDriver::Settle() {
+  for (int round = 0; round < 8; ++round) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+}
+
+bool UiDriver::Shot(const std::string& file) {
+  Settle();
+  const QString path = ToQString(file);
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  return stage_.Grab().save(path, "PNG");
+}
+
+void UiDriver::StepHours(int hours) {
+  StatePtr state = OrvanGlobal::GetInstance();
+  for (int hour = 0; hour < hours; ++hour) {
+    GameStateLock lock;
+    GameClock::Step(*state);
+  }
+  Settle();
+}
+
+}  // namespace orvan::ui
+
+#include "ui_driver.moc"

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/kit/node.h"
+#include "ui/kit/stage.h"
+
+namespace orvan::ui {
+
+// Plays the player on a stage: presses elements by path with real mouse events, types into
+// inputs, moves sliders and reads what is shown. The UI tests and the script runner use it.
+class UiDriver {
+ public:
+  struct Result {
+    bool ok = true;
+    std::string why;
+    static Result Fail(std::string reason) { return {false, std::move(reason)}; }
+  };
+  struct ShownText {
+    std::string path;
+    std::string text;
+  };
+
+  explicit UiDriver(Stage& stage) : stage_(stage) {}
+
+  // The element at `path` in the topmost template instance on "Canvas" that has it, else in
+  // the scene itself.
+  Node Lookup(const std::string& path) const;
+
+  // A press and release of the mouse on the middle of the element, scrolled into view first. It
+  // fails when the element is missing, hidden, or when something else takes the press.
+  Result Click(const std::string& path);
+  // Replaces the text of the input at `path`, as a player selecting all and typing would.
+  Result Type(const std::string& path, const std::string& text);
+  // Moves the slider at `path` to `value` (the slider keeps it within its range).
+  Result Slide(const std::string& path, double value);
+
+  // Every visible, non-empty text under the topmost dialog (toasts aside) or else the scene.
+  std::vector<ShownText> Texts() const;
+  // The texts of the toasts on "Canvas", oldest first.
+  std::vector<std::string> Toasts() const;
+  // The template paths of the instances on "Canvas" other than toasts, bottom first.
+  std::vector<std::string> Dialogs() const;
+  // The topmost instance other than a toast, or the scene when none is open.
+  Node Topmost() const;
+
+  // Lets queued actions, deferred deletions and layout run, as the event loop would between two
+  // touches of the player.
+  void Settle();
+  // Writes what the window shows to `file` (PNG); false if it could not be written.
+  bool Shot(const std::string& file);
+
+  // Runs `hours` hourly steps of the game clock on the current game state at once, as the clock
+  // loop would over as many seconds, then lets the UI take in what they queued.
+  void StepHours(int hours);
+
+ private:
+  void ScrollIntoView(QQuickItem* item);
+  Stage& stage_;
+};
+
+inline constexpr char kToastTemplate[] = "dialog/alert/TipsDialog";
+
+}  // namespace orvan::ui

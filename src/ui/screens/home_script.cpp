@@ -1,0 +1,110 @@
+#include "ui/screens/home_script.h"
+
+#include <vector>
+
+#include "model/city_model.h"
+#include "model/country_model.h"
+#include "model/game_state_lock.h"
+#include "model/orvan_global.h"
+#include "ui/dialogs/alert.h"
+#include "ui/kit/stage.h"
+
+namespace orvan::ui {
+
+namespace {
+
+// "元年", the date and the time of day, one to a line, from the clock text "yyyy/MM/dd HH:mm:ss".
+std::string TimeText(const std::string& clock) {
+  const std::size_t blank = clock.find(' ');
+  const std::string date = clock.substr(0, blank);
+  const std::string hours = blank == std::string::npos ? std::string() : clock.substr(blank + 1);
+  return "元年\n" + date + "\n" + hours;
+}
+
+const CityModel* CurrentCity(const OrvanGlobal& state) {
+  if (state.selectId < 0 || static_cast<std::size_t>(state.selectId) >= state.cityList.size()) return nullptr;
+  return state.cityList[static_cast<std::size_t>(state.selectId)].get();
+}
+
+}  // namespace
+
+void HomeScript::Open() {
+  Find("start").OnClick([this] { StartOrPause(); });
+  Receive("ShowMessage", [this](const std::string& argument) { ShowMessage(argument); });
+  StatePtr state = OrvanGlobal::GetInstance();
+  {
+    GameStateLock lock;
+    if (!state->isOne) {
+      Alert::ShowSimpleDialog(kHintTitle, kHintText);
+      state->isOne = true;
+    }
+    PlayMusic(state->isPlaying);
+    state->StartGame();
+    if (CountryPtr country = state->FindCountry(kPlayerCountryId)) Find("countryName").SetText(country->name);
+  }
+  // The values show at once, not only after the first half second of the loop.
+  ShowValues();
+  Reload();
+  ShowMessage("1");
+}
+
+void HomeScript::Reload() {
+  ShowCityName();
+  Stage::Current().After(kRefreshSeconds, this, [this] {
+    ShowValues();
+    Reload();
+  });
+}
+
+void HomeScript::ShowCityName() {
+  StatePtr state = OrvanGlobal::GetInstance();
+  GameStateLock lock;
+  if (const CityModel* city = CurrentCity(*state)) Find("cityName").SetText(city->name);
+}
+
+void HomeScript::ShowValues() {
+  StatePtr state = OrvanGlobal::GetInstance();
+  GameStateLock lock;
+  Find("time").SetText(TimeText(state->time));
+  if (const CityModel* city = CurrentCity(*state)) {
+    Find("goods").SetText(std::to_string(city->golds));
+    Find("foods").SetText(std::to_string(city->GetFoods()));
+  }
+  Find("startTv").SetText(state->threadId == OrvanGlobal::kStoppedToken ? "开始" : "暂停");
+}
+
+void HomeScript::ShowMessage(const std::string& /*argument*/) {
+  std::vector<std::string> messages;
+  {
+    GameStateLock lock;
+    messages = OrvanGlobal::GetInstance()->messageList;
+  }
+  Node box = Find("messageBox");
+  box.RemoveAllChildren();
+  for (const std::string& message : messages) {
+    Node row = Root().MakeRow("messageItem", box);
+    if (!row) return;
+    row.SetText(message);
+  }
+}
+
+void HomeScript::StartOrPause() {
+  StatePtr state = OrvanGlobal::GetInstance();
+  {
+    GameStateLock lock;
+    if (state->threadId == OrvanGlobal::kStoppedToken) {
+      state->StartGame();
+      Find("start/Text").SetText("开始");
+    } else {
+      state->threadId = OrvanGlobal::kStoppedToken;
+      Find("start/Text").SetText("暂停");
+    }
+  }
+  ShowValues();
+}
+
+void HomeScript::PlayMusic(bool playing) {
+  QMetaObject::invokeMethod(Root().Item(), playing ? "play" : "stop");
+}
+
+}  // namespace orvan::ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "ui/kit/component.h"
+
+namespace orvan::ui {
+
+// The home scene, where the game is played: the current city, the date, gold and food, the event
+// log and the clock's start/pause, refreshed every half second while the scene is up.
+class HomeScript : public Component {
+  Q_OBJECT
+ public:
+  static constexpr double kRefreshSeconds = 0.5;
+  static constexpr char kHintTitle[] = "一句话攻略";
+  static constexpr char kHintText[] =
+      "开局建议三块地<金矿><工部><兵营>,上二级城后增加<农田>,详细攻略点击设置里有";
+
+  using Component::Component;
+  void Open() override;
+
+  // Rebuilds the event log from the game state; the argument is not used.
+  void ShowMessage(const std::string& argument);
+  // One turn of the refresh loop: the city's name now, the other values half a second later.
+  void Reload();
+
+ private:
+  void ShowCityName();
+  void ShowValues();
+  void StartOrPause();
+  void PlayMusic(bool playing);
+};
+
+}  // namespace orvan::ui
