@@ -21,12 +21,12 @@ Rectangle {
     Repeater {
         model: 4
         Rectangle {
-            width: 34; height: 34
+            width: 24; height: 24
             color: "transparent"
             border.color: Theme.vermilion
-            border.width: 5
-            x: index % 2 === 0 ? 26 : panel.width - width - 26
-            y: index < 2 ? 26 : panel.height - height - 26
+            border.width: 4
+            x: index % 2 === 0 ? 20 : panel.width - width - 20
+            y: index < 2 ? 20 : panel.height - height - 20
             opacity: 0.8
         }
     }

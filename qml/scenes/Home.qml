@@ -87,7 +87,7 @@ Item {
             Repeater {
                 model: [ { label: "铜钱", name: "goods", accent: Theme.gold }, { label: "粮食", name: "foods", accent: Theme.jade } ]
                 Rectangle {
-                    width: 300; height: 140
+                    width: 250; height: 140
                     radius: Theme.radius
                     color: Theme.paperDeep
                     border.color: modelData.accent
@@ -103,7 +103,7 @@ Item {
                         }
                         TitleText {
                             objectName: modelData.name
-                            width: 270
+                            width: 230
                             font.pixelSize: Theme.textLarge
                             fontSizeMode: Text.HorizontalFit
                             minimumPixelSize: 24
@@ -117,7 +117,7 @@ Item {
             objectName: "start"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            width: 300
+            width: 320
             height: 140
             kind: "seal"
             // The label shows what a press does; the clock state the button reports goes to its

@@ -3,14 +3,15 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
+#include "qtports/qt_data_folder.h"
+
 namespace orvan::app {
 
 AppOptions AppOptions::Parse(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("九州城池 - a city-management strategy game"));
   parser.addHelpOption();
-  const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Folder of the saved game."),
-                                   QStringLiteral("DIR"));
+  const QCommandLineOption dataDir = QtDataFolder::Option();
   const QCommandLineOption script(QStringLiteral("script"),
                                   QStringLiteral("Run the commands of FILE against the game, then quit."),
                                   QStringLiteral("FILE"));

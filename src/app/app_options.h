@@ -8,7 +8,7 @@ namespace orvan::app {
 
 // What the command line asked for.
 struct AppOptions {
-  QString dataDir;     // the app's private data folder (saves); empty: the platform's default
+  QString dataDir;     // --data-dir as given; QtDataFolder::Choose makes it the data folder
   QString scriptFile;  // run this script instead of waiting for a player
   QSize windowSize{450, 800};
   bool selfTest = false;

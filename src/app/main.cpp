@@ -1,6 +1,5 @@
 // The orvan executable: the game window, its ports and its first scene.
 
-#include <QDir>
 #include <QGuiApplication>
 
 #include <iostream>
@@ -9,7 +8,11 @@
 #include "app/script_runner.h"
 #include "app/self_test.h"
 #include "engine/game_clock.h"
+#include "qtports/qt_data_folder.h"
+#include "qtports/qt_device_id.h"
+#include "qtports/qt_http_client.h"
 #include "qtports/qt_ports.h"
+#include "qtports/qt_settings.h"
 #include "ui/kit/game_fonts.h"
 #include "ui/kit/stage.h"
 #include "ui/kit/ui_timers.h"
@@ -53,10 +56,19 @@ int main(int argc, char** argv) {
 
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("orvan"));
-  if (!options.dataDir.isEmpty()) QDir().mkpath(options.dataDir);
 
-  orvan::qt::QtPorts ports;
+  orvan::QtDataFolder dataFolder(orvan::QtDataFolder::Choose(options.dataDir));
+  orvan::QtSettings settings(orvan::QtSettings::FileIn(dataFolder.Folder()));
+  orvan::QtDeviceId deviceId(settings);
+  orvan::QtHttpClient http;
+  orvan::QtPorts ports;
   ports.Install();
+  orvan::Platform platform = orvan::Platform::Get();
+  platform.dataFolder = &dataFolder;
+  platform.settings = &settings;
+  platform.deviceId = &deviceId;
+  platform.http = &http;
+  orvan::Platform::Install(platform);
   orvan::ui::LoadGameFonts(orvan::ui::AssetDir());
   orvan::ui::RegisterEffects();
 

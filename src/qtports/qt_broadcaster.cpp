@@ -3,7 +3,7 @@
 #include "qtports/qt_ui_queue.h"
 #include "ui/kit/stage.h"
 
-namespace orvan::qt {
+namespace orvan {
 
 void QtBroadcaster::Broadcast(const std::string& message, const std::string& argument) {
   auto deliver = [message, argument] {
@@ -16,4 +16,4 @@ void QtBroadcaster::Broadcast(const std::string& message, const std::string& arg
   }
 }
 
-}  // namespace orvan::qt
+}  // namespace orvan

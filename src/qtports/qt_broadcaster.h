@@ -2,7 +2,7 @@
 
 #include "ports/ports.h"
 
-namespace orvan::qt {
+namespace orvan {
 
 // Named messages to "Canvas" and everything beneath it, delivered on the GUI thread.
 class QtBroadcaster : public Broadcaster {
@@ -10,4 +10,4 @@ class QtBroadcaster : public Broadcaster {
   void Broadcast(const std::string& message, const std::string& argument) override;
 };
 
-}  // namespace orvan::qt
+}  // namespace orvan

@@ -6,7 +6,7 @@
 
 #include "ui/dialogs/alert.h"
 
-namespace orvan::qt {
+namespace orvan {
 
 Q_LOGGING_CATEGORY(lcBattle, "orvan.battle")
 
@@ -20,4 +20,4 @@ void QtDialogs::ShowBattleReport(const BattleReport& report) {
                    << "defending stacks";
 }
 
-}  // namespace orvan::qt
+}  // namespace orvan

@@ -2,7 +2,7 @@
 
 #include "ports/ports.h"
 
-namespace orvan::qt {
+namespace orvan {
 
 // The rules' dialogs: messages through the dialog kit. The battle report's own dialog is not
 // built yet, so a report is written to the log.
@@ -12,4 +12,4 @@ class QtDialogs : public Dialogs {
   void ShowBattleReport(const BattleReport& report) override;
 };
 
-}  // namespace orvan::qt
+}  // namespace orvan

@@ -1,6 +1,6 @@
 #include "qtports/qt_ports.h"
 
-namespace orvan::qt {
+namespace orvan {
 
 void QtPorts::Install() {
   Platform platform = Platform::Get();
@@ -12,4 +12,4 @@ void QtPorts::Install() {
   Platform::Install(platform);
 }
 
-}  // namespace orvan::qt
+}  // namespace orvan

@@ -6,7 +6,7 @@
 #include "qtports/qt_toaster.h"
 #include "qtports/qt_ui_queue.h"
 
-namespace orvan::qt {
+namespace orvan {
 
 // The Qt ports of the game window, made and installed together by main (and the UI tests).
 struct QtPorts {
@@ -20,4 +20,4 @@ struct QtPorts {
   void Install();
 };
 
-}  // namespace orvan::qt
+}  // namespace orvan

@@ -5,7 +5,7 @@
 #include "qtports/qt_ui_queue.h"
 #include "ui/kit/stage.h"
 
-namespace orvan::qt {
+namespace orvan {
 
 void QtScenes::LoadScene(const std::string& name) {
   auto load = [name] {
@@ -24,4 +24,4 @@ void QtScenes::Quit() {
   QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
-}  // namespace orvan::qt
+}  // namespace orvan

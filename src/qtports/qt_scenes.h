@@ -4,7 +4,7 @@
 
 #include "ports/ports.h"
 
-namespace orvan::qt {
+namespace orvan {
 
 // Scene changes on the stage and the end of the application, always on the GUI thread.
 class QtScenes : public Scenes {
@@ -17,4 +17,4 @@ class QtScenes : public Scenes {
   std::atomic<bool> quitRequested_{false};
 };
 
-}  // namespace orvan::qt
+}  // namespace orvan

@@ -3,7 +3,7 @@
 #include "qtports/qt_ui_queue.h"
 #include "ui/dialogs/alert.h"
 
-namespace orvan::qt {
+namespace orvan {
 
 void QtToaster::ShowToast(const std::string& text) {
   if (OnGuiThread()) {
@@ -13,4 +13,4 @@ void QtToaster::ShowToast(const std::string& text) {
   }
 }
 
-}  // namespace orvan::qt
+}  // namespace orvan

@@ -2,7 +2,7 @@
 
 #include "ports/ports.h"
 
-namespace orvan::qt {
+namespace orvan {
 
 // Toasts of the rules, shown by the dialog kit; a toast asked for off the GUI thread waits for it.
 class QtToaster : public Toaster {
@@ -10,4 +10,4 @@ class QtToaster : public Toaster {
   void ShowToast(const std::string& text) override;
 };
 
-}  // namespace orvan::qt
+}  // namespace orvan

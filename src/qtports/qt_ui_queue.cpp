@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace orvan::qt {
+namespace orvan {
 
 bool OnGuiThread() {
   return QCoreApplication::instance() != nullptr && QThread::currentThread() == QCoreApplication::instance()->thread();
@@ -22,4 +22,4 @@ void QtUiQueue::Post(std::function<void()> action) {
       Qt::QueuedConnection);
 }
 
-}  // namespace orvan::qt
+}  // namespace orvan

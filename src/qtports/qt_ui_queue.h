@@ -4,7 +4,7 @@
 
 #include "ports/ports.h"
 
-namespace orvan::qt {
+namespace orvan {
 
 // Runs posted actions on the GUI thread at its next turn of the event loop.
 class QtUiQueue : public UiQueue {
@@ -20,4 +20,4 @@ class QtUiQueue : public UiQueue {
 // True on the thread that runs the window.
 bool OnGuiThread();
 
-}  // namespace orvan::qt
+}  // namespace orvan

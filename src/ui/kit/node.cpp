@@ -47,7 +47,8 @@ bool ConnectSignal(QQuickItem* item, const char* signature, std::function<void()
 }
 
 QQuickItem* FindDescendant(QQuickItem* root, const QString& name) {
-  std::deque<QQuickItem*> queue(root->childItems().begin(), root->childItems().end());
+  const QList<QQuickItem*> top = root->childItems();
+  std::deque<QQuickItem*> queue(top.begin(), top.end());
   while (!queue.empty()) {
     QQuickItem* item = queue.front();
     queue.pop_front();
@@ -117,7 +118,8 @@ bool Node::IsClickable() const {
 
 Node Node::TextElement() const {
   if (!item_ || IsTextElement()) return *this;
-  std::deque<QQuickItem*> queue(item_->childItems().begin(), item_->childItems().end());
+  const QList<QQuickItem*> top = item_->childItems();
+  std::deque<QQuickItem*> queue(top.begin(), top.end());
   while (!queue.empty()) {
     Node candidate(queue.front());
     queue.pop_front();
