@@ -18,7 +18,7 @@ Flickable {
     Column {
         id: column
         objectName: "Content"
-        width: view.width
+        width: view.width - 18
     }
 
     Rectangle {

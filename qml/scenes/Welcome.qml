@@ -31,6 +31,6 @@ Item {
         width: 960
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 30
-        color: Theme.inkSoft
+        color: Theme.paper
     }
 }

@@ -1,12 +1,12 @@
 import QtQuick
 import Orvan
 
-// The frame of the pick lists: the panel "list", 110 units of title on top, the rows of
-// "Scroll View/Viewport/Content" below it and `footer` units left free at the bottom. Its height is
+// The frame of the pick lists: the panel "list", 100 units of title on top, the rows of
+// "Scroll View/Viewport/Content" below it (110 units a row) and `footer` units left free at the bottom. Its height is
 // set by the dialog kit from the number of entries.
 Item {
     id: body
-    property int footer: 10
+    property int footer: 20
     default property alias extras: panel.content
 
     DialogShade {}
@@ -23,7 +23,7 @@ Item {
             objectName: "Text"
             x: 70
             width: parent.width - 140
-            height: 110
+            height: 100
             font.pixelSize: Theme.textLarge
             color: Theme.vermilionDeep
             fontSizeMode: Text.Fit
@@ -32,9 +32,9 @@ Item {
         }
         ScrollBox {
             x: 64
-            y: 110
-            width: parent.width - 128
-            height: parent.height - 110 - body.footer
+            y: 100
+            width: parent.width - 110
+            height: parent.height - 100 - body.footer
         }
     }
 }

@@ -3,7 +3,7 @@ import Orvan
 
 // A pick list of records with a back button under the rows.
 ListBody {
-    footer: 120
+    footer: 130
     GameButton {
         objectName: "back"
         text: "返回"
@@ -13,6 +13,6 @@ ListBody {
         fontSize: Theme.textSize
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 14
+        anchors.bottomMargin: 18
     }
 }

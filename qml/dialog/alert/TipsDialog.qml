@@ -8,7 +8,7 @@ Item {
         id: box
         objectName: "Box"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.68
+        y: parent.height * 0.72
         width: Math.min(920, message.implicitWidth + 120)
         height: message.implicitHeight + 64
         radius: height / 2 > 60 ? 40 : height / 2

@@ -60,13 +60,19 @@ void TextMovedByTween::TextMoved(QQuickItem* graphic) {
   fadeIn->setStartValue(WithAlpha(color, 0));
   fadeIn->setEndValue(WithAlpha(color, color.alphaF()));
   timeline->addAnimation(fadeIn);
-  timeline->addPause(kPauseMs);
+  // The wait holds the colour instead of being a pause animation: Qt times pauses on a timer of
+  // their own, apart from the frames every other animation follows.
+  auto* hold = new QPropertyAnimation(graphic, "color");
+  hold->setDuration(kPauseMs);
+  hold->setStartValue(WithAlpha(color, color.alphaF()));
+  hold->setEndValue(WithAlpha(color, color.alphaF()));
+  timeline->addAnimation(hold);
 
   auto* rise = new QParallelAnimationGroup;
   auto* move = new QPropertyAnimation(graphic, "y");
   move->setDuration(kRiseMs);
   move->setStartValue(startY);
-  move->setEndValue(AboveTheTop(graphic));
+  move->setEndValue(startY);
   auto* fadeOut = new QPropertyAnimation(graphic, "color");
   fadeOut->setDuration(kRiseMs);
   fadeOut->setStartValue(WithAlpha(color, color.alphaF()));
@@ -76,6 +82,11 @@ void TextMovedByTween::TextMoved(QQuickItem* graphic) {
   timeline->addAnimation(rise);
 
   QPointer<QQuickItem> element = graphic;
+  // The top of the window is found when the rise begins, once the element sits in its scene.
+  QObject::connect(rise, &QAbstractAnimation::stateChanged, move,
+                   [element, move](QAbstractAnimation::State state) {
+                     if (state == QAbstractAnimation::Running && element) move->setEndValue(AboveTheTop(element));
+                   });
   QObject::connect(timeline, &QAbstractAnimation::finished, graphic, [element, startY] {
     if (element) element->setY(startY);
   });

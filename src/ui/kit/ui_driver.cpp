@@ -52,6 +52,14 @@ void CollectTexts(QQuickItem* root, QQuickItem* item, std::vector<UiDriver::Show
   for (QQuickItem* child : item->childItems()) CollectTexts(root, child, out);
 }
 
+// Positioners lay out their children when the next frame is prepared; a press cannot wait for
+// one, so the element's ancestors are laid out first, outermost first.
+void LayOut(QQuickItem* item) {
+  QList<QQuickItem*> chain;
+  for (QQuickItem* it = item; it != nullptr; it = it->parentItem()) chain.prepend(it);
+  for (QQuickItem* it : chain) it->ensurePolished();
+}
+
 void SendMouse(QQuickWindow* window, QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
   QMouseEvent event(type, at, at, window->mapToGlobal(at.toPoint()), Qt::LeftButton, buttons, Qt::NoModifier);
   QCoreApplication::sendEvent(window, &event);
@@ -88,8 +96,10 @@ UiDriver::Result UiDriver::Click(const std::string& path) {
   QQuickItem* item = node.Item();
   if (!IsShown(item)) return Result::Fail(path + " is not shown");
   if (!node.IsClickable()) return Result::Fail(path + " is not a button");
+  LayOut(item);
   ScrollIntoView(item);
   Settle();
+  LayOut(item);
   QQuickWindow* window = item->window();
   const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
   if (window == nullptr || !QRectF(QPointF(0, 0), window->size()).contains(at)) {

@@ -1,5 +1,6 @@
 #include "ui/kit/ui_timers.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <algorithm>
@@ -17,6 +18,7 @@ void RealTimers::After(double seconds, QObject* owner, std::function<void()> act
 class SteppedTimers::Frames : public QAnimationDriver {
  public:
   qint64 elapsed() const override { return elapsedMs_; }
+  void Begin() { start(); }
   void AdvanceTo(qint64 ms) {
     elapsedMs_ = ms;
     advanceAnimation();
@@ -26,7 +28,10 @@ class SteppedTimers::Frames : public QAnimationDriver {
   qint64 elapsedMs_ = 0;
 };
 
-SteppedTimers::SteppedTimers() : frames_(new Frames) { frames_->install(); }
+SteppedTimers::SteppedTimers() : frames_(new Frames) {
+  frames_->install();
+  frames_->Begin();
+}
 
 SteppedTimers::~SteppedTimers() {
   frames_->uninstall();
@@ -41,6 +46,8 @@ void SteppedTimers::Advance(double seconds) {
   constexpr double kFrame = 1.0 / 60.0;
   const double target = now_ + std::max(0.0, seconds);
   while (now_ < target) {
+    // What the event loop would have run between two frames (animations start this way).
+    QCoreApplication::sendPostedEvents();
     const double frameEnd = std::min(target, now_ + kFrame);
     while (RunNextDueBy(frameEnd)) {
     }

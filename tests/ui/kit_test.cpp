@@ -1,0 +1,96 @@
+// The UI kit: paths of names, rows from row templates, messages to the canvas, the stepped clock.
+
+#include <QQmlComponent>
+
+#include "ui/kit/component.h"
+#include "ui_harness.h"
+
+namespace orvan::ui {
+namespace {
+
+class KitTest : public UiHarness {
+ protected:
+  KitTest() { Open("Home"); }
+};
+
+class Listener : public Component {
+ public:
+  explicit Listener(const Node& root, std::vector<std::string>* heard) : Component(root) {
+    Receive("ShowMessage", [heard](const std::string& argument) { heard->push_back("ShowMessage " + argument); });
+  }
+};
+
+TEST_F(KitTest, FindFollowsNamesThroughUnnamedWrappers) {
+  Node canvas = stage_.Canvas();
+  EXPECT_EQ(canvas.Name(), "Canvas");
+  EXPECT_TRUE(canvas.Find("start/Text").IsTextElement());
+  EXPECT_TRUE(canvas.Find("start").IsClickable());
+  EXPECT_EQ(canvas.Find("start/Text").Parent().Parent(), canvas.Find("start"))
+      << "the label sits inside an unnamed plate of the button";
+  EXPECT_FALSE(canvas.TryFind("start/nothing"));
+  EXPECT_FALSE(canvas.TryFind("nothing/Text"));
+  Node missing = canvas.TryFind("nothing");
+  missing.SetText("nobody hears this");
+  missing.OnClick([] {});
+  EXPECT_EQ(missing.Text(), "");
+}
+
+TEST_F(KitTest, RowsComeFromTheRowTemplateAndLeaveAtOnce) {
+  Node box = stage_.Canvas().Find("messageBox");
+  box.RemoveAllChildren();
+  EXPECT_TRUE(box.Children().empty());
+  for (const char* text : {"一", "二", "三"}) stage_.Canvas().MakeRow("messageItem", box).SetText(text);
+  ASSERT_EQ(box.Children().size(), 3U);
+  EXPECT_EQ(box.Children()[2].Text(), "三");
+  box.RemoveAllChildren();
+  EXPECT_TRUE(box.Children().empty()) << "before the deferred deletion ran";
+  EXPECT_FALSE(stage_.Canvas().MakeRow("noSuchRow", box));
+}
+
+TEST_F(KitTest, MessagesReachEveryComponentOnTheCanvasAndNoneElsewhere) {
+  std::vector<std::string> heard;
+  Node dialog = stage_.Show("dialog/alert/SimpleDIalog");
+  new Listener(dialog.Find("Holder/Message"), &heard);
+  new Listener(Node(stage_.Window().rootObject()), &heard);  // outside the canvas
+  stage_.Broadcast("ShowMessage", "1");
+  stage_.Broadcast("Unknown", "1");
+  EXPECT_EQ(heard, std::vector<std::string>{"ShowMessage 1"});
+  dialog.Destroy();
+  Drain();
+  stage_.Broadcast("ShowMessage", "2");
+  EXPECT_EQ(heard.size(), 1U) << "a component goes with its element";
+}
+
+TEST_F(KitTest, ShowStretchesAnInstanceOverTheCanvas) {
+  Node dialog = stage_.Show("dialog/alert/DoubleDialog");
+  Drain();
+  EXPECT_EQ(dialog.Item()->width(), Stage::kCanvasWidth);
+  EXPECT_EQ(dialog.Item()->height(), Stage::kCanvasHeight);
+  EXPECT_EQ(stage_.Instances().back(), dialog);
+  EXPECT_FALSE(stage_.Instantiate("dialog/alert/NoSuchDialog", stage_.Canvas()));
+  EXPECT_EQ(stage_.TemplateProblems(), 1);
+  allowedTemplateProblems_ = 1;  // the missing template was this test's own doing
+}
+
+TEST(SteppedTimers, RunsDueCallsInTimeOrderAndDropsThoseOfGoneOwners) {
+  SteppedTimers timers;
+  std::vector<std::string> ran;
+  QObject keeper;
+  auto gone = std::make_unique<QObject>();
+  timers.After(2.0, &keeper, [&] { ran.push_back("2.0"); });
+  timers.After(0.5, &keeper, [&] { ran.push_back("0.5"); });
+  timers.After(1.0, gone.get(), [&] { ran.push_back("gone"); });
+  std::function<void()> repeat = [&] {
+    ran.push_back("tick@" + std::to_string(timers.Now()).substr(0, 3));
+    if (timers.Now() < 1.0) timers.After(0.7, &keeper, repeat);
+  };
+  timers.After(0.7, &keeper, repeat);
+  gone.reset();
+  timers.Advance(1.0);
+  timers.Advance(1.0);
+  EXPECT_EQ(ran, (std::vector<std::string>{"0.5", "tick@0.7", "tick@1.4", "2.0"}));
+  EXPECT_EQ(timers.Pending(), 0);
+}
+
+}  // namespace
+}  // namespace orvan::ui

@@ -1,0 +1,75 @@
+#include "ui_harness.h"
+
+#include <chrono>
+
+#include "engine/game_clock.h"
+#include "model/game_random.h"
+#include "ui/screens/screens.h"
+
+namespace orvan::ui {
+
+UiHarness::UiHarness() {
+  using namespace std::chrono_literals;
+  Platform::Reset();
+  OrvanGlobal::DropInstance();
+  GameRandom::Seed(7);
+  GameClock::SetStepInterval(24h);
+  ports_.Install();
+  RegisterScreens(stage_);
+  stage_.SetTimers(&timers_);
+  stage_.Window().show();
+}
+
+UiHarness::~UiHarness() {
+  GameClock::StopAllLoops();
+  stage_.SetTimers(nullptr);
+  OrvanGlobal::DropInstance();
+  Platform::Reset();
+  EXPECT_EQ(stage_.TemplateProblems(), allowedTemplateProblems_) << "a template reported errors or warnings";
+}
+
+void UiHarness::Open(const std::string& scene) {
+  stage_.LoadScene(scene);
+  Drain();
+}
+
+void UiHarness::Advance(double seconds) {
+  timers_.Advance(seconds);
+  Drain();
+}
+
+namespace {
+
+::testing::AssertionResult Outcome(const UiDriver::Result& result) {
+  if (result.ok) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << result.why;
+}
+
+}  // namespace
+
+::testing::AssertionResult UiHarness::Press(const std::string& path) { return Outcome(driver_.Click(path)); }
+
+::testing::AssertionResult UiHarness::Type(const std::string& path, const std::string& text) {
+  return Outcome(driver_.Type(path, text));
+}
+
+::testing::AssertionResult UiHarness::Slide(const std::string& path, double value) {
+  return Outcome(driver_.Slide(path, value));
+}
+
+std::string UiHarness::Shot(const std::string& name) {
+  const std::string path = std::string(ORVAN_SCREENSHOT_DIR) + "/" + name + ".png";
+  EXPECT_TRUE(driver_.Shot(path)) << path;
+  return path;
+}
+
+void UiHarness::StartNewGame(const std::string& name, int difficulty) {
+  Open("Main");
+  ASSERT_TRUE(Press("newGame"));
+  ASSERT_TRUE(Type("Box/InputField", name));
+  ASSERT_TRUE(Press("Box/nBox/n" + std::to_string(difficulty)));
+  ASSERT_TRUE(Press("Box/Holder/go"));
+  ASSERT_EQ(stage_.SceneName(), "Home");
+}
+
+}  // namespace orvan::ui

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/orvan_global.h"
+#include "qtports/qt_ports.h"
+#include "ui/kit/stage.h"
+#include "ui/kit/ui_driver.h"
+#include "ui/kit/ui_timers.h"
+
+namespace orvan::ui {
+
+// A fresh game window for one test: the Qt ports, the real templates offscreen, a clock for the
+// screens' delayed calls that only the test moves, and a game clock whose loop never steps by
+// itself (the test steps it). Everything goes again at the end of the test.
+class UiHarness : public ::testing::Test {
+ protected:
+  UiHarness();
+  ~UiHarness() override;
+
+  void Open(const std::string& scene);
+  // Lets `seconds` of screen time pass: toasts age, the home screen refreshes, fades move on.
+  void Advance(double seconds);
+  void StepHours(int hours) { driver_.StepHours(hours); }
+  void Drain() { driver_.Settle(); }
+
+  ::testing::AssertionResult Press(const std::string& path);
+  ::testing::AssertionResult Type(const std::string& path, const std::string& text);
+  ::testing::AssertionResult Slide(const std::string& path, double value);
+  std::string TextAt(const std::string& path) const { return driver_.Lookup(path).Text(); }
+  Node At(const std::string& path) const { return driver_.Lookup(path); }
+  std::vector<std::string> Dialogs() const { return driver_.Dialogs(); }
+  std::vector<std::string> Toasts() const { return driver_.Toasts(); }
+  // Writes screenshots/NAME.png in the build folder and returns its path.
+  std::string Shot(const std::string& name);
+
+  // The title scene, the new-game dialog filled in and started: the home scene of a new game.
+  void StartNewGame(const std::string& name, int difficulty = 1);
+  StatePtr State() const { return OrvanGlobal::GetInstance(); }
+
+  int allowedTemplateProblems_ = 0;
+  QtPorts ports_;
+  SteppedTimers timers_;
+  Stage stage_{QSize(540, 960)};
+  UiDriver driver_{stage_};
+};
+
+}  // namespace orvan::ui
