@@ -18,7 +18,7 @@ Item {
             Rectangle {
                 anchors.bottom: parent.bottom
                 width: parent.width
-                height: 2
+                height: 3
                 color: Theme.paperEdge
             }
         }
