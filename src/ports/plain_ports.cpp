@@ -149,8 +149,7 @@ void PlainDataFolder::SetPath(std::filesystem::path path) {
 
 void PlainDataFolder::Clear() { SetPath(DefaultPath()); }
 
-void RecordingHttpClient::PostForm(const std::string& url, const FormFields& fields,
-                                   AnswerHandler onAnswer) {
+void RecordingHttpClient::PostForm(const std::string& url, const FormFields& fields, AnswerHandler onAnswer) {
   std::lock_guard lock(mutex_);
   requests_.push_back({url, fields});
   handlers_.push_back(std::move(onAnswer));

@@ -9,9 +9,10 @@ QtDataFolder::QtDataFolder(const QString& folder)
     : folder_(QDir::cleanPath(QDir(folder).absolutePath())), usable_(QDir().mkpath(folder_)) {}
 
 QCommandLineOption QtDataFolder::Option() {
-  return QCommandLineOption(QStringList{"data-dir"},
-                            QStringLiteral("Keep saves and settings in <folder> instead of the app's data folder."),
-                            QStringLiteral("folder"));
+  return QCommandLineOption(
+      QStringList{"data-dir"},
+      QStringLiteral("Keep saves and settings in <folder> instead of the app's data folder."),
+      QStringLiteral("folder"));
 }
 
 QString QtDataFolder::Choose(const QString& commandLineValue) {

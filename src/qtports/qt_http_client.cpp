@@ -45,7 +45,10 @@ void QtHttpClient::PostForm(const std::string& url, const FormFields& fields, An
     return;
   }
   QMetaObject::invokeMethod(
-      this, [this, url, fields, onAnswer = std::move(onAnswer)]() mutable { Send(url, fields, std::move(onAnswer)); },
+      this,
+      [this, url, fields, onAnswer = std::move(onAnswer)]() mutable {
+        Send(url, fields, std::move(onAnswer));
+      },
       Qt::QueuedConnection);
 }
 

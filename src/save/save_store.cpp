@@ -95,16 +95,6 @@ bool SaveStore::HasSave() {
   return std::filesystem::exists(SavePath(), ignored);
 }
 
-LoadResult SaveStore::ReadSaveFile(const std::filesystem::path& path) {
-  FileResult read;
-  const auto text = AtomicFile::ReadAll(path, &read);
-  if (!text) {
-    return LoadResult::Failure("cannot read " + path.string() + ": " +
-                               std::generic_category().message(read.error));
-  }
-  return SaveCodec::FromSaveText(*text);
-}
-
 FileResult SaveStore::WriteSaveFile(const std::filesystem::path& path, const OrvanGlobal& state) {
   std::string text;
   {

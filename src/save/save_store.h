@@ -32,10 +32,8 @@ class SaveStore {
   static std::filesystem::path SavePath();
   static bool HasSave();
 
-  // Files at any path, for orvan-cli and the tests. Reading checks the state but leaves CheckSave to
-  // the caller; writing takes a snapshot of `state` under the game-state lock.
-  static LoadResult ReadSaveFile(const std::filesystem::path& path);
-  // The state is checked to read back before it replaces anything; kNotAGameState if it does not.
+  // Writes a snapshot of `state`, taken under the game-state lock, to `path`. The snapshot must read
+  // back before it replaces anything; the error is kNotAGameState when it does not.
   static FileResult WriteSaveFile(const std::filesystem::path& path, const OrvanGlobal& state);
   static constexpr int kNotAGameState = EINVAL;
 

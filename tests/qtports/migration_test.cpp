@@ -72,7 +72,9 @@ class MigrationTest : public ::testing::Test {
   }
 
   std::string SaveText() const { return AtomicFile::ReadAll(SaveStore::SavePath()).value_or(""); }
-  std::vector<RecordingDialogs::SimpleDialog> Dialogs() const { return PlainPorts::Get().dialogs.SimpleDialogs(); }
+  std::vector<RecordingDialogs::SimpleDialog> Dialogs() const {
+    return PlainPorts::Get().dialogs.SimpleDialogs();
+  }
 
   QTemporaryDir folder;
   TestHttpServer server;

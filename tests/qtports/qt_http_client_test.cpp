@@ -1,3 +1,5 @@
+#include "qtports/qt_http_client.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -5,7 +7,6 @@
 #include <optional>
 #include <thread>
 
-#include "qtports/qt_http_client.h"
 #include "test_http_server.h"
 
 namespace orvan {

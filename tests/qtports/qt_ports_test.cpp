@@ -75,7 +75,8 @@ TEST(QtDeviceId, TakesThePlatformsIdWhenItIsPlainText) {
 TEST(QtDeviceId, WithoutAUsablePlatformIdGeneratesOneAndKeepsIt) {
   QTemporaryDir folder;
   const QString file = QtSettings::FileIn(folder.path());
-  for (const QByteArray& unusable : {QByteArray(), QByteArray("id with spaces"), QByteArray("\xe4\xb8\xad")}) {
+  for (const QByteArray& unusable :
+       {QByteArray(), QByteArray("id with spaces"), QByteArray("\xe4\xb8\xad")}) {
     std::string first;
     {
       QtSettings settings(file);

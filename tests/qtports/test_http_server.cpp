@@ -9,10 +9,14 @@ namespace {
 
 QByteArray ReasonOf(int status) {
   switch (status) {
-    case 200: return "OK";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+    case 200:
+      return "OK";
+    case 404:
+      return "Not Found";
+    case 500:
+      return "Internal Server Error";
+    default:
+      return "Status";
   }
 }
 
@@ -26,7 +30,8 @@ bool TakeRequest(QByteArray& buffer, TestHttpServer::Request& request) {
   request.path = first.value(1);
   for (qsizetype i = 1; i < lines.size(); ++i) {
     const qsizetype colon = lines[i].indexOf(':');
-    if (colon > 0) request.headers[lines[i].left(colon).trimmed().toLower()] = lines[i].mid(colon + 1).trimmed();
+    if (colon > 0)
+      request.headers[lines[i].left(colon).trimmed().toLower()] = lines[i].mid(colon + 1).trimmed();
   }
   const qsizetype length = request.headers.value("content-length", "0").toLongLong();
   if (buffer.size() < headEnd + 4 + length) return false;

@@ -32,7 +32,8 @@ TEST(AtomicFile, PassesEveryStepInOrder) {
   ASSERT_TRUE(AtomicFile::Replace(folder / "1.save", std::string(AtomicFile::kChunkBytes + 1, 'x')).ok());
   AtomicFile::SetStepHook(nullptr);
   using Step = AtomicFile::Step;
-  EXPECT_EQ(steps, (std::vector<Step>{Step::kTempCreated, Step::kPartWritten, Step::kWritten, Step::kRenamed}));
+  EXPECT_EQ(steps,
+            (std::vector<Step>{Step::kTempCreated, Step::kPartWritten, Step::kWritten, Step::kRenamed}));
 }
 
 TEST(AtomicFile, ReportsWhyAReadOrAWriteFailed) {
@@ -50,7 +51,8 @@ TEST(AtomicFile, ReportsWhyAReadOrAWriteFailed) {
 
 TEST(AtomicFile, RemoveLeftoversTakesOnlyTheTemporariesOfThatFile) {
   TempFolder folder;
-  for (const char* name : {"1.save", "1.save.tmp-AbC123", "1.save.tmp-zzzzzz", "2.save", "2.save.tmp-AbC123"}) {
+  for (const char* name :
+       {"1.save", "1.save.tmp-AbC123", "1.save.tmp-zzzzzz", "2.save", "2.save.tmp-AbC123"}) {
     WriteText(folder / name, "x");
   }
   AtomicFile::RemoveLeftovers(folder / "1.save");

@@ -67,7 +67,8 @@ TEST_F(SaveCrashTest, TheFileIsAlwaysTheOldOrTheNewSaveAndLoads) {
 class ScratchMount {
  public:
   ScratchMount() {
-    if (!folder_.path().empty()) mounted_ = ::mount("tmpfs", folder_.path().c_str(), "tmpfs", 0, kOptions) == 0;
+    if (!folder_.path().empty())
+      mounted_ = ::mount("tmpfs", folder_.path().c_str(), "tmpfs", 0, kOptions) == 0;
     error_ = errno;
   }
   ScratchMount(const ScratchMount&) = delete;
@@ -95,7 +96,8 @@ bool FillUp(const std::filesystem::path& folder) {
   std::ofstream filler(folder / "filler", std::ios::binary);
   const std::string block(4096, 'f');
   for (int i = 0; i < 1 << 16; ++i) {
-    if (!filler.write(block.data(), static_cast<std::streamsize>(block.size())) || !filler.flush()) return true;
+    if (!filler.write(block.data(), static_cast<std::streamsize>(block.size())) || !filler.flush())
+      return true;
   }
   return false;
 }

@@ -110,7 +110,8 @@ TEST_F(TitleStepsTest, TheOptimisationKeepsTheNewestEightOrdersOfEveryComputerCi
   const std::vector<std::int64_t> newestEight = {5, 6, 7, 8, 9, 10, 11, 12};
   EXPECT_EQ(Counts(optimised->City(computerCity).soldierBuildList), newestEight);
   EXPECT_EQ(Counts(optimised->City(computerCity).propBuildList), (std::vector<std::int64_t>{1, 2, 3}));
-  EXPECT_EQ(Counts(optimised->City(ownerless).soldierBuildList), (std::vector<std::int64_t>{2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(Counts(optimised->City(ownerless).soldierBuildList),
+            (std::vector<std::int64_t>{2, 3, 4, 5, 6, 7, 8, 9}));
   EXPECT_EQ(optimised->City(game->selectId).soldierBuildList.size(), 12U) << "the player's queues stay";
   EXPECT_EQ(optimised->City(game->selectId).propBuildList.size(), 12U);
 
