@@ -1,6 +1,7 @@
 // The orvan executable: the game window, its ports and its first scene.
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <iostream>
 
@@ -13,6 +14,7 @@
 #include "qtports/qt_http_client.h"
 #include "qtports/qt_ports.h"
 #include "qtports/qt_settings.h"
+#include "save/save_store.h"
 #include "ui/kit/game_fonts.h"
 #include "ui/kit/stage.h"
 #include "ui/kit/ui_timers.h"
@@ -57,10 +59,14 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("orvan"));
 
-  orvan::QtDataFolder dataFolder(orvan::QtDataFolder::Choose(options.dataDir));
+  // The self-test never touches the player's own saves and settings.
+  QTemporaryDir selfTestFolder;
+  const QString dataDir = options.selfTest && options.dataDir.isEmpty() ? selfTestFolder.path() : options.dataDir;
+  orvan::QtDataFolder dataFolder(orvan::QtDataFolder::Choose(dataDir));
   orvan::QtSettings settings(orvan::QtSettings::FileIn(dataFolder.Folder()));
   orvan::QtDeviceId deviceId(settings);
   orvan::QtHttpClient http;
+  orvan::SaveGameSaver saver;
   orvan::QtPorts ports;
   ports.Install();
   orvan::Platform platform = orvan::Platform::Get();
@@ -68,6 +74,7 @@ int main(int argc, char** argv) {
   platform.settings = &settings;
   platform.deviceId = &deviceId;
   platform.http = &http;
+  platform.saver = &saver;
   orvan::Platform::Install(platform);
   orvan::ui::LoadGameFonts(orvan::ui::AssetDir());
   orvan::ui::RegisterEffects();

@@ -1,11 +1,13 @@
 // The start, title and home scenes end to end, as a player meets them.
 
+#include <fstream>
 #include <thread>
 
 #include "engine/game_clock.h"
 #include "model/city_model.h"
 #include "model/country_model.h"
 #include "model/game_state_lock.h"
+#include "save/save_store.h"
 #include "ui/dialogs/alert_dialogs.h"
 #include "ui/screens/home_script.h"
 #include "ui_harness.h"
@@ -183,6 +185,48 @@ TEST_F(HomeSceneTest, HomeAfterAFewDays) {
   EXPECT_EQ(TextAt("time"), "元年\n0700/01/05\n07:00:00");
   EXPECT_GT(At("messageBox").Children().size(), 0U) << "the computer countries were busy";
   Shot("scene_home_days");
+}
+
+}  // namespace
+}  // namespace orvan::ui
+
+namespace orvan::ui {
+namespace {
+
+using SavedGameTest = UiHarness;
+
+TEST_F(SavedGameTest, ContinueOpensTheSavedGameAndTheHintStaysShown) {
+  StartNewGame("大魏");
+  ASSERT_TRUE(Press("Holder/SubmitBox/success"));
+  StepHours(30);
+  ASSERT_TRUE(SaveStore::SaveGame());
+  OrvanGlobal::DropInstance();
+
+  Open("Main");
+  // The title scene offers the one-time optimisation of an existing save first.
+  ASSERT_EQ(Dialogs(), std::vector<std::string>{"dialog/alert/SimpleDIalog"});
+  EXPECT_EQ(TextAt("Holder/Message/Text"), "正在优化存档，请稍后，请勿关闭游戏");
+  for (int i = 0; i < 3 && !Dialogs().empty(); ++i) ASSERT_TRUE(Press("Holder/SubmitBox/success"));
+  ASSERT_TRUE(Press("load"));
+  ASSERT_EQ(stage_.SceneName(), "Home");
+  EXPECT_TRUE(Dialogs().empty()) << "the hint was shown in this game already";
+  EXPECT_EQ(TextAt("countryName"), "大魏");
+  EXPECT_EQ(TextAt("time"), "元年\n0700/01/02\n06:00:00");
+  EXPECT_NE(State()->threadId, OrvanGlobal::kStoppedToken) << "opening home starts the clock";
+}
+
+TEST_F(SavedGameTest, ABrokenSaveLeavesTheTitleSceneAsItWas) {
+  std::ofstream(SaveStore::SavePath()) << "not a save=";
+  Open("Main");
+  Drain();
+  for (const std::string& dialog : Dialogs()) {
+    EXPECT_EQ(dialog, "dialog/alert/SimpleDIalog") << "only the optimisation offer may be open";
+  }
+  while (!Dialogs().empty()) stage_.Instances().back().Destroy();
+  ASSERT_TRUE(Press("load"));
+  EXPECT_EQ(stage_.SceneName(), "Main");
+  EXPECT_EQ(Toasts().size(), 1U);
+  EXPECT_TRUE(State()->cityList.empty());
 }
 
 }  // namespace

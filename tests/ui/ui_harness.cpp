@@ -4,6 +4,7 @@
 
 #include "engine/game_clock.h"
 #include "model/game_random.h"
+#include "ports/plain_ports.h"
 #include "ui/screens/screens.h"
 
 namespace orvan::ui {
@@ -15,6 +16,7 @@ UiHarness::UiHarness() {
   GameRandom::Seed(7);
   GameClock::SetStepInterval(24h);
   ports_.Install();
+  PlainPorts::Get().dataFolder.SetPath(dataDir_.path().toStdString());
   RegisterScreens(stage_);
   stage_.SetTimers(&timers_);
   stage_.Window().show();

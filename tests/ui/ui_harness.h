@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <QTemporaryDir>
+
 #include "model/orvan_global.h"
 #include "qtports/qt_ports.h"
 #include "ui/kit/stage.h"
@@ -42,6 +44,7 @@ class UiHarness : public ::testing::Test {
   StatePtr State() const { return OrvanGlobal::GetInstance(); }
 
   int allowedTemplateProblems_ = 0;
+  QTemporaryDir dataDir_;
   QtPorts ports_;
   SteppedTimers timers_;
   Stage stage_{QSize(540, 960)};

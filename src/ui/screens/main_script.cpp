@@ -1,6 +1,7 @@
 #include "ui/screens/main_script.h"
 
 #include "ports/ports.h"
+#include "save/save_store.h"
 #include "ui/dialogs/alert.h"
 
 namespace orvan::ui {
@@ -10,11 +11,11 @@ void MainScript::Open() {
   Find("load").OnClick([] { LoadGame(); });
   Find("about").OnClick([] { Alert::ShowSimpleDialog(Alert::kDefaultTitle, kAboutText); });
   Find("quit").OnClick([] { Platform::Get().scenes->Quit(); });
+  // The privacy policy and the user agreement ("ys", "yh") open with the document dialogs; the
+  // rewarded video is preloaded once advertising is wired.
+  SaveStore::RunTitleSteps();
 }
 
-void MainScript::LoadGame() {
-  // The save file and its reading come with the save; until then there is never a save to go on.
-  Alert::ShowToast("暂无存档");
-}
+void MainScript::LoadGame() { SaveStore::LoadGame(); }
 
 }  // namespace orvan::ui

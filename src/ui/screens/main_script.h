@@ -14,7 +14,8 @@ class MainScript : public Component {
   using Component::Component;
   void Open() override;
 
-  // Continues the saved game: "暂无存档" without one, else the saved state and the home scene.
+  // Continues the saved game: "暂无存档" without one, else the saved state and the home scene
+  // (a save that does not read is reported and changes nothing).
   static void LoadGame();
 };
 
