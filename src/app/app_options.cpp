@@ -19,7 +19,9 @@ AppOptions AppOptions::Parse(const QStringList& arguments) {
                                     QStringLiteral("Open the start, title and home scenes offscreen and quit."));
   const QCommandLineOption window(QStringLiteral("window"), QStringLiteral("Window size, e.g. 450x800."),
                                   QStringLiteral("WxH"));
-  parser.addOptions({dataDir, script, selfTest, window});
+  const QCommandLineOption firstFrame(QStringLiteral("first-frame"),
+                                      QStringLiteral("Open the title scene, print \"first-frame\" once it is drawn, quit."));
+  parser.addOptions({dataDir, script, selfTest, window, firstFrame});
 
   AppOptions options;
   if (!parser.parse(arguments)) {
@@ -33,6 +35,7 @@ AppOptions AppOptions::Parse(const QStringList& arguments) {
   options.dataDir = parser.value(dataDir);
   options.scriptFile = parser.value(script);
   options.selfTest = parser.isSet(selfTest);
+  options.firstFrame = parser.isSet(firstFrame);
   if (parser.isSet(window)) {
     const auto match = QRegularExpression(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$")).match(parser.value(window));
     if (!match.hasMatch()) {

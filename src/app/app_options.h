@@ -12,6 +12,7 @@ struct AppOptions {
   QString scriptFile;  // run this script instead of waiting for a player
   QSize windowSize{450, 800};
   bool selfTest = false;
+  bool firstFrame = false;  // open the title scene, report its first frame, quit (for the benchmark)
   QString error;       // set when the command line could not be read
 
   static AppOptions Parse(const QStringList& arguments);

@@ -34,6 +34,17 @@ void PreferOffscreen() {
   if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
 }
 
+// For the start-up benchmark: the title scene straight away, quitting once it is on screen.
+int ReportFirstFrame(orvan::ui::Stage& stage) {
+  QObject::connect(&stage.Window(), &QQuickWindow::frameSwapped, &stage, [] {
+    std::cout << "first-frame" << std::endl;
+    QCoreApplication::quit();
+  });
+  stage.Window().show();
+  stage.LoadScene("Main");
+  return QGuiApplication::exec();
+}
+
 int RunScript(orvan::ui::Stage& stage, const QString& file) {
   orvan::ui::SteppedTimers timers;
   stage.SetTimers(&timers);
@@ -61,7 +72,8 @@ int main(int argc, char** argv) {
 
   // The self-test never touches the player's own saves and settings.
   QTemporaryDir selfTestFolder;
-  const QString dataDir = options.selfTest && options.dataDir.isEmpty() ? selfTestFolder.path() : options.dataDir;
+  const bool ownFolder = (options.selfTest || options.firstFrame) && options.dataDir.isEmpty();
+  const QString dataDir = ownFolder ? selfTestFolder.path() : options.dataDir;
   orvan::QtDataFolder dataFolder(orvan::QtDataFolder::Choose(dataDir));
   orvan::QtSettings settings(orvan::QtSettings::FileIn(dataFolder.Folder()));
   orvan::QtDeviceId deviceId(settings);
@@ -85,6 +97,8 @@ int main(int argc, char** argv) {
     orvan::ui::RegisterScreens(stage);
     if (options.selfTest) {
       result = orvan::app::RunSelfTest(stage);
+    } else if (options.firstFrame) {
+      result = ReportFirstFrame(stage);
     } else if (!options.scriptFile.isEmpty()) {
       result = RunScript(stage, options.scriptFile);
     } else {

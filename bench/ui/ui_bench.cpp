@@ -1,0 +1,186 @@
+// The game window's speed, offscreen with the software renderer:
+// - start-up: from starting the process to the first frame of the title scene, beside a minimal
+//   Qt Quick window (one rectangle) started and measured the same way in the same run;
+// - each dialog of the kit: from the call to the dialog drawn in a frame, then closed again.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <iostream>
+#include <memory>
+
+#include "model/general_model.h"
+#include "model/orvan_global.h"
+#include "qtports/qt_ports.h"
+#include "ui/dialogs/alert.h"
+#include "ui/kit/game_fonts.h"
+#include "ui/kit/stage.h"
+#include "ui/kit/ui_driver.h"
+#include "ui/kit/ui_timers.h"
+#include "ui/screens/screens.h"
+
+namespace {
+
+constexpr char kMinimalWindowFlag[] = "--minimal-window";
+constexpr int kStartupRuns = 9;
+
+// The child of the minimal-window measurement: one rectangle in a Qt Quick window.
+int RunMinimalWindow(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  QQuickWindow window;
+  window.resize(450, 800);
+  QQmlEngine engine;
+  QQmlComponent component(&engine);
+  component.setData("import QtQuick\nRectangle { anchors.fill: parent; color: \"#f4ead5\" }", QUrl());
+  auto* root = qobject_cast<QQuickItem*>(component.create());
+  root->setParentItem(window.contentItem());
+  root->setSize(window.size());
+  QObject::connect(&window, &QQuickWindow::frameSwapped, [] {
+    std::cout << "first-frame" << std::endl;
+    QCoreApplication::quit();
+  });
+  window.show();
+  return QGuiApplication::exec();
+}
+
+// Seconds from starting `program` to its "first-frame" line.
+double SecondsToFirstFrame(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  QElapsedTimer clock;
+  clock.start();
+  process.start(program, arguments);
+  while (process.waitForReadyRead(10000)) {
+    if (process.readAll().contains("first-frame")) {
+      const double seconds = clock.nsecsElapsed() / 1e9;
+      process.waitForFinished(10000);
+      return seconds;
+    }
+  }
+  process.kill();
+  process.waitForFinished();
+  return -1;
+}
+
+void Startup(benchmark::State& state, const QString& program, const QStringList& arguments) {
+  for (auto _ : state) {
+    const double seconds = SecondsToFirstFrame(program, arguments);
+    if (seconds < 0) {
+      state.SkipWithError("no first frame");
+      return;
+    }
+    state.SetIterationTime(seconds);
+  }
+}
+
+void BM_StartupToTitleFrame(benchmark::State& state) {
+  Startup(state, QStringLiteral(ORVAN_GAME_EXECUTABLE), {QStringLiteral("--first-frame")});
+}
+void BM_StartupMinimalQuickWindow(benchmark::State& state) {
+  Startup(state, QCoreApplication::applicationFilePath(), {QString::fromLatin1(kMinimalWindowFlag)});
+}
+BENCHMARK(BM_StartupMinimalQuickWindow)->UseManualTime()->Iterations(1)->Repetitions(kStartupRuns)
+    ->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToTitleFrame)->UseManualTime()->Iterations(1)->Repetitions(kStartupRuns)
+    ->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+
+// One window on the title scene for every dialog benchmark.
+struct DialogBench {
+  orvan::QtPorts ports;
+  orvan::ui::SteppedTimers timers;
+  orvan::ui::Stage stage{QSize(450, 800)};
+  orvan::ui::UiDriver driver{stage};
+
+  DialogBench() {
+    ports.Install();
+    orvan::ui::RegisterScreens(stage);
+    stage.SetTimers(&timers);
+    stage.Window().show();
+    stage.LoadScene("Main");
+    driver.Settle();
+  }
+  static DialogBench& Get() {
+    static DialogBench bench;
+    return bench;
+  }
+  // Builds with `open`, draws a frame, then closes whatever opened.
+  template <typename Open>
+  void Run(benchmark::State& state, Open open) {
+    for (auto _ : state) {
+      open();
+      driver.Settle();
+      benchmark::DoNotOptimize(stage.Grab());
+      state.PauseTiming();
+      for (const orvan::ui::Node& instance : stage.Instances()) instance.Destroy();
+      driver.Settle();
+      state.ResumeTiming();
+    }
+  }
+};
+
+using orvan::ui::Alert;
+
+void BM_Dialog_Toast(benchmark::State& s) { DialogBench::Get().Run(s, [] { Alert::ShowToast("铜钱不足"); }); }
+void BM_Dialog_Simple(benchmark::State& s) {
+  DialogBench::Get().Run(s, [] { Alert::ShowSimpleDialog("", "开局建议三块地<金矿><工部><兵营>"); });
+}
+void BM_Dialog_Double(benchmark::State& s) {
+  DialogBench::Get().Run(s, [] { Alert::ShowDoubleDialog("", "确认拆除金矿吗?"); });
+}
+void BM_Dialog_SelectList8(benchmark::State& s) {
+  DialogBench::Get().Run(s, [] {
+    Alert::ShowSelectListDialog({"一", "二", "三", "四", "五", "六", "七", "八"}, "请选择", [](const std::string&) {});
+  });
+}
+void BM_Dialog_SelectGenerals30(benchmark::State& s) {
+  std::vector<orvan::GeneralPtr> generals;
+  for (int i = 0; i < 30; ++i) {
+    generals.push_back(std::make_shared<orvan::GeneralModel>());
+    generals.back()->name = "武将" + std::to_string(i);
+  }
+  DialogBench::Get().Run(s, [&] { Alert::ShowSelectGeneralListDialog(generals, "请选择武将", nullptr); });
+}
+void BM_Dialog_Slider(benchmark::State& s) {
+  DialogBench::Get().Run(s, [] { Alert::ShowSliderDiaog(5000, "请选择运输铜钱数", nullptr); });
+}
+void BM_Dialog_Input(benchmark::State& s) {
+  DialogBench::Get().Run(s, [] { Alert::ShowInputDialog("请输入城池名", "城池名", "新城"); });
+}
+void BM_Dialog_NumberInput(benchmark::State& s) {
+  DialogBench::Get().Run(s, [] { Alert::ShowNumberInputDialog("请输入携带铜钱数", "铜钱数"); });
+}
+void BM_Dialog_NewGame(benchmark::State& s) { DialogBench::Get().Run(s, [] { Alert::ShowNewGame(); }); }
+BENCHMARK(BM_Dialog_Toast)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dialog_Simple)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dialog_Double)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dialog_SelectList8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dialog_SelectGenerals30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dialog_Slider)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dialog_Input)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dialog_NumberInput)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dialog_NewGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QUICK_BACKEND", "software");
+  if (argc > 1 && std::strcmp(argv[1], kMinimalWindowFlag) == 0) return RunMinimalWindow(argc, argv);
+  QGuiApplication app(argc, argv);
+  orvan::ui::LoadGameFonts(orvan::ui::AssetDir());
+  orvan::ui::RegisterEffects();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  orvan::OrvanGlobal::DropInstance();
+  return 0;
+}
