@@ -72,6 +72,30 @@ TEST_F(KitTest, ShowStretchesAnInstanceOverTheCanvas) {
   allowedTemplateProblems_ = 1;  // the missing template was this test's own doing
 }
 
+TEST_F(KitTest, TogglesAndSlidersReportTheirChanges) {
+  QQmlComponent component(stage_.Window().engine());
+  component.setData("import QtQuick\nimport Orvan\nItem { GameToggle { objectName: \"music\"; text: \"音乐\" }"
+                    " GameSlider { objectName: \"amount\"; y: 200; width: 600 } }",
+                    QUrl("qrc:/kit_test.qml"));
+  std::unique_ptr<QQuickItem> panel(qobject_cast<QQuickItem*>(component.create()));
+  ASSERT_TRUE(panel) << component.errorString().toStdString();
+  panel->setParentItem(stage_.Canvas().Item());
+  panel->setZ(100);  // above the first-visit hint of the home scene
+  Node root(panel.get());
+  std::vector<bool> toggled;
+  std::vector<double> moved;
+  root.Find("music").OnToggled([&](bool on) { toggled.push_back(on); });
+  root.Find("amount").OnValueChanged([&](double value) { moved.push_back(value); });
+  ASSERT_TRUE(Press("music"));
+  EXPECT_TRUE(root.Find("music").IsChecked());
+  root.Find("music").SetChecked(false);
+  EXPECT_EQ(toggled, (std::vector<bool>{true, false}));
+  EXPECT_EQ(root.Find("music/Text").Text(), "音乐");
+  root.Find("amount").SetRange(0, 10);
+  ASSERT_TRUE(Slide("amount", 25));
+  EXPECT_EQ(moved, std::vector<double>{10}) << "kept within the range";
+}
+
 TEST(SteppedTimers, RunsDueCallsInTimeOrderAndDropsThoseOfGoneOwners) {
   SteppedTimers timers;
   std::vector<std::string> ran;
