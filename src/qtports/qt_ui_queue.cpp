@@ -12,11 +12,11 @@ bool OnGuiThread() {
 }
 
 void QtUiQueue::Post(std::function<void()> action) {
-  ++pending_;
+  ++*pending_;
   QMetaObject::invokeMethod(
       QCoreApplication::instance(),
-      [this, action = std::move(action)] {
-        --pending_;
+      [pending = pending_, action = std::move(action)] {
+        --*pending;
         action();
       },
       Qt::QueuedConnection);

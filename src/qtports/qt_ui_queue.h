@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 
 #include "ports/ports.h"
 
@@ -11,10 +12,11 @@ class QtUiQueue : public UiQueue {
  public:
   void Post(std::function<void()> action) override;
   // Actions posted and not yet run.
-  int Pending() const { return pending_.load(); }
+  int Pending() const { return pending_->load(); }
 
  private:
-  std::atomic<int> pending_{0};
+  // Shared with the queued actions, which may outlive the queue in the event loop.
+  std::shared_ptr<std::atomic<int>> pending_ = std::make_shared<std::atomic<int>>(0);
 };
 
 // True on the thread that runs the window.

@@ -23,7 +23,9 @@ UiHarness::UiHarness() {
 }
 
 UiHarness::~UiHarness() {
+  Drain();  // nothing this test queued may reach the next one
   GameClock::StopAllLoops();
+  Drain();
   stage_.SetTimers(nullptr);
   OrvanGlobal::DropInstance();
   Platform::Reset();
