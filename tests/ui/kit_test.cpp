@@ -1,5 +1,6 @@
 // The UI kit: paths of names, rows from row templates, messages to the canvas, the stepped clock.
 
+#include <QFontDatabase>
 #include <QQmlComponent>
 
 #include "ui/kit/component.h"
@@ -94,6 +95,12 @@ TEST_F(KitTest, TogglesAndSlidersReportTheirChanges) {
   root.Find("amount").SetRange(0, 10);
   ASSERT_TRUE(Slide("amount", 25));
   EXPECT_EQ(moved, std::vector<double>{10}) << "kept within the range";
+}
+
+TEST_F(KitTest, TheBundledFacesAreLoaded) {
+  const QStringList families = QFontDatabase::families();
+  EXPECT_TRUE(families.contains("Orvan Serif")) << "run the orvan_fonts target";
+  EXPECT_TRUE(families.contains("Orvan Sans"));
 }
 
 TEST(SteppedTimers, RunsDueCallsInTimeOrderAndDropsThoseOfGoneOwners) {

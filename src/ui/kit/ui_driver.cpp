@@ -45,7 +45,9 @@ std::string PathBelow(QQuickItem* root, QQuickItem* item) {
 void CollectTexts(QQuickItem* root, QQuickItem* item, std::vector<UiDriver::ShownText>& out) {
   if (!item->isVisible() || item->opacity() <= 0.0) return;
   Node node(item);
-  if (node.IsTextElement()) {
+  // A text faded to a transparent colour (a floating text at its end) is not shown either.
+  const bool transparent = item->property("color").value<QColor>().alpha() == 0;
+  if (node.IsTextElement() && !transparent) {
     const std::string text = ToStdString(item->property("text").toString());
     if (!text.empty()) out.push_back({PathBelow(root, item), text});
   }
