@@ -86,8 +86,8 @@ TEST(WorldSoak, DifficultyThreeWorldKeepsItsInvariantsForYears) {
   state->StartNewGame("大汉国");
   OrvanGlobal::SetInstance(state);
 
-  const int days = SoakYears() * 365;
-  for (int day = 0; day < days; ++day) {
+  const int lastYear = state->timeDate.year + SoakYears();
+  while (state->timeDate.year < lastYear) {
     for (int hour = 0; hour < 24; ++hour) GameClock::Step(*state);
     PlayTheUiThread();
     ExpectWorldIsSound(*state);
