@@ -35,9 +35,10 @@ TEST_F(OrvanCliRun, PlaysTheSaveOnAndWritesTheResult) {
   const std::string before = Read("a.save");
   const CliRun run = Run({"run", "a.save", "--hours", "337", "--seed", "1", "--out", "b.save"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(
+  EXPECT_THAT(
       run.out,
-      "ran a.save for 337 hours: 0700/01/01 00:00:00 to 0700/01/15 01:00:00, seed 1, written to b.save\n");
+      StartsWith("ran a.save for 337 hours: 0700/01/01 00:00:00 to 0700/01/15 01:00:00, seed 1, written to "
+                 "b.save\nRanking on 0700/01/15 01:00:00:\n  1. "));
   EXPECT_EQ(run.err, "");  // a short run shows no progress
   EXPECT_EQ(Read("a.save"), before);
   // The monthly save of the 15th is only asked for: the run writes nothing but OUT.
@@ -55,7 +56,7 @@ TEST_F(OrvanCliRun, TheSameSeedGivesTheSameGame) {
 
   const CliRun unseeded = Run({"run", "a.save", "--hours", "1", "--out", "d.save"});
   ASSERT_EQ(unseeded.exitCode, 0) << unseeded.err;
-  EXPECT_THAT(unseeded.out, testing::ContainsRegex(", seed [0-9]+, written to d.save\n$"));
+  EXPECT_THAT(unseeded.out, testing::ContainsRegex(", seed [0-9]+, written to d.save\nRanking on "));
 }
 
 TEST_F(OrvanCliRun, CanWriteBackOverItsOwnSave) {
@@ -72,7 +73,8 @@ TEST_F(OrvanCliRunHard, StopsWhenThePlayersCountryFalls) {
   // Left alone at difficulty 3, the player's capital falls long before ten years are out.
   const CliRun run = Run({"run", "a.save", "--hours", "87600", "--seed", "1", "--out", "b.save"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_THAT(run.out, EndsWith("the player's country has fallen; the run stopped there\n"));
+  EXPECT_THAT(run.out, HasSubstr("the player's country has fallen; the run stopped there\nRanking on "));
+  EXPECT_THAT(run.out, EndsWith("  9. 大汉国  0 cities, 0 soldiers, 0 gold\n"));
   EXPECT_THAT(run.out, testing::Not(HasSubstr("for 87600 hours")));
 
   const CliRun show = Run({"show", "b.save"});

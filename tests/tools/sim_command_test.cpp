@@ -94,15 +94,20 @@ TEST_F(SimCommand, LogShowsConquestsReportsAndTheEndAsTheyHappen) {
   EXPECT_THAT(*(wipedOut + 1), HasSubstr("成功的拿下了"));
   EXPECT_THAT(run.out, HasSubstr("  battle report: the attacker won\n"));
   EXPECT_THAT(run.out, HasSubstr("\n  dialog 提示: 游戏结束,你灭国了\nended "));
-  EXPECT_THAT(run.err, testing::Not(HasSubstr("(2/2)")));  // it stopped within the first year
+  EXPECT_THAT(run.out, testing::Not(HasSubstr("元年 0701/")));  // it stopped within the first year
 }
 
-TEST_F(SimCommand, ProgressGoesToStderrOnceAYear) {
+TEST_F(SimCommand, PlaysTheWholeYearsWhenThePlayerHoldsOut) {
   // At difficulty 1 with seed 9 the player's capital holds out for more than a year.
-  const CliRun run = Run({"sim", "--years", "1", "--difficulty", "1", "--seed", "9"});
+  const CliRun run = Run({"sim", "--years", "1", "--difficulty", "1", "--seed", "9", "--progress", "always"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.err, "sim: 701 (1/1)\n");
   EXPECT_THAT(run.out, HasSubstr("\nRanking on 0701/01/01 00:00:00:\n"));
+  EXPECT_THAT(run.out, testing::Not(HasSubstr("ended ")));
+  EXPECT_THAT(run.err, testing::EndsWith("\nsim  [##############################] 100%  8760/8760 hours\n"));
+  const CliRun quiet =
+      Run({"sim", "--years", "1", "--difficulty", "1", "--seed", "9", "--progress", "never"});
+  EXPECT_EQ(quiet.err, "");
+  EXPECT_EQ(quiet.out, run.out);
 }
 
 TEST_F(SimCommand, HasHelpAndIsListed) {
@@ -119,6 +124,8 @@ TEST_F(SimCommand, UsageErrorsExitWithTwo) {
       {{"sim", "--years", "2"}, "--difficulty is required"},
       {{"sim", "--years", "2", "--difficulty", "1", "--name", " "}, "--name is empty"},
       {{"sim", "--years", "2", "--difficulty", "1", "--hours", "3"}, "unknown option '--hours'"},
+      {{"sim", "--years", "2", "--difficulty", "1", "--log=yes"}, "--log takes no value"},
+      {{"sim", "--years", "2", "--difficulty", "1", "--log", "--log"}, "--log is given twice"},
   };
   for (const auto& [arguments, reason] : cases) {
     SCOPED_TRACE(testing::PrintToString(arguments));

@@ -36,6 +36,11 @@ Arguments::Arguments(const std::vector<std::string>& arguments, const ArgumentSp
     }
     const std::size_t equals = argument.find('=');
     const std::string option = argument.substr(0, equals);
+    if (std::find(spec.flags.begin(), spec.flags.end(), option) != spec.flags.end()) {
+      if (equals != std::string::npos) throw UsageError(option + " takes no value");
+      if (!flags_.insert(option).second) throw UsageError(option + " is given twice");
+      continue;
+    }
     if (std::find(spec.valueOptions.begin(), spec.valueOptions.end(), option) == spec.valueOptions.end()) {
       throw UsageError("unknown option '" + option + "'");
     }

@@ -3,16 +3,19 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace orvan::cli {
 
-// What a command accepts: options that take a value ("--out FILE" or "--out=FILE") and the names of
-// its positional arguments, all of them required. "--" ends the options.
+// What a command accepts: options that take a value ("--out FILE" or "--out=FILE"), the names of
+// its positional arguments, all of them required, and flags that take no value ("--log"). "--" ends
+// the options.
 struct ArgumentSpec {
   std::vector<std::string> valueOptions;
   std::vector<std::string> positionals;
+  std::vector<std::string> flags = {};
 };
 
 // A command line checked against its spec; every mistake is a UsageError.
@@ -24,8 +27,11 @@ class Arguments {
   std::string Required(const std::string& option) const;
   // The positional argument of that name in the spec.
   const std::string& Positional(const std::string& name) const;
+  // Whether the flag of that name in the spec was given.
+  bool Flag(const std::string& flag) const { return flags_.contains(flag); }
 
  private:
+  std::set<std::string> flags_;
   std::map<std::string, std::string> values_;
   std::map<std::string, std::string> positionals_;
 };

@@ -10,6 +10,7 @@
 #include "cli/command.h"
 #include "cli/headless_play.h"
 #include "cli/progress.h"
+#include "cli/ranking.h"
 #include "cli/save_files.h"
 #include "model/game_random.h"
 #include "model/records.h"
@@ -19,18 +20,21 @@ namespace orvan::cli {
 namespace {
 
 constexpr const char* kHelp =
-    "Usage: orvan-cli run FILE --hours N --out OUT [--seed S] [--progress auto|always|never]\n"
+    "Usage: orvan-cli run FILE --hours N --out OUT [--seed S] [--progress auto|always|never] [--log]\n"
     "Plays the save FILE on for N game hours, as fast as the machine allows, and writes the game as it\n"
     "then stands to OUT (replacing the file; OUT may be FILE itself). Every hour is the clock's own\n"
     "step: the cities, the computer players, the expeditions and battles, the event log. The run ends\n"
-    "early when the player's country falls.\n"
+    "early when the player's country falls. Ends with the ranking of the countries (by cities, with\n"
+    "the soldiers and gold in their cities).\n"
     "\n"
     "  --hours N         game hours to play, from 1; the game date cannot pass 9999/12/31 23:00\n"
     "  --out OUT         the save to write\n"
     "  --seed S          makes the run follow from S (0 to 2^64-1): the same save and seed give the\n"
     "                    same result; without it the seed is drawn at random and printed\n"
     "  --progress WHEN   a progress bar on stderr: auto (when the run takes more than a moment, the\n"
-    "                    default), always or never\n";
+    "                    default), always or never\n"
+    "  --log             prints the event log (conquests, failed attacks, wiped-out countries) and the\n"
+    "                    player's battle reports as they happen\n";
 
 // The last hour a save can hold: its date is written with a four-digit year.
 const GameDate kLastDate = GameDate::Of(9999, 12, 31, 23);
@@ -71,12 +75,15 @@ std::uint64_t Seed(const Arguments& arguments) {
 
 // Steps the clock up to `hours` times, each hour as the headless player plays it; returns how many
 // it ran, fewer when the player's country fell.
-std::int64_t Play(OrvanGlobal& state, std::int64_t hours, Progress& progress) {
+// With `log`, every hour's log entries and battle reports are printed as they happen.
+std::int64_t Play(OrvanGlobal& state, std::int64_t hours, bool log, Progress& progress) {
   HeadlessPlay play(state);
   std::int64_t done = 0;
   bool fell = false;
   while (done < hours && !fell) {
-    fell = play.PlayHour().PlayerFell();
+    const HourEvents events = play.PlayHour();
+    if (log) WriteHourEvents(events, std::cout);
+    fell = events.PlayerFell();
     progress.Update(++done);
   }
   progress.Finish(done);
@@ -84,7 +91,8 @@ std::int64_t Play(OrvanGlobal& state, std::int64_t hours, Progress& progress) {
 }
 
 int RunRun(const std::vector<std::string>& argumentList) {
-  const Arguments arguments(argumentList, {{"--hours", "--out", "--seed", "--progress"}, {"FILE"}});
+  const Arguments arguments(argumentList,
+                            {{"--hours", "--out", "--seed", "--progress"}, {"FILE"}, {"--log"}});
   const std::int64_t hours = Hours(arguments);
   const std::string out = arguments.Required("--out");
   const Progress::Mode mode =
@@ -99,13 +107,14 @@ int RunRun(const std::vector<std::string>& argumentList) {
   OrvanGlobal::SetInstance(state);
   const std::string from = state->time;
   Progress progress("run", hours, "hours", mode);
-  const std::int64_t played = Play(*state, hours, progress);
+  const std::int64_t played = Play(*state, hours, arguments.Flag("--log"), progress);
   WriteOutput(out, SaveCodec::ToSaveText(*state));
   OrvanGlobal::DropInstance();
 
   std::cout << "ran " << file << " for " << played << (played == 1 ? " hour" : " hours") << ": " << from
             << " to " << state->time << ", seed " << seed << ", written to " << out << "\n";
   if (played < hours) std::cout << "the player's country has fallen; the run stopped there\n";
+  WriteRanking(*state, std::cout);
   return kExitOk;
 }
 

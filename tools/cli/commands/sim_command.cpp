@@ -1,6 +1,6 @@
 // orvan-cli sim: a new world left to itself for years, then the ranking of its countries.
 
-#include <algorithm>
+#include <cstdint>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -9,6 +9,7 @@
 #include "cli/arguments.h"
 #include "cli/command.h"
 #include "cli/headless_play.h"
+#include "cli/progress.h"
 #include "cli/ranking.h"
 #include "model/game_random.h"
 #include "model/records.h"
@@ -20,16 +21,19 @@ namespace {
 
 constexpr const char* kHelp =
     "Usage: orvan-cli sim --years N --difficulty 1|2|3 [--seed S] [--name NAME] [--log]\n"
+    "                     [--progress auto|always|never]\n"
     "Starts a new world and plays it for N game years as fast as the machine allows, with nobody at\n"
     "the player's controls: the computer countries build, train, expand and fight. Prints the ranking\n"
     "of the countries at the end (by cities, with their soldiers and gold). If the player's country\n"
-    "falls first, it stops there with the date and \"灭国\". Progress goes to stderr once a game year.\n"
+    "falls first, it stops there with the date and \"灭国\".\n"
     "\n"
     "  --years N           game years to play, 1 to 1000\n"
     "  --difficulty 1|2|3  how fast the computer countries grow\n"
     "  --seed S            makes the world follow from S; without it the seed is drawn and printed\n"
     "  --name NAME         the player's country name (default 大汉国)\n"
-    "  --log               prints the event log and the player's battle reports as they happen\n";
+    "  --log               prints the event log and the player's battle reports as they happen\n"
+    "  --progress WHEN     a progress bar on stderr: auto (when the run takes more than a moment, the\n"
+    "                      default), always or never\n";
 
 constexpr int kMaxYears = 1000;
 const char* const kDefaultName = "大汉国";
@@ -47,24 +51,25 @@ std::string CountryName(const Arguments& arguments) {
   return name;
 }
 
-// "--log" takes no value; the argument parser knows only options with values, so it is taken out first.
-bool TakeFlag(std::vector<std::string>& arguments, const std::string& flag) {
-  const auto end = std::find(arguments.begin(), arguments.end(), "--");
-  const auto found = std::find(arguments.begin(), end, flag);
-  if (found == end) return false;
-  arguments.erase(found);
-  return true;
+// Game hours from the first hour of `firstYear` to the first hour of `firstYear` + `years`.
+std::int64_t HoursOfYears(int firstYear, int years) {
+  std::int64_t hours = 0;
+  for (int year = firstYear; year < firstYear + years; ++year)
+    hours += (GameDate::IsLeapYear(year) ? 366 : 365) * 24;
+  return hours;
 }
 
 int RunSim(const std::vector<std::string>& argumentList) {
-  std::vector<std::string> rest = argumentList;
-  const bool log = TakeFlag(rest, "--log");
-  const Arguments arguments(rest, {{"--years", "--difficulty", "--seed", "--name"}, {}});
+  const Arguments arguments(argumentList,
+                            {{"--years", "--difficulty", "--seed", "--name", "--progress"}, {}, {"--log"}});
   const int years =
       static_cast<int>(WholeNumberOption("--years", arguments.Required("--years"), 1, kMaxYears));
   const int difficulty =
       static_cast<int>(WholeNumberOption("--difficulty", arguments.Required("--difficulty"), 1, 3));
   const std::string name = CountryName(arguments);
+  const Progress::Mode mode =
+      Progress::ParseMode("--progress", arguments.Value("--progress").value_or("auto"));
+  const bool log = arguments.Flag("--log");
   const std::uint64_t seed = Seed(arguments);
 
   GameRandom::Seed(seed);
@@ -75,19 +80,19 @@ int RunSim(const std::vector<std::string>& argumentList) {
   std::cout << "sim: " << name << ", difficulty " << difficulty << ", seed " << seed << ", " << years
             << (years == 1 ? " year" : " years") << " from " << state->time << "\n";
 
+  // A new game starts at the first hour of a year, so N years are a whole number of hours.
+  const std::int64_t hours = HoursOfYears(state->timeDate.year, years);
+  Progress progress("sim", hours, "hours", mode);
   HeadlessPlay play(*state);
-  const int lastYear = state->timeDate.year + years;
+  std::int64_t done = 0;
   bool fell = false;
-  while (!fell && state->timeDate.year < lastYear) {
-    const int year = state->timeDate.year;
+  while (done < hours && !fell) {
     const HourEvents events = play.PlayHour();
     if (log) WriteHourEvents(events, std::cout);
     fell = events.PlayerFell();
-    if (state->timeDate.year != year) {
-      std::cerr << "sim: " << state->timeDate.year << " (" << state->timeDate.year - (lastYear - years) << "/"
-                << years << ")\n";
-    }
+    progress.Update(++done);
   }
+  progress.Finish(done);
   if (fell) std::cout << "ended " << state->time << ": " << name << "灭国\n";
   WriteRanking(*state, std::cout);
   OrvanGlobal::DropInstance();
