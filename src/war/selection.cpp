@@ -8,16 +8,18 @@
 
 namespace orvan {
 
-// Reopening the home screen is the UI thread's work, and the clock thread asks for it too (a
-// selected city falling), so the change is queued; it is dropped if the game is gone by then.
+// The new city is selected at once, so a later rule of the same hour already sees it: when several
+// of the player's cities fall in one hour, a city picked for the fallen selected one that then falls
+// too is itself replaced, and the player is never left on a lost city. Reopening the home screen is
+// the UI thread's work, and the clock thread asks for it too, so that part is queued; it is dropped if
+// the game is gone by then.
 void OrvanGlobal::ChangeSelectId(int id) {
-  Platform::Get().uiQueue->Post([game = weak_from_this(), id] {
-    const StatePtr state = game.lock();
-    if (!state) return;
-    {
-      GameStateLock lock;
-      state->selectId = id;
-    }
+  {
+    GameStateLock lock;
+    selectId = id;
+  }
+  Platform::Get().uiQueue->Post([game = weak_from_this()] {
+    if (game.expired()) return;
     Platform::Get().scenes->LoadScene("Home");
   });
 }

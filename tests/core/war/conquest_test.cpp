@@ -184,11 +184,28 @@ TEST_F(Conquest, FallOfTheSelectedCitySelectsAnotherOfThePlayers) {
   state->selectId = 44;
   Send(kWei, 43, 44, {Stack("一级步兵", 1, 5)});
   ArriveAll();
-  EXPECT_EQ(state->selectId, 44);  // the change is the UI thread's to make
-  Ports().uiQueue.Drain();
   EXPECT_TRUE(state->selectId == 70 || state->selectId == 71) << state->selectId;
+  EXPECT_TRUE(Ports().scenes.Loaded().empty());  // the home screen reopens on the UI thread
+  Ports().uiQueue.Drain();
   EXPECT_EQ(Ports().scenes.Loaded(), std::vector<std::string>{"Home"});
   EXPECT_EQ(state->messageList.size(), 1U);
+}
+
+TEST_F(Conquest, TwoFallsInOneHourNeverLeaveThePlayerOnALostCity) {
+  // The selected city 44 falls first (its attacker was sent later); 70 falls in the same hour. If 70
+  // was picked for 44, its own fall picks again, so the selection ends on 71 either way.
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    GameRandom::Seed(seed);
+    Own(44, kPlayerCountryId, "大汉主城");
+    Own(70, kPlayerCountryId, "大汉二城");
+    Own(71, kPlayerCountryId, "大汉三城");
+    state->selectId = 44;
+    Send(kWu, 60, 70, {Stack("一级步兵", 1, 5)});
+    Send(kWei, 43, 44, {Stack("一级步兵", 1, 5)});
+    ArriveAll();
+    Ports().uiQueue.Drain();
+    EXPECT_EQ(state->selectId, 71) << "seed " << seed;
+  }
 }
 
 TEST_F(Conquest, FallOfAnotherCityLeavesTheSelection) {
@@ -227,13 +244,13 @@ TEST_F(Conquest, PlayersLastCityEndsTheGameWhenTheDialogIsConfirmed) {
   EXPECT_TRUE(Ports().scenes.QuitRequested());
 }
 
-TEST(ChangeSelectId, QueuesTheChangeAndTheHomeScreen) {
+TEST(ChangeSelectId, SelectsAtOnceAndQueuesTheHomeScreen) {
   Platform::Reset();
   auto state = std::make_shared<OrvanGlobal>();
   state->ChangeSelectId(12);
-  EXPECT_EQ(state->selectId, 0);
-  PlainPorts::Get().uiQueue.Drain();
   EXPECT_EQ(state->selectId, 12);
+  EXPECT_TRUE(PlainPorts::Get().scenes.Loaded().empty());
+  PlainPorts::Get().uiQueue.Drain();
   EXPECT_EQ(PlainPorts::Get().scenes.Loaded(), std::vector<std::string>{"Home"});
 
   // A game dropped before the UI thread got to it is left alone.
