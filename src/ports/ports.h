@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,11 +44,13 @@ class GameSaver {
 
 // What a battle report shows: stacks before and losses of both sides (decimal texts), the two
 // general lists as they stood after the fight and before the capture, and the outcome.
+// Each side's stacks are listed in the order of its own map, as the report shows them.
+using StackTexts = OrderedMap<std::string, std::string>;
 struct BattleReport {
-  std::map<std::string, std::string> attackerBefore;
-  std::map<std::string, std::string> attackerLosses;
-  std::map<std::string, std::string> defenderBefore;
-  std::map<std::string, std::string> defenderLosses;
+  StackTexts attackerBefore;
+  StackTexts attackerLosses;
+  StackTexts defenderBefore;
+  StackTexts defenderLosses;
   std::vector<GeneralModel> attackerGenerals;
   std::vector<GeneralModel> defenderGenerals;
   bool win = false;

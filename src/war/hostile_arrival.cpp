@@ -4,7 +4,6 @@
 #include "war/hostile_arrival.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -28,7 +27,6 @@ namespace orvan {
 namespace {
 
 using StackCounts = std::vector<std::pair<std::string, std::int64_t>>;
-using StackTexts = std::map<std::string, std::string>;
 
 StackCounts CountsOf(const SoldierMap& soldiers) {
   StackCounts counts;
@@ -39,7 +37,7 @@ StackCounts CountsOf(const SoldierMap& soldiers) {
 
 StackTexts BeforeTexts(const StackCounts& before) {
   StackTexts texts;
-  for (const auto& [name, count] : before) texts[name] = std::to_string(count);
+  for (const auto& [name, count] : before) texts.Set(name, std::to_string(count));
   return texts;
 }
 
@@ -49,7 +47,7 @@ StackTexts LossTexts(const StackCounts& before, const SoldierMap& after) {
   for (const auto& [name, count] : before) {
     const SoldierPtr* stack = after.Find(name);
     const std::int64_t now = stack == nullptr ? 0 : (*stack)->count;
-    texts[name] = std::to_string(count - now);
+    texts.Set(name, std::to_string(count - now));
   }
   return texts;
 }

@@ -1,7 +1,6 @@
 #include "cli/headless_play.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/game_clock.h"
 #include "model/general_model.h"
@@ -18,14 +17,13 @@ std::size_t NewLogEntries(const RecordingBroadcaster& broadcaster) {
       messages.begin(), messages.end(), [](const auto& message) { return message.name == "ShowMessage"; }));
 }
 
-void WriteStacks(const char* side, const std::map<std::string, std::string>& before,
-                 const std::map<std::string, std::string>& losses, const std::vector<GeneralModel>& generals,
+void WriteStacks(const char* side, const StackTexts& before, const StackTexts& losses, const std::vector<GeneralModel>& generals,
                  std::ostream& out) {
   out << "    " << side << ":";
   if (before.empty()) out << " no soldiers";
   for (const auto& [name, count] : before) {
-    const auto lost = losses.find(name);
-    out << " " << name << " " << count << " (lost " << (lost == losses.end() ? "0" : lost->second) << ")";
+    const std::string* lost = losses.Find(name);
+    out << " " << name << " " << count << " (lost " << (lost == nullptr ? "0" : *lost) << ")";
   }
   out << "; " << generals.size() << (generals.size() == 1 ? " general\n" : " generals\n");
 }

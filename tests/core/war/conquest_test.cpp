@@ -6,6 +6,12 @@
 namespace orvan::testing {
 namespace {
 
+StackTexts Texts(std::initializer_list<std::pair<std::string, std::string>> entries) {
+  StackTexts texts;
+  for (const auto& [name, text] : entries) texts.Set(name, text);
+  return texts;
+}
+
 using Conquest = WarWorld;
 
 TEST_F(Conquest, AttackerWithoutStacksLosesEverythingItCarried) {
@@ -148,15 +154,15 @@ TEST_F(Conquest, ReportOfThePlayersBattleIsQueuedWithCopiesTakenBeforeTheCapture
   ASSERT_EQ(reports.size(), 1U);
   const BattleReport& report = reports[0];
   EXPECT_TRUE(report.win);
-  EXPECT_EQ(report.attackerBefore, (std::map<std::string, std::string>{{"九级步兵", "5000000000"}}));
+  EXPECT_EQ(report.attackerBefore, Texts({{"九级步兵", "5000000000"}}));
   // The empty cavalry may be struck first and the archers strike back once; the loss is exact.
   const std::int64_t left = city.soldierMap.Find("九级步兵")->get()->count;
   EXPECT_EQ(report.attackerLosses,
-            (std::map<std::string, std::string>{{"九级步兵", std::to_string(5000000000 - left)}}));
+            Texts({{"九级步兵", std::to_string(5000000000 - left)}}));
   EXPECT_EQ(report.defenderBefore,
-            (std::map<std::string, std::string>{{"一级弓兵", "3"}, {"一级骑兵", "0"}}));
+            Texts({{"一级弓兵", "3"}, {"一级骑兵", "0"}}));
   EXPECT_EQ(report.defenderLosses,
-            (std::map<std::string, std::string>{{"一级弓兵", "3"}, {"一级骑兵", "0"}}));
+            Texts({{"一级弓兵", "3"}, {"一级骑兵", "0"}}));
   ASSERT_EQ(report.attackerGenerals.size(), 1U);
   EXPECT_EQ(report.attackerGenerals[0].level, 1);  // before the capture raised it
   ASSERT_EQ(report.defenderGenerals.size(), 1U);
