@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <random>
 
 #include "cli/command.h"
 
@@ -92,6 +93,12 @@ std::uint64_t UnsignedOption(const std::string& option, const std::string& text)
   if (!value)
     throw UsageError(option + " must be a whole number from 0 to 18446744073709551615, not '" + text + "'");
   return *value;
+}
+
+std::uint64_t SeedOption(const Arguments& arguments) {
+  if (const auto seed = arguments.Value("--seed")) return UnsignedOption("--seed", *seed);
+  std::random_device device;
+  return std::uint64_t{device()} << 32 | device();
 }
 
 }  // namespace orvan::cli

@@ -40,5 +40,8 @@ class Arguments {
 std::int64_t WholeNumberOption(const std::string& option, const std::string& text, std::int64_t first,
                                std::int64_t last);
 std::uint64_t UnsignedOption(const std::string& option, const std::string& text);
+// The game's seed: --seed when given, else one drawn unpredictably (the commands print it, so any
+// game can be made again).
+std::uint64_t SeedOption(const Arguments& arguments);
 
 }  // namespace orvan::cli

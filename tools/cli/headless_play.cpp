@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/progress.h"
 #include "engine/game_clock.h"
 #include "model/general_model.h"
 #include "model/orvan_global.h"
@@ -61,6 +62,20 @@ void WriteHourEvents(const HourEvents& events, std::ostream& out) {
     WriteStacks("defender", report.defenderBefore, report.defenderLosses, report.defenderGenerals, out);
   }
   for (const std::string& dialog : events.dialogs) out << "  dialog " << dialog << "\n";
+}
+
+std::int64_t PlayHours(OrvanGlobal& state, std::int64_t hours, bool log, Progress& progress, std::ostream& out) {
+  HeadlessPlay play(state);
+  std::int64_t done = 0;
+  bool fell = false;
+  while (done < hours && !fell) {
+    const HourEvents events = play.PlayHour();
+    if (log) WriteHourEvents(events, out);
+    fell = events.PlayerFell();
+    progress.Update(++done);
+  }
+  progress.Finish(done);
+  return done;
 }
 
 }  // namespace orvan::cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -44,5 +45,10 @@ class HeadlessPlay {
 
 // The hour's log entries, battle reports and dialogs, one line each (a report has a few).
 void WriteHourEvents(const HourEvents& events, std::ostream& out);
+
+class Progress;
+// Plays up to `hours` hours, stopping early when the player's country falls; returns the hours played.
+// With `log`, every hour's events are written to `out` as they happen.
+std::int64_t PlayHours(OrvanGlobal& state, std::int64_t hours, bool log, Progress& progress, std::ostream& out);
 
 }  // namespace orvan::cli

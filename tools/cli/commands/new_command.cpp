@@ -2,7 +2,6 @@
 
 #include <iostream>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "cli/arguments.h"
@@ -34,18 +33,12 @@ std::string CountryName(const Arguments& arguments) {
   return name;
 }
 
-std::uint64_t Seed(const Arguments& arguments) {
-  if (const auto seed = arguments.Value("--seed")) return UnsignedOption("--seed", *seed);
-  std::random_device device;
-  return std::uint64_t{device()} << 32 | device();
-}
-
 int RunNew(const std::vector<std::string>& argumentList) {
   const Arguments arguments(argumentList, {{"--name", "--difficulty", "--seed", "--out"}, {}});
   const std::string name = CountryName(arguments);
   const int difficulty =
       static_cast<int>(WholeNumberOption("--difficulty", arguments.Required("--difficulty"), 1, 3));
-  const std::uint64_t seed = Seed(arguments);
+  const std::uint64_t seed = SeedOption(arguments);
   const std::string out = arguments.Required("--out");
 
   GameRandom::Seed(seed);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
-#include <random>
 #include <string>
 
 #include "cli/arguments.h"
@@ -67,29 +66,6 @@ void CheckRoomFor(std::int64_t hours, const OrvanGlobal& state) {
                    std::to_string(std::max<std::int64_t>(room, 0)) + " hours at most");
 }
 
-std::uint64_t Seed(const Arguments& arguments) {
-  if (const auto seed = arguments.Value("--seed")) return UnsignedOption("--seed", *seed);
-  std::random_device device;
-  return std::uint64_t{device()} << 32 | device();
-}
-
-// Steps the clock up to `hours` times, each hour as the headless player plays it; returns how many
-// it ran, fewer when the player's country fell.
-// With `log`, every hour's log entries and battle reports are printed as they happen.
-std::int64_t Play(OrvanGlobal& state, std::int64_t hours, bool log, Progress& progress) {
-  HeadlessPlay play(state);
-  std::int64_t done = 0;
-  bool fell = false;
-  while (done < hours && !fell) {
-    const HourEvents events = play.PlayHour();
-    if (log) WriteHourEvents(events, std::cout);
-    fell = events.PlayerFell();
-    progress.Update(++done);
-  }
-  progress.Finish(done);
-  return done;
-}
-
 int RunRun(const std::vector<std::string>& argumentList) {
   const Arguments arguments(argumentList,
                             {{"--hours", "--out", "--seed", "--progress"}, {"FILE"}, {"--log"}});
@@ -97,7 +73,7 @@ int RunRun(const std::vector<std::string>& argumentList) {
   const std::string out = arguments.Required("--out");
   const Progress::Mode mode =
       Progress::ParseMode("--progress", arguments.Value("--progress").value_or("auto"));
-  const std::uint64_t seed = Seed(arguments);
+  const std::uint64_t seed = SeedOption(arguments);
   const std::string file = arguments.Positional("FILE");
 
   const StatePtr state = LoadSave(file);
@@ -107,7 +83,7 @@ int RunRun(const std::vector<std::string>& argumentList) {
   OrvanGlobal::SetInstance(state);
   const std::string from = state->time;
   Progress progress("run", hours, "hours", mode);
-  const std::int64_t played = Play(*state, hours, arguments.Flag("--log"), progress);
+  const std::int64_t played = PlayHours(*state, hours, arguments.Flag("--log"), progress, std::cout);
   WriteOutput(out, SaveCodec::ToSaveText(*state));
   OrvanGlobal::DropInstance();
 

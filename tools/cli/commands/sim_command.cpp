@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <iostream>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "cli/arguments.h"
@@ -38,12 +37,6 @@ constexpr const char* kHelp =
 constexpr int kMaxYears = 1000;
 const char* const kDefaultName = "大汉国";
 
-std::uint64_t Seed(const Arguments& arguments) {
-  if (const auto seed = arguments.Value("--seed")) return UnsignedOption("--seed", *seed);
-  std::random_device device;
-  return std::uint64_t{device()} << 32 | device();
-}
-
 std::string CountryName(const Arguments& arguments) {
   std::string name = TrimWhiteSpace(arguments.Value("--name").value_or(kDefaultName));
   if (!IsValidUtf8(name)) throw UsageError("--name is not UTF-8 text");
@@ -70,7 +63,7 @@ int RunSim(const std::vector<std::string>& argumentList) {
   const Progress::Mode mode =
       Progress::ParseMode("--progress", arguments.Value("--progress").value_or("auto"));
   const bool log = arguments.Flag("--log");
-  const std::uint64_t seed = Seed(arguments);
+  const std::uint64_t seed = SeedOption(arguments);
 
   GameRandom::Seed(seed);
   auto state = std::make_shared<OrvanGlobal>();
@@ -83,16 +76,7 @@ int RunSim(const std::vector<std::string>& argumentList) {
   // A new game starts at the first hour of a year, so N years are a whole number of hours.
   const std::int64_t hours = HoursOfYears(state->timeDate.year, years);
   Progress progress("sim", hours, "hours", mode);
-  HeadlessPlay play(*state);
-  std::int64_t done = 0;
-  bool fell = false;
-  while (done < hours && !fell) {
-    const HourEvents events = play.PlayHour();
-    if (log) WriteHourEvents(events, std::cout);
-    fell = events.PlayerFell();
-    progress.Update(++done);
-  }
-  progress.Finish(done);
+  const bool fell = PlayHours(*state, hours, log, progress, std::cout) < hours;
   if (fell) std::cout << "ended " << state->time << ": " << name << "灭国\n";
   WriteRanking(*state, std::cout);
   OrvanGlobal::DropInstance();
