@@ -24,10 +24,13 @@ Item {
         }
     }
 
-    // The background music of the home screen. No clip ships yet; the player's choice is kept.
-    property bool musicPlaying: false
-    function play() { musicPlaying = true }
-    function stop() { musicPlaying = false }
+    // The background music: the canvas is the home screen's audio source, which the settings
+    // dialog plays and stops too.
+    property alias source: music.source
+    readonly property alias playing: music.playing
+    function play() { music.play() }
+    function stop() { music.stop() }
+    BackgroundMusic { id: music }
 
     InkLandscape { anchors.fill: parent; mist: 0.55 }
 

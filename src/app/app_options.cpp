@@ -3,9 +3,28 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
+#include <optional>
+
 #include "qtports/qt_data_folder.h"
 
 namespace orvan::app {
+
+namespace {
+
+// A whole number of seconds from 0 to the most a video may last; nothing when it is not one.
+std::optional<int> Seconds(const QString& text) {
+  bool ok = false;
+  const int seconds = text.trimmed().toInt(&ok);
+  if (!ok || seconds < 0 || seconds > AppOptions::kMostAdSeconds) return std::nullopt;
+  return seconds;
+}
+
+QString AdSecondsError(const QString& from) {
+  return from + QStringLiteral(" wants a whole number of seconds from 0 to ") +
+         QString::number(AppOptions::kMostAdSeconds);
+}
+
+}  // namespace
 
 AppOptions AppOptions::Parse(const QStringList& arguments) {
   QCommandLineParser parser;
@@ -21,7 +40,11 @@ AppOptions AppOptions::Parse(const QStringList& arguments) {
                                   QStringLiteral("WxH"));
   const QCommandLineOption firstFrame(QStringLiteral("first-frame"),
                                       QStringLiteral("Open the title scene, print \"first-frame\" once it is drawn, quit."));
-  parser.addOptions({dataDir, script, selfTest, window, firstFrame});
+  const QCommandLineOption adSeconds(
+      QStringLiteral("ad-seconds"),
+      QStringLiteral("Length of a rewarded video in seconds (default 5, or $ORVAN_AD_SECONDS)."),
+      QStringLiteral("N"));
+  parser.addOptions({dataDir, script, selfTest, window, firstFrame, adSeconds});
 
   AppOptions options;
   if (!parser.parse(arguments)) {
@@ -43,6 +66,18 @@ AppOptions AppOptions::Parse(const QStringList& arguments) {
       return options;
     }
     options.windowSize = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+  }
+  const bool adSecondsGiven = parser.isSet(adSeconds);
+  const QString adSecondsText =
+      adSecondsGiven ? parser.value(adSeconds) : qEnvironmentVariable(AppOptions::kAdSecondsVariable);
+  if (adSecondsGiven || !adSecondsText.isEmpty()) {
+    const std::optional<int> seconds = Seconds(adSecondsText);
+    if (!seconds) {
+      options.error = AdSecondsError(adSecondsGiven ? QStringLiteral("--ad-seconds")
+                                                    : QString::fromLatin1(AppOptions::kAdSecondsVariable));
+      return options;
+    }
+    options.adSeconds = *seconds;
   }
   if (!parser.positionalArguments().isEmpty()) {
     options.error = QStringLiteral("unexpected argument: ") + parser.positionalArguments().first();

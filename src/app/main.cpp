@@ -5,6 +5,8 @@
 
 #include <iostream>
 
+#include "ads/ad_utils.h"
+#include "ads/local_ad_network.h"
 #include "app/app_options.h"
 #include "app/script_runner.h"
 #include "app/self_test.h"
@@ -12,10 +14,12 @@
 #include "qtports/qt_data_folder.h"
 #include "qtports/qt_device_id.h"
 #include "qtports/qt_http_client.h"
+#include "qtports/qt_log_sink.h"
 #include "qtports/qt_ports.h"
 #include "qtports/qt_settings.h"
 #include "save/save_store.h"
 #include "ui/kit/game_fonts.h"
+#include "ui/kit/game_music.h"
 #include "ui/kit/stage.h"
 #include "ui/kit/ui_timers.h"
 #include "ui/screens/screens.h"
@@ -66,6 +70,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.selfTest) PreferOffscreen();
+  orvan::ui::ChooseMediaBackend();
 
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("orvan"));
@@ -88,6 +93,10 @@ int main(int argc, char** argv) {
   platform.http = &http;
   platform.saver = &saver;
   orvan::Platform::Install(platform);
+  orvan::QtLogSink logSink;
+  orvan::LogSink::Install(&logSink);
+  orvan::LocalAdNetwork adNetwork({.videoSeconds = options.adSeconds});
+  orvan::AdUtils::GetAd().SetNetwork(&adNetwork);
   orvan::ui::LoadGameFonts(orvan::ui::AssetDir());
   orvan::ui::RegisterEffects();
 
@@ -108,6 +117,8 @@ int main(int argc, char** argv) {
     }
     orvan::GameClock::StopAllLoops();
   }
+  orvan::AdUtils::GetAd().SetNetwork(nullptr);
+  orvan::LogSink::Install(nullptr);
   orvan::Platform::Reset();
   return result;
 }

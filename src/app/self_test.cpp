@@ -3,7 +3,9 @@
 #include <chrono>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "ads/local_ad_network.h"
 #include "engine/game_clock.h"
 #include "ui/kit/ui_driver.h"
 #include "ui/kit/ui_timers.h"
@@ -39,6 +41,8 @@ int RunSelfTest(ui::Stage& stage) {
   stage.LoadScene("Welcome");
   driver.Settle();
   ok &= Check(stage.SceneName() == "Welcome" && stage.Canvas() && !stage.Grab().isNull(), "start scene");
+  ok &= Check(driver.Overlays() == std::vector<std::string>{LocalAdNetwork::kSplashTemplate}, "splash over it");
+  ok &= Check(driver.Click("skip").ok && driver.Overlays().empty(), "splash skipped");
 
   timers.Advance(ui::WelcomeScript::kDelaySeconds);
   driver.Settle();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "ads/ad_utils.h"
 #include "engine/game_clock.h"
 #include "model/game_random.h"
 #include "ports/plain_ports.h"
@@ -17,6 +18,9 @@ UiHarness::UiHarness() {
   GameClock::SetStepInterval(24h);
   ports_.Install();
   PlainPorts::Get().dataFolder.SetPath(dataDir_.path().toStdString());
+  LogSink::Install(&log_);
+  AdUtils::GetAd() = AdUtils();
+  AdUtils::GetAd().SetNetwork(&adNetwork_);
   RegisterScreens(stage_);
   stage_.SetTimers(&timers_);
   stage_.Window().show();
@@ -28,6 +32,8 @@ UiHarness::~UiHarness() {
   Drain();
   stage_.SetTimers(nullptr);
   OrvanGlobal::DropInstance();
+  AdUtils::GetAd() = AdUtils();
+  LogSink::Install(nullptr);
   Platform::Reset();
   EXPECT_EQ(stage_.TemplateProblems(), allowedTemplateProblems_) << "a template reported errors or warnings";
 }

@@ -7,7 +7,9 @@
 
 #include <QTemporaryDir>
 
+#include "ads/local_ad_network.h"
 #include "model/orvan_global.h"
+#include "ports/log_sink.h"
 #include "qtports/qt_ports.h"
 #include "ui/kit/stage.h"
 #include "ui/kit/ui_driver.h"
@@ -17,7 +19,8 @@ namespace orvan::ui {
 
 // A fresh game window for one test: the Qt ports, the real templates offscreen, a clock for the
 // screens' delayed calls that only the test moves, and a game clock whose loop never steps by
-// itself (the test steps it). Everything goes again at the end of the test.
+// itself (the test steps it). A fresh advertisement manager on the local network, its rewarded
+// videos of no length, and its log lines recorded. Everything goes again at the end of the test.
 class UiHarness : public ::testing::Test {
  protected:
   UiHarness();
@@ -46,6 +49,8 @@ class UiHarness : public ::testing::Test {
   int allowedTemplateProblems_ = 0;
   QTemporaryDir dataDir_;
   QtPorts ports_;
+  RecordingLogSink log_;
+  LocalAdNetwork adNetwork_{{.splashSeconds = 3, .videoSeconds = 0}};
   SteppedTimers timers_;
   Stage stage_{QSize(540, 960)};
   UiDriver driver_{stage_};

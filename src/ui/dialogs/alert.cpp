@@ -7,6 +7,7 @@
 #include "model/soldier_model.h"
 #include "ports/ports.h"
 #include "ui/dialogs/alert_dialogs.h"
+#include "ui/dialogs/setting_alerts.h"
 #include "ui/kit/stage.h"
 
 namespace orvan::ui {
@@ -130,5 +131,20 @@ void Alert::ShowNumberInputDialog(const std::string& text, const std::string& pl
 }
 
 Node Alert::ShowNewGame() { return BuildAndOpen<NewGameAlert>("dialog/alert/NewGameDialog"); }
+
+Node Alert::ShowSettingDialog() {
+  SettingAlert::StopTheClock();
+  return BuildAndOpen<SettingAlert>("dialog/setting/settingDialog");
+}
+
+Node Alert::ShowHelpDialog() { return BuildAndOpen<HelpAlert>("dialog/setting/HelpDialog"); }
+
+Node Alert::ShowWebTextDialog(const std::string& text) {
+  return BuildAndOpen<WebTextAlert>("dialog/setting/WebTextDialog", text, WebTextAlert::UserAgreement());
+}
+
+Node Alert::ShowWebText1Dialog(const std::string& text) {
+  return BuildAndOpen<WebTextAlert>("dialog/setting/WebTextDialog", text, WebTextAlert::PrivacyPolicy());
+}
 
 }  // namespace orvan::ui

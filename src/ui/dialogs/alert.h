@@ -24,6 +24,9 @@ class Alert {
   using GeneralAction = std::function<void(const GeneralPtr&)>;
 
   static constexpr char kDefaultTitle[] = "提示";
+  // The titles the settings dialog and the title scene give the two documents.
+  static constexpr char kUserAgreementTitle[] = "用户服务协议";
+  static constexpr char kPrivacyPolicyTitle[] = "隐私政策";
   static constexpr char kBackEntry[] = "返回";
   static constexpr double kToastSeconds = 2.0;
 
@@ -62,6 +65,15 @@ class Alert {
 
   // Immediate: the title screen's new-game dialog.
   static Node ShowNewGame();
+
+  // Immediate: the settings dialog of the home screen. The game clock stands still from its
+  // opening until its back button.
+  static Node ShowSettingDialog();
+  // Immediate: the game's help, which its template carries.
+  static Node ShowHelpDialog();
+  // Immediate: the user service agreement and the privacy policy, under the title `text`.
+  static Node ShowWebTextDialog(const std::string& text);
+  static Node ShowWebText1Dialog(const std::string& text);
 
   // Pick-list heights in canvas units for `entries` rows.
   static double SelectListHeight(std::size_t entries);

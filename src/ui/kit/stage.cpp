@@ -16,6 +16,8 @@ namespace {
 
 Stage* current = nullptr;
 constexpr char kTemplateProperty[] = "orvanTemplate";
+// Overlays lie above the scene and its dialogs.
+constexpr double kOverlayZ = 100;
 
 QUrl TemplateUrl(const std::string& templatePath) {
   return QUrl(QStringLiteral("qrc:/qml/") + ToQString(templatePath) + QStringLiteral(".qml"));
@@ -112,6 +114,22 @@ Node Stage::Show(const std::string& templatePath) {
   FillParent(instance);
   OpenComponent(instance);
   return instance;
+}
+
+Node Stage::ShowOverlay(const std::string& templatePath) {
+  Node overlay = Instantiate(templatePath, Node(stageItem_));
+  FillParent(overlay);
+  if (overlay) overlay.Item()->setZ(kOverlayZ);
+  OpenComponent(overlay);
+  return overlay;
+}
+
+std::vector<Node> Stage::Overlays() const {
+  std::vector<Node> overlays;
+  for (const Node& child : Node(stageItem_).Children()) {
+    if (child.Item() != scene_ && !TemplateOf(child).empty()) overlays.push_back(child);
+  }
+  return overlays;
 }
 
 std::string Stage::TemplateOf(const Node& instance) {

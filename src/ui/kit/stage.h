@@ -53,6 +53,11 @@ class Stage : public QObject {
   Node Show(const std::string& templatePath);
   // The template instances on "Canvas", bottom first.
   std::vector<Node> Instances() const;
+  // An instance above the scene that stays through scene changes, as what the platform shows over
+  // the app does (an advertisement), stretched over the canvas and opened.
+  Node ShowOverlay(const std::string& templatePath);
+  // The overlays shown, bottom first.
+  std::vector<Node> Overlays() const;
   static std::string TemplateOf(const Node& instance);
 
   // Sends a named message to "Canvas" and every element beneath it; elements without a

@@ -70,9 +70,10 @@ void SendMouse(QQuickWindow* window, QEvent::Type type, QPointF at, Qt::MouseBut
 }  // namespace
 
 Node UiDriver::Lookup(const std::string& path) const {
-  std::vector<Node> instances = stage_.Instances();
-  for (auto it = instances.rbegin(); it != instances.rend(); ++it) {
-    if (Node found = it->TryFind(path)) return found;
+  for (const std::vector<Node>& layer : {stage_.Overlays(), stage_.Instances()}) {
+    for (auto it = layer.rbegin(); it != layer.rend(); ++it) {
+      if (Node found = it->TryFind(path)) return found;
+    }
   }
   return stage_.Canvas().TryFind(path);
 }
@@ -142,6 +143,7 @@ UiDriver::Result UiDriver::Slide(const std::string& path, double value) {
 }
 
 Node UiDriver::Topmost() const {
+  if (std::vector<Node> overlays = stage_.Overlays(); !overlays.empty()) return overlays.back();
   std::vector<Node> instances = stage_.Instances();
   for (auto it = instances.rbegin(); it != instances.rend(); ++it) {
     if (!IsToast(*it)) return *it;
@@ -178,6 +180,12 @@ std::vector<std::string> UiDriver::Dialogs() const {
     if (!IsToast(instance)) dialogs.push_back(Stage::TemplateOf(instance));
   }
   return dialogs;
+}
+
+std::vector<std::string> UiDriver::Overlays() const {
+  std::vector<std::string> overlays;
+  for (const Node& overlay : stage_.Overlays()) overlays.push_back(Stage::TemplateOf(overlay));
+  return overlays;
 }
 
 void UiDriver::Settle() {

@@ -24,8 +24,8 @@ class UiDriver {
 
   explicit UiDriver(Stage& stage) : stage_(stage) {}
 
-  // The element at `path` in the topmost template instance on "Canvas" that has it, else in
-  // the scene itself.
+  // The element at `path` in the topmost overlay or template instance on "Canvas" that has it,
+  // else in the scene itself.
   Node Lookup(const std::string& path) const;
 
   // A press and release of the mouse on the middle of the element, scrolled into view first. It
@@ -36,13 +36,16 @@ class UiDriver {
   // Moves the slider at `path` to `value` (the slider keeps it within its range).
   Result Slide(const std::string& path, double value);
 
-  // Every visible, non-empty text under the topmost dialog (toasts aside) or else the scene.
+  // Every visible, non-empty text under the topmost overlay or dialog (toasts aside), or else the
+  // scene.
   std::vector<ShownText> Texts() const;
   // The texts of the toasts on "Canvas", oldest first.
   std::vector<std::string> Toasts() const;
   // The template paths of the instances on "Canvas" other than toasts, bottom first.
   std::vector<std::string> Dialogs() const;
-  // The topmost instance other than a toast, or the scene when none is open.
+  // The template paths of the overlays above the scene (advertisements), bottom first.
+  std::vector<std::string> Overlays() const;
+  // The topmost overlay, else the topmost instance other than a toast, else the scene.
   Node Topmost() const;
 
   // Lets queued actions, deferred deletions and layout run, as the event loop would between two

@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "ads/ad_utils.h"
 #include "model/city_model.h"
 #include "model/country_model.h"
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "ui/dialogs/alert.h"
+#include "ui/kit/game_music.h"
 #include "ui/kit/stage.h"
 
 namespace orvan::ui {
@@ -21,9 +23,9 @@ std::string TimeText(const std::string& clock) {
   return "元年\n" + date + "\n" + hours;
 }
 
-const CityModel* CurrentCity(const OrvanGlobal& state) {
+CityPtr CurrentCity(const OrvanGlobal& state) {
   if (state.selectId < 0 || static_cast<std::size_t>(state.selectId) >= state.cityList.size()) return nullptr;
-  return state.cityList[static_cast<std::size_t>(state.selectId)].get();
+  return state.cityList[static_cast<std::size_t>(state.selectId)];
 }
 
 }  // namespace
@@ -39,6 +41,8 @@ void HomeScript::Open() {
       state->isOne = true;
     }
     PlayMusic(state->isPlaying);
+    Find("setting").OnClick([] { Alert::ShowSettingDialog(); });
+    Find("bag").OnClick([this] { OfferGold(); });
     state->StartGame();
     if (CountryPtr country = state->FindCountry(kPlayerCountryId)) Find("countryName").SetText(country->name);
   }
@@ -59,14 +63,14 @@ void HomeScript::Reload() {
 void HomeScript::ShowCityName() {
   StatePtr state = OrvanGlobal::GetInstance();
   GameStateLock lock;
-  if (const CityModel* city = CurrentCity(*state)) Find("cityName").SetText(city->name);
+  if (CityPtr city = CurrentCity(*state)) Find("cityName").SetText(city->name);
 }
 
 void HomeScript::ShowValues() {
   StatePtr state = OrvanGlobal::GetInstance();
   GameStateLock lock;
   Find("time").SetText(TimeText(state->time));
-  if (const CityModel* city = CurrentCity(*state)) {
+  if (CityPtr city = CurrentCity(*state)) {
     Find("goods").SetText(std::to_string(city->golds));
     Find("foods").SetText(std::to_string(city->GetFoods()));
   }
@@ -104,7 +108,24 @@ void HomeScript::StartOrPause() {
 }
 
 void HomeScript::PlayMusic(bool playing) {
-  QMetaObject::invokeMethod(Root().Item(), playing ? "play" : "stop");
+  // The canvas is the home screen's audio source.
+  Root().SetClip(BackgroundMusicFile());
+  if (playing) {
+    Root().Play();
+  } else {
+    Root().Stop();
+  }
+}
+
+void HomeScript::OfferGold() {
+  Alert::ShowDoubleDialog(Alert::kDefaultTitle, kGoldOfferText, [] {
+    CityPtr city;
+    {
+      GameStateLock lock;
+      city = CurrentCity(*OrvanGlobal::GetInstance());
+    }
+    if (city) AdUtils::GetAd().GoBag(city);
+  });
 }
 
 }  // namespace orvan::ui

@@ -7,7 +7,8 @@
 namespace orvan::ui {
 
 // The home scene, where the game is played: the current city, the date, gold and food, the event
-// log and the clock's start/pause, refreshed every half second while the scene is up.
+// log and the clock's start/pause, refreshed every half second while the scene is up; the
+// background music, the settings and the gold bag.
 class HomeScript : public Component {
   Q_OBJECT
  public:
@@ -15,6 +16,7 @@ class HomeScript : public Component {
   static constexpr char kHintTitle[] = "一句话攻略";
   static constexpr char kHintText[] =
       "开局建议三块地<金矿><工部><兵营>,上二级城后增加<农田>,详细攻略点击设置里有";
+  static constexpr char kGoldOfferText[] = "确认通过观看广告获取铜钱?";
 
   using Component::Component;
   void Open() override;
@@ -29,6 +31,8 @@ class HomeScript : public Component {
   void ShowValues();
   void StartOrPause();
   void PlayMusic(bool playing);
+  // The gold bag: a rewarded video for the city shown when the player confirms.
+  void OfferGold();
 };
 
 }  // namespace orvan::ui

@@ -1,5 +1,6 @@
 #include "ui/screens/main_script.h"
 
+#include "ads/ad_utils.h"
 #include "ports/ports.h"
 #include "save/save_store.h"
 #include "ui/dialogs/alert.h"
@@ -11,9 +12,11 @@ void MainScript::Open() {
   Find("load").OnClick([] { LoadGame(); });
   Find("about").OnClick([] { Alert::ShowSimpleDialog(Alert::kDefaultTitle, kAboutText); });
   Find("quit").OnClick([] { Platform::Get().scenes->Quit(); });
-  // The privacy policy and the user agreement ("ys", "yh") open with the document dialogs; the
-  // rewarded video is preloaded once advertising is wired.
+  Find("ys").OnClick([] { Alert::ShowWebText1Dialog(Alert::kPrivacyPolicyTitle); });
+  Find("yh").OnClick([] { Alert::ShowWebTextDialog(Alert::kUserAgreementTitle); });
   SaveStore::RunTitleSteps();
+  // A video is ready by the time the player first meets an offer.
+  AdUtils::GetAd().LoadExpressRewardAd();
 }
 
 void MainScript::LoadGame() { SaveStore::LoadGame(); }

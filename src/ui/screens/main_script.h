@@ -4,7 +4,8 @@
 
 namespace orvan::ui {
 
-// The title scene: a new game, the saved game, a word about the makers, quitting.
+// The title scene: a new game, the saved game, a word about the makers, quitting, the privacy
+// policy and the user agreement.
 class MainScript : public Component {
   Q_OBJECT
  public:

@@ -4,7 +4,8 @@
 
 namespace orvan::ui {
 
-// The start scene: hands over to the title scene after a moment.
+// The start scene: starts the advertising network, then hands over to the title scene after a
+// moment.
 class WelcomeScript : public Component {
   Q_OBJECT
  public:

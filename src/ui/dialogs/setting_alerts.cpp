@@ -1,0 +1,97 @@
+#include "ui/dialogs/setting_alerts.h"
+
+#include <QFile>
+#include <utility>
+
+#include "model/game_state_lock.h"
+#include "model/orvan_global.h"
+#include "ports/ports.h"
+#include "save/save_store.h"
+#include "ui/dialogs/alert.h"
+#include "ui/kit/stage.h"
+
+namespace orvan::ui {
+
+namespace {
+
+// The documents ship inside the program, so they are always there to read.
+std::string Resource(const char* path) {
+  QFile file(QString::fromUtf8(path));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
+}
+
+}  // namespace
+
+SettingAlert::SettingAlert(const Node& root) : Component(root) {}
+
+void SettingAlert::StopTheClock() {
+  GameStateLock lock;
+  OrvanGlobal::GetInstance()->StopGame();
+}
+
+void SettingAlert::Open() {
+  canvas_ = Stage::Current().Canvas();
+  soundText_ = Find("Box/sound/Text");
+  {
+    GameStateLock lock;
+    ShowMusicState(OrvanGlobal::GetInstance()->isPlaying);
+  }
+  Find("Box/save").OnClick([] { SaveStore::SaveGame(); });
+  // A load that works opens "Home" afresh, which takes this dialog away with the old scene and
+  // starts the clock; one that does not leaves everything as it was, the clock stopped.
+  Find("Box/load").OnClick([] { SaveStore::LoadGame(); });
+  Find("Box/sound").OnClick([this] { SwitchMusic(); });
+  Find("Box/yh").OnClick([] { Alert::ShowWebTextDialog(Alert::kUserAgreementTitle); });
+  Find("Box/ys").OnClick([] { Alert::ShowWebText1Dialog(Alert::kPrivacyPolicyTitle); });
+  Find("Box/help").OnClick([] { Alert::ShowHelpDialog(); });
+  Find("Box/exit").OnClick([this] { AskToQuit(); });
+  Find("Box/back").OnClick([this] { Back(); });
+}
+
+void SettingAlert::ShowMusicState(bool playing) { soundText_.SetText(playing ? kMusicOn : kMusicOff); }
+
+void SettingAlert::SwitchMusic() {
+  StatePtr state = OrvanGlobal::GetInstance();
+  GameStateLock lock;
+  const bool playing = !state->isPlaying;
+  if (playing) {
+    canvas_.Play();
+  } else {
+    canvas_.Stop();
+  }
+  ShowMusicState(playing);
+  state->isPlaying = playing;
+}
+
+void SettingAlert::AskToQuit() {
+  // Quitting does not save: the question reminds the player to.
+  Alert::ShowDoubleDialog(Alert::kDefaultTitle, kQuitQuestion, [] { Platform::Get().scenes->Quit(); });
+}
+
+void SettingAlert::Back() {
+  {
+    GameStateLock lock;
+    OrvanGlobal::GetInstance()->StartGame();
+  }
+  Alert::Dismiss(Root());
+}
+
+void HelpAlert::Open() {
+  Find("Box/back").OnClick([this] { Alert::Dismiss(Root()); });
+}
+
+WebTextAlert::WebTextAlert(const Node& root, std::string title, std::string document)
+    : Component(root), title_(std::move(title)), document_(std::move(document)) {}
+
+void WebTextAlert::Open() {
+  Root().SetText("Holder/TitleBox/Title/Text", title_);
+  Root().SetText("Holder/Scroll View/Viewport/Content", document_);
+  Find("Holder/Holder2/dismiss").OnClick([this] { Alert::Dismiss(Root()); });
+}
+
+std::string WebTextAlert::UserAgreement() { return Resource(":/text/user_agreement.txt"); }
+
+std::string WebTextAlert::PrivacyPolicy() { return Resource(":/text/privacy_policy.txt"); }
+
+}  // namespace orvan::ui

@@ -1,0 +1,54 @@
+// The command line of the orvan executable: the length of the rewarded videos.
+
+#include "app/app_options.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGlobal>
+
+namespace orvan::app {
+namespace {
+
+class AppOptionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = qgetenv(AppOptions::kAdSecondsVariable);
+    hadValue_ = qEnvironmentVariableIsSet(AppOptions::kAdSecondsVariable);
+    qunsetenv(AppOptions::kAdSecondsVariable);
+  }
+  void TearDown() override {
+    if (hadValue_) {
+      qputenv(AppOptions::kAdSecondsVariable, saved_);
+    } else {
+      qunsetenv(AppOptions::kAdSecondsVariable);
+    }
+  }
+  static AppOptions Parse(QStringList arguments) {
+    arguments.prepend(QStringLiteral("orvan"));
+    return AppOptions::Parse(arguments);
+  }
+
+  QByteArray saved_;
+  bool hadValue_ = false;
+};
+
+TEST_F(AppOptionsTest, VideoLengthComesFromTheCommandLineThenTheEnvironment) {
+  EXPECT_EQ(Parse({}).adSeconds, AppOptions::kDefaultAdSeconds);
+  EXPECT_EQ(Parse({"--ad-seconds", "0"}).adSeconds, 0);
+  qputenv(AppOptions::kAdSecondsVariable, "2");
+  EXPECT_EQ(Parse({}).adSeconds, 2);
+  EXPECT_EQ(Parse({"--ad-seconds", "7"}).adSeconds, 7) << "the command line wins";
+}
+
+TEST_F(AppOptionsTest, AVideoLengthThatIsNoSecondsIsRefused) {
+  for (const char* bad : {"-1", "601", "abc", ""}) {
+    const AppOptions options = Parse({"--ad-seconds", bad});
+    EXPECT_FALSE(options.error.isEmpty()) << bad;
+    EXPECT_TRUE(options.error.contains("--ad-seconds")) << bad;
+  }
+  qputenv(AppOptions::kAdSecondsVariable, "soon");
+  EXPECT_TRUE(Parse({}).error.contains(AppOptions::kAdSecondsVariable));
+}
+
+}  // namespace
+}  // namespace orvan::app
