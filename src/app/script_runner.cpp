@@ -78,6 +78,9 @@ std::string ScriptRunner::RunLine(const std::string& rawLine) {
   std::vector<std::string> words = Words(line, &error);
   if (!error.empty()) return error;
   if (words.empty()) return {};
+  // Work queued for the UI thread (a dialog the title steps open, a reopened scene) runs before the
+  // line acts, so every command sees what a player would see.
+  driver_.Settle();
   const std::string& command = words[0];
   const std::size_t count = words.size();
   double number = 0;

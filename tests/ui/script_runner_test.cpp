@@ -50,6 +50,13 @@ TEST_F(ScriptRunnerTest, SlidesAndListsToasts) {
   EXPECT_NE(out_.str().find("暂无存档\n"), std::string::npos) << out_.str();
 }
 
+TEST_F(ScriptRunnerTest, EveryLineSeesTheDialogsQueuedBeforeIt) {
+  Alert::ShowSimpleDialog("", "正在优化存档，请稍后，请勿关闭游戏");
+  EXPECT_EQ(Run("texts\n"), 0) << err_.str();
+  EXPECT_NE(out_.str().find("Holder/Message/Text\t正在优化存档，请稍后，请勿关闭游戏\n"), std::string::npos)
+      << out_.str();
+}
+
 TEST_F(ScriptRunnerTest, ALineThatCannotBeDoneSaysWhyAndEndsTheRun) {
   struct Case {
     std::string line;

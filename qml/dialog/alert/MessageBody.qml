@@ -13,7 +13,8 @@ Item {
         id: holder
         objectName: "Holder"
         anchors.centerIn: parent
-        width: 900
+        // Wide enough that the game's longer messages ("正在优化存档，请稍后，请勿关闭游戏") keep to one line.
+        width: 960
         height: column.implicitHeight + 2 * padding
         padding: 60
 
