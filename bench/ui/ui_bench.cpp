@@ -159,6 +159,10 @@ void BM_Dialog_NumberInput(benchmark::State& s) {
   DialogBench::Get().Run(s, [] { Alert::ShowNumberInputDialog("请输入携带铜钱数", "铜钱数"); });
 }
 void BM_Dialog_NewGame(benchmark::State& s) { DialogBench::Get().Run(s, [] { Alert::ShowNewGame(); }); }
+void BM_Dialog_Help(benchmark::State& s) { DialogBench::Get().Run(s, [] { Alert::ShowHelpDialog(); }); }
+void BM_Dialog_UserAgreement(benchmark::State& s) {
+  DialogBench::Get().Run(s, [] { Alert::ShowWebTextDialog(Alert::kUserAgreementTitle); });
+}
 BENCHMARK(BM_Dialog_Toast)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dialog_Simple)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dialog_Double)->Unit(benchmark::kMillisecond);
@@ -168,6 +172,8 @@ BENCHMARK(BM_Dialog_Slider)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dialog_Input)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dialog_NumberInput)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dialog_NewGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dialog_Help)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dialog_UserAgreement)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
