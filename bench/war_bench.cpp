@@ -18,17 +18,17 @@ namespace {
 
 constexpr std::uint64_t kSeed = 2024;
 
-struct StackSpec {
+struct StackPlan {
   const char* name;
   int level;
   std::int64_t count;
 };
 
-SoldierMap Army(std::initializer_list<StackSpec> stacks) {
+SoldierMap Army(std::initializer_list<StackPlan> stacks) {
   SoldierMap army;
-  for (const StackSpec& spec : stacks) {
-    auto stack = std::make_shared<SoldierModel>(spec.name, spec.level);
-    stack->count = spec.count;
+  for (const StackPlan& plan : stacks) {
+    auto stack = std::make_shared<SoldierModel>(plan.name, plan.level);
+    stack->count = plan.count;
     army.Set(stack->name, stack);
   }
   return army;

@@ -22,7 +22,7 @@ std::optional<Number> ParseDecimal(const std::string& text) {
 
 }  // namespace
 
-Arguments::Arguments(const std::vector<std::string>& arguments, const ArgumentSpec& spec) {
+Arguments::Arguments(const std::vector<std::string>& arguments, const ArgumentRules& rules) {
   std::vector<std::string> positionals;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -37,12 +37,12 @@ Arguments::Arguments(const std::vector<std::string>& arguments, const ArgumentSp
     }
     const std::size_t equals = argument.find('=');
     const std::string option = argument.substr(0, equals);
-    if (std::find(spec.flags.begin(), spec.flags.end(), option) != spec.flags.end()) {
+    if (std::find(rules.flags.begin(), rules.flags.end(), option) != rules.flags.end()) {
       if (equals != std::string::npos) throw UsageError(option + " takes no value");
       if (!flags_.insert(option).second) throw UsageError(option + " is given twice");
       continue;
     }
-    if (std::find(spec.valueOptions.begin(), spec.valueOptions.end(), option) == spec.valueOptions.end()) {
+    if (std::find(rules.valueOptions.begin(), rules.valueOptions.end(), option) == rules.valueOptions.end()) {
       throw UsageError("unknown option '" + option + "'");
     }
     std::string value;
@@ -55,13 +55,13 @@ Arguments::Arguments(const std::vector<std::string>& arguments, const ArgumentSp
     }
     if (!values_.emplace(option, value).second) throw UsageError(option + " is given twice");
   }
-  if (positionals.size() > spec.positionals.size()) {
-    throw UsageError("unexpected argument '" + positionals[spec.positionals.size()] + "'");
+  if (positionals.size() > rules.positionals.size()) {
+    throw UsageError("unexpected argument '" + positionals[rules.positionals.size()] + "'");
   }
-  if (positionals.size() < spec.positionals.size()) {
-    throw UsageError("missing " + spec.positionals[positionals.size()]);
+  if (positionals.size() < rules.positionals.size()) {
+    throw UsageError("missing " + rules.positionals[positionals.size()]);
   }
-  for (std::size_t i = 0; i < positionals.size(); ++i) positionals_[spec.positionals[i]] = positionals[i];
+  for (std::size_t i = 0; i < positionals.size(); ++i) positionals_[rules.positionals[i]] = positionals[i];
 }
 
 std::optional<std::string> Arguments::Value(const std::string& option) const {

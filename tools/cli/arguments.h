@@ -12,22 +12,22 @@ namespace orvan::cli {
 // What a command accepts: options that take a value ("--out FILE" or "--out=FILE"), the names of
 // its positional arguments, all of them required, and flags that take no value ("--log"). "--" ends
 // the options.
-struct ArgumentSpec {
+struct ArgumentRules {
   std::vector<std::string> valueOptions;
   std::vector<std::string> positionals;
   std::vector<std::string> flags = {};
 };
 
-// A command line checked against its spec; every mistake is a UsageError.
+// A command line checked against its rules; every mistake is a UsageError.
 class Arguments {
  public:
-  Arguments(const std::vector<std::string>& arguments, const ArgumentSpec& spec);
+  Arguments(const std::vector<std::string>& arguments, const ArgumentRules& rules);
 
   std::optional<std::string> Value(const std::string& option) const;
   std::string Required(const std::string& option) const;
-  // The positional argument of that name in the spec.
+  // The positional argument of that name in the rules.
   const std::string& Positional(const std::string& name) const;
-  // Whether the flag of that name in the spec was given.
+  // Whether the flag of that name in the rules was given.
   bool Flag(const std::string& flag) const { return flags_.contains(flag); }
 
  private:
