@@ -10,9 +10,9 @@
 namespace orvan {
 namespace {
 
-constexpr char kCountryNamePool[] =
-    "冀济昔刍澜罄语宵青兮封吴羲昱燕东雪瑜昭衍梦邯连紫玉艳枫照萧言鲁严余沣大梦梓华旭悦岸晟啸吉严微武延晟济绿岳"
-    "宵古迹邬天业胥兹菡日雨熙厉罗菡赫鲁池重薇堇锦梓烬风勍俞栗岚燕余汐罄语率南里凤兰瑜大虞祈羽月皇戊风奚";
+// clang-format off
+constexpr char kCountryNamePool[] = "冀济昔刍澜罄语宵青兮封吴羲昱燕东雪瑜昭衍梦邯连紫玉艳枫照萧言鲁严余沣大梦梓华旭悦岸晟啸吉严微武延晟济绿岳宵古迹邬天业胥兹菡日雨熙厉罗菡赫鲁池重薇堇锦梓烬风勍俞栗岚燕余汐罄语率南里凤兰瑜大虞祈羽月皇戊风奚";
+// clang-format on
 
 const std::vector<std::string>& CountryNameCharacters() {
   static const std::vector<std::string> characters = SplitCharacters(kCountryNamePool);
