@@ -5,7 +5,6 @@
 #include "model/records.h"
 #include "model/game_state_lock.h"
 #include "model/x_utils.h"
-#include "ports/log_sink.h"
 #include "ports/ports.h"
 
 #ifndef ORVAN_SPLASH_SLOT_ID
@@ -18,8 +17,8 @@
 namespace orvan {
 namespace {
 
-void Info(const std::string& line) { LogSink::Get().Info(line); }
-void Error(const std::string& line) { LogSink::Get().Error(line); }
+void Info(const std::string& line) { Platform::Get().log->Info(line); }
+void Error(const std::string& line) { Platform::Get().log->Error(line); }
 
 // Whole-number halving that drops the remainder: 7 becomes 3, 1 becomes 0.
 template <class T>

@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
   orvan::QtDeviceId deviceId(settings);
   orvan::QtHttpClient http;
   orvan::SaveGameSaver saver;
+  orvan::QtLogSink logSink;
   orvan::QtPorts ports;
   ports.Install();
   orvan::Platform platform = orvan::Platform::Get();
@@ -92,9 +93,8 @@ int main(int argc, char** argv) {
   platform.deviceId = &deviceId;
   platform.http = &http;
   platform.saver = &saver;
+  platform.log = &logSink;
   orvan::Platform::Install(platform);
-  orvan::QtLogSink logSink;
-  orvan::LogSink::Install(&logSink);
   orvan::LocalAdNetwork adNetwork({.videoSeconds = options.adSeconds});
   orvan::AdUtils::GetAd().SetNetwork(&adNetwork);
   orvan::ui::LoadGameFonts(orvan::ui::AssetDir());
@@ -118,7 +118,6 @@ int main(int argc, char** argv) {
     orvan::GameClock::StopAllLoops();
   }
   orvan::AdUtils::GetAd().SetNetwork(nullptr);
-  orvan::LogSink::Install(nullptr);
   orvan::Platform::Reset();
   return result;
 }

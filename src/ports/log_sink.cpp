@@ -1,23 +1,6 @@
 #include "ports/log_sink.h"
 
 namespace orvan {
-namespace {
-
-RecordingLogSink& Fallback() {
-  static RecordingLogSink sink;
-  return sink;
-}
-
-LogSink*& Installed() {
-  static LogSink* sink = nullptr;
-  return sink;
-}
-
-}  // namespace
-
-LogSink& LogSink::Get() { return Installed() != nullptr ? *Installed() : Fallback(); }
-
-void LogSink::Install(LogSink* sink) { Installed() = sink; }
 
 void RecordingLogSink::Info(const std::string& line) {
   std::lock_guard lock(mutex_);

@@ -7,15 +7,12 @@
 namespace orvan {
 
 // Where the debug lines of the advertising code go (the game's only text log besides the event log).
+// A port like the others: Platform::Get().log.
 class LogSink {
  public:
   virtual ~LogSink() = default;
   virtual void Info(const std::string& line) = 0;
   virtual void Error(const std::string& line) = 0;
-
-  // The sink in force; a recording one until the app installs its own.
-  static LogSink& Get();
-  static void Install(LogSink* sink);
 };
 
 class RecordingLogSink : public LogSink {

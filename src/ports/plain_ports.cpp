@@ -219,6 +219,7 @@ void PlainPorts::Clear() {
   http.Clear();
   deviceId.Clear();
   saver.Clear();
+  log.Clear();
 }
 
 namespace {
@@ -235,6 +236,7 @@ Platform WithFallbacks(Platform platform) {
   if (platform.http == nullptr) platform.http = &plain.http;
   if (platform.deviceId == nullptr) platform.deviceId = &plain.deviceId;
   if (platform.saver == nullptr) platform.saver = &plain.saver;
+  if (platform.log == nullptr) platform.log = &plain.log;
   return platform;
 }
 

@@ -172,6 +172,7 @@ struct PlainPorts {
   RecordingHttpClient http;
   FixedDeviceId deviceId;
   RecordingSaver saver;
+  RecordingLogSink log;
 
   static PlainPorts& Get();
   // Empties every recorder, forgets settings, answers and the named folder, drops queued actions.

@@ -8,6 +8,7 @@
 
 #include "model/general_model.h"
 #include "model/records_fwd.h"
+#include "ports/log_sink.h"
 
 namespace orvan {
 
@@ -127,6 +128,7 @@ struct Platform {
   HttpClient* http = nullptr;
   DeviceId* deviceId = nullptr;
   GameSaver* saver = nullptr;
+  LogSink* log = nullptr;
 
   static Platform& Get();
   static void Install(const Platform& platform);

@@ -6,7 +6,6 @@
 #include "ads/ad_utils.h"
 #include "model/game_random.h"
 #include "model/records.h"
-#include "ports/log_sink.h"
 #include "ports/plain_ports.h"
 
 namespace orvan {
@@ -38,11 +37,9 @@ class AdUtilsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Platform::Reset();
-    LogSink::Install(&log);
     ad.SetNetwork(&network);
     GameRandom::Seed(8);
   }
-  void TearDown() override { LogSink::Install(nullptr); }
 
   // Loads a video and shows it for `offer`, as a player pressing an offer twice would.
   void WatchOffer(const std::function<void()>& offer) {
@@ -52,12 +49,11 @@ class AdUtilsTest : public ::testing::Test {
 
   std::vector<std::string> LogTexts() const {
     std::vector<std::string> texts;
-    for (const auto& line : log.Lines()) texts.push_back(line.text);
+    for (const auto& line : PlainPorts::Get().log.Lines()) texts.push_back(line.text);
     return texts;
   }
 
   FakeNetwork network;
-  RecordingLogSink log;
   AdUtils ad;
   int videoIds = 0;
 };

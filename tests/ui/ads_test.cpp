@@ -8,6 +8,7 @@
 #include "model/city_model.h"
 #include "model/game_state_lock.h"
 #include "model/records.h"
+#include "ports/plain_ports.h"
 #include "ui/screens/home_script.h"
 #include "ui_harness.h"
 
@@ -22,7 +23,7 @@ class AdsTest : public UiHarness {
   AdUtils& Ad() { return AdUtils::GetAd(); }
   std::vector<std::string> Overlays() const { return driver_.Overlays(); }
   bool Logged(const std::string& line) const {
-    const auto lines = log_.Lines();
+    const auto lines = PlainPorts::Get().log.Lines();
     return std::any_of(lines.begin(), lines.end(), [&](const auto& logged) { return logged.text == line; });
   }
   // The home screen of a new game, hint closed. Through the title scene, which preloads a video,

@@ -18,7 +18,6 @@ UiHarness::UiHarness() {
   GameClock::SetStepInterval(24h);
   ports_.Install();
   PlainPorts::Get().dataFolder.SetPath(dataDir_.path().toStdString());
-  LogSink::Install(&log_);
   AdUtils::GetAd() = AdUtils();
   AdUtils::GetAd().SetNetwork(&adNetwork_);
   RegisterScreens(stage_);
@@ -33,7 +32,6 @@ UiHarness::~UiHarness() {
   stage_.SetTimers(nullptr);
   OrvanGlobal::DropInstance();
   AdUtils::GetAd() = AdUtils();
-  LogSink::Install(nullptr);
   Platform::Reset();
   EXPECT_EQ(stage_.TemplateProblems(), allowedTemplateProblems_) << "a template reported errors or warnings";
 }

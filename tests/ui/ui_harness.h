@@ -49,7 +49,6 @@ class UiHarness : public ::testing::Test {
   int allowedTemplateProblems_ = 0;
   QTemporaryDir dataDir_;
   QtPorts ports_;
-  RecordingLogSink log_;
   LocalAdNetwork adNetwork_{{.splashSeconds = 3, .videoSeconds = 0}};
   SteppedTimers timers_;
   Stage stage_{QSize(540, 960)};
