@@ -3,6 +3,8 @@
 //   Qt Quick window (one rectangle) started and measured the same way in the same run;
 // - each dialog of the kit: from the call to the dialog drawn in a frame, then closed again.
 
+#include <benchmark/benchmark.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -11,9 +13,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-
-#include <benchmark/benchmark.h>
-
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -88,10 +87,18 @@ void BM_StartupToTitleFrame(benchmark::State& state) {
 void BM_StartupMinimalQuickWindow(benchmark::State& state) {
   Startup(state, QCoreApplication::applicationFilePath(), {QString::fromLatin1(kMinimalWindowFlag)});
 }
-BENCHMARK(BM_StartupMinimalQuickWindow)->UseManualTime()->Iterations(1)->Repetitions(kStartupRuns)
-    ->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupToTitleFrame)->UseManualTime()->Iterations(1)->Repetitions(kStartupRuns)
-    ->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupMinimalQuickWindow)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(kStartupRuns)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToTitleFrame)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(kStartupRuns)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 // One window on the title scene for every dialog benchmark.
 struct DialogBench {
@@ -129,7 +136,9 @@ struct DialogBench {
 
 using orvan::ui::Alert;
 
-void BM_Dialog_Toast(benchmark::State& s) { DialogBench::Get().Run(s, [] { Alert::ShowToast("铜钱不足"); }); }
+void BM_Dialog_Toast(benchmark::State& s) {
+  DialogBench::Get().Run(s, [] { Alert::ShowToast("铜钱不足"); });
+}
 void BM_Dialog_Simple(benchmark::State& s) {
   DialogBench::Get().Run(s, [] { Alert::ShowSimpleDialog("", "开局建议三块地<金矿><工部><兵营>"); });
 }
@@ -138,7 +147,8 @@ void BM_Dialog_Double(benchmark::State& s) {
 }
 void BM_Dialog_SelectList8(benchmark::State& s) {
   DialogBench::Get().Run(s, [] {
-    Alert::ShowSelectListDialog({"一", "二", "三", "四", "五", "六", "七", "八"}, "请选择", [](const std::string&) {});
+    Alert::ShowSelectListDialog({"一", "二", "三", "四", "五", "六", "七", "八"}, "请选择",
+                                [](const std::string&) {});
   });
 }
 void BM_Dialog_SelectGenerals30(benchmark::State& s) {
@@ -158,8 +168,12 @@ void BM_Dialog_Input(benchmark::State& s) {
 void BM_Dialog_NumberInput(benchmark::State& s) {
   DialogBench::Get().Run(s, [] { Alert::ShowNumberInputDialog("请输入携带铜钱数", "铜钱数"); });
 }
-void BM_Dialog_NewGame(benchmark::State& s) { DialogBench::Get().Run(s, [] { Alert::ShowNewGame(); }); }
-void BM_Dialog_Help(benchmark::State& s) { DialogBench::Get().Run(s, [] { Alert::ShowHelpDialog(); }); }
+void BM_Dialog_NewGame(benchmark::State& s) {
+  DialogBench::Get().Run(s, [] { Alert::ShowNewGame(); });
+}
+void BM_Dialog_Help(benchmark::State& s) {
+  DialogBench::Get().Run(s, [] { Alert::ShowHelpDialog(); });
+}
 void BM_Dialog_UserAgreement(benchmark::State& s) {
   DialogBench::Get().Run(s, [] { Alert::ShowWebTextDialog(Alert::kUserAgreementTitle); });
 }

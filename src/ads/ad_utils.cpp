@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "model/records.h"
 #include "model/game_state_lock.h"
+#include "model/records.h"
 #include "model/x_utils.h"
 #include "ports/ports.h"
 
@@ -41,7 +41,8 @@ void AdUtils::Init() {
 }
 
 void AdUtils::OnInitCompleted(bool success, const std::string& message) {
-  Info(std::string(17, '`') + "初始化" + std::string(6, '`') + (success ? "True" : "False") + "-----" + message);
+  Info(std::string(17, '`') + "初始化" + std::string(6, '`') + (success ? "True" : "False") + "-----" +
+       message);
   LoadSplashAd();
 }
 

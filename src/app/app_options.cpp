@@ -2,7 +2,6 @@
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
-
 #include <optional>
 
 #include "qtports/qt_data_folder.h"
@@ -34,12 +33,14 @@ AppOptions AppOptions::Parse(const QStringList& arguments) {
   const QCommandLineOption script(QStringLiteral("script"),
                                   QStringLiteral("Run the commands of FILE against the game, then quit."),
                                   QStringLiteral("FILE"));
-  const QCommandLineOption selfTest(QStringLiteral("self-test"),
-                                    QStringLiteral("Open the start, title and home scenes offscreen and quit."));
+  const QCommandLineOption selfTest(
+      QStringLiteral("self-test"),
+      QStringLiteral("Open the start, title and home scenes offscreen and quit."));
   const QCommandLineOption window(QStringLiteral("window"), QStringLiteral("Window size, e.g. 450x800."),
                                   QStringLiteral("WxH"));
-  const QCommandLineOption firstFrame(QStringLiteral("first-frame"),
-                                      QStringLiteral("Open the title scene, print \"first-frame\" once it is drawn, quit."));
+  const QCommandLineOption firstFrame(
+      QStringLiteral("first-frame"),
+      QStringLiteral("Open the title scene, print \"first-frame\" once it is drawn, quit."));
   const QCommandLineOption adSeconds(
       QStringLiteral("ad-seconds"),
       QStringLiteral("Length of a rewarded video in seconds (default 5, or $ORVAN_AD_SECONDS)."),
@@ -60,7 +61,8 @@ AppOptions AppOptions::Parse(const QStringList& arguments) {
   options.selfTest = parser.isSet(selfTest);
   options.firstFrame = parser.isSet(firstFrame);
   if (parser.isSet(window)) {
-    const auto match = QRegularExpression(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$")).match(parser.value(window));
+    const auto match =
+        QRegularExpression(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$")).match(parser.value(window));
     if (!match.hasMatch()) {
       options.error = QStringLiteral("--window wants WIDTHxHEIGHT, e.g. 450x800");
       return options;

@@ -15,7 +15,7 @@ struct AppOptions {
   bool firstFrame = false;  // open the title scene, report its first frame, quit (for the benchmark)
   // Length of the local network's rewarded video: --ad-seconds, else $ORVAN_AD_SECONDS, else 5.
   int adSeconds = kDefaultAdSeconds;
-  QString error;       // set when the command line could not be read
+  QString error;  // set when the command line could not be read
 
   static constexpr int kDefaultAdSeconds = 5;
   static constexpr int kMostAdSeconds = 600;

@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
-
 #include <iostream>
 
 #include "ads/ad_utils.h"

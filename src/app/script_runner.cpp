@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
-
 #include <algorithm>
 #include <charconv>
 #include <map>
@@ -36,8 +35,8 @@ bool ReadNumber(const std::string& text, double& value) {
 
 std::string Usage(const std::string& command) {
   static const std::map<std::string, std::string> usage = {
-      {"click", "click PATH"}, {"type", "type PATH TEXT"}, {"slide", "slide PATH VALUE"},
-      {"wait", "wait SECONDS"}, {"hours", "hours N"},      {"texts", "texts"},
+      {"click", "click PATH"},  {"type", "type PATH TEXT"}, {"slide", "slide PATH VALUE"},
+      {"wait", "wait SECONDS"}, {"hours", "hours N"},       {"texts", "texts"},
       {"toasts", "toasts"},     {"shot", "shot FILE.png"}};
   auto it = usage.find(command);
   return it == usage.end() ? "unknown command " + command : "usage: " + it->second;

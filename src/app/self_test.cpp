@@ -41,7 +41,8 @@ int RunSelfTest(ui::Stage& stage) {
   stage.LoadScene("Welcome");
   driver.Settle();
   ok &= Check(stage.SceneName() == "Welcome" && stage.Canvas() && !stage.Grab().isNull(), "start scene");
-  ok &= Check(driver.Overlays() == std::vector<std::string>{LocalAdNetwork::kSplashTemplate}, "splash over it");
+  ok &=
+      Check(driver.Overlays() == std::vector<std::string>{LocalAdNetwork::kSplashTemplate}, "splash over it");
   ok &= Check(driver.Click("skip").ok && driver.Overlays().empty(), "splash skipped");
 
   timers.Advance(ui::WelcomeScript::kDelaySeconds);
@@ -49,7 +50,8 @@ int RunSelfTest(ui::Stage& stage) {
   ok &= Check(SceneShown(stage, "Main", "newGame"), "title scene after the start delay");
 
   ok &= Check(driver.Click("newGame").ok, "new-game dialog opens");
-  ok &= Check(driver.Type("Box/InputField", "自检国").ok && driver.Click("Box/Holder/go").ok, "new game starts");
+  ok &= Check(driver.Type("Box/InputField", "自检国").ok && driver.Click("Box/Holder/go").ok,
+              "new game starts");
   timers.Advance(0.5);
   driver.Settle();
   ok &= Check(SceneShown(stage, "Home", "messageBox") &&

@@ -108,8 +108,6 @@ std::string Common::SoldierName(int level, int type) {
   return LevelWord(level) + "级" + (kind == soldierTypeMap().end() ? std::string() : kind->second);
 }
 
-std::string Common::EquipmentName(const std::string& soldierName) {
-  return soldierName + "装备";
-}
+std::string Common::EquipmentName(const std::string& soldierName) { return soldierName + "装备"; }
 
 }  // namespace orvan

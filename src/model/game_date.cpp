@@ -8,9 +8,7 @@ GameDate GameDate::Of(int year, int month, int day, int hour, int minute, int se
   return GameDate{year, month, day, hour, minute, second};
 }
 
-bool GameDate::IsLeapYear(int year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+bool GameDate::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int GameDate::DaysInMonth(int year, int month) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

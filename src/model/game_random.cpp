@@ -48,12 +48,8 @@ std::int64_t GameRandom::Between(std::int64_t minValue, std::int64_t maxValue) {
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(minValue) + draw % range);
 }
 
-double GameRandom::Fraction() {
-  return static_cast<double>(Raw() >> 11) * (1.0 / 9007199254740992.0);
-}
+double GameRandom::Fraction() { return static_cast<double>(Raw() >> 11) * (1.0 / 9007199254740992.0); }
 
-std::int32_t GameRandom::NonNegative() {
-  return static_cast<std::int32_t>(Raw() >> 33);
-}
+std::int32_t GameRandom::NonNegative() { return static_cast<std::int32_t>(Raw() >> 33); }
 
 }  // namespace orvan

@@ -12,6 +12,8 @@
 namespace orvan {
 namespace {
 
+// The name lists are data: the formatter, which measures in bytes, would break them mid-list.
+// clang-format off
 constexpr char kSingleSurnames[] =
     "赵钱孙李周吴郑王冯陈楮卫蒋沈韩杨朱秦尤许何吕施张孔曹严华金魏陶姜戚谢邹喻柏水窦章云苏潘葛奚范彭郎鲁韦昌马"
     "苗凤花方俞任袁柳酆鲍史唐费廉岑薛雷贺倪汤滕殷罗毕郝邬安常乐于时傅皮卞齐康伍余元卜顾孟平黄和穆萧尹姚邵湛汪祁"
@@ -28,11 +30,8 @@ constexpr char kDoubleSurnames[] =
     "轩辕 令狐 锺离 宇文 长孙 慕容 鲜于 闾丘 司徒 司空 丌官 司寇 子车 微生 颛孙 端木 巫马 公西 漆雕 乐正 壤驷 公良 "
     "拓拔 夹谷 宰父 谷梁 段干 百里 东郭 南门 呼延 羊舌 梁丘 左丘 东门 西门 南宫";
 
-// clang-format off
 constexpr char kManCharacters[] = "刚伟勇毅俊峰强军平保东文辉力明永健世广志义兴良海山仁波宁贵福生龙元全国胜学祥才发武新利清飞彬富顺信子杰涛昌成康星光天达安岩中茂进林有坚和彪博诚先敬震振壮会思群豪心邦承乐绍功松善厚庆磊民友裕河哲江超浩亮政谦亨奇固之轮翰朗伯宏言若鸣朋斌梁栋维启克伦翔旭鹏泽晨辰士以建家致树炎德行时泰盛雄琛钧冠策腾楠榕风航弘";
-// clang-format on
 
-// clang-format off
 constexpr char kWoManCharacters[] = "秀娟英华慧巧美娜静淑惠珠翠雅芝玉萍红娥玲芬芳燕彩春菊兰凤洁梅琳素云莲真环雪荣爱妹霞香月莺媛艳瑞凡佳嘉琼勤珍贞莉桂娣叶璧璐娅琦晶妍茜秋珊莎锦黛青倩婷姣婉娴瑾颖露瑶怡婵雁蓓纨仪荷丹蓉眉君琴蕊薇菁梦岚苑婕馨瑗琰韵融园艺咏卿聪澜纯毓悦昭冰爽琬茗羽希宁欣飘育滢馥筠柔竹霭凝鱼晓欢霄枫芸菲寒伊亚宜可姬舒影荔枝思丽墨";
 // clang-format on
 
@@ -43,8 +42,8 @@ struct Grade {
 };
 
 Grade GradeOf(int type) {
-  static constexpr std::array<Grade, 5> kGrades = {
-      Grade{1, 100, 149}, Grade{2, 159, 199}, Grade{3, 200, 249}, Grade{4, 250, 299}, Grade{5, 300, 360}};
+  static constexpr std::array<Grade, 5> kGrades = {Grade{1, 100, 149}, Grade{2, 159, 199}, Grade{3, 200, 249},
+                                                   Grade{4, 250, 299}, Grade{5, 300, 360}};
   if (type >= 0 && type < static_cast<int>(kGrades.size())) return kGrades[static_cast<std::size_t>(type)];
   return Grade{5, 320, 360};
 }
@@ -66,9 +65,12 @@ enum class Strength { kHp, kCommand, kBuff };
 
 double ValueOf(const GeneralModel& general, Strength strength) {
   switch (strength) {
-    case Strength::kHp: return general.maxHp;
-    case Strength::kCommand: return general.command;
-    case Strength::kBuff: return general.buff;
+    case Strength::kHp:
+      return general.maxHp;
+    case Strength::kCommand:
+      return general.command;
+    case Strength::kBuff:
+      return general.buff;
   }
   return 0;
 }
@@ -79,8 +81,12 @@ void TakeOff(GeneralModel& general, Strength strength, int amount) {
       general.maxHp -= amount;
       general.hp = general.maxHp;
       break;
-    case Strength::kCommand: general.command -= amount; break;
-    case Strength::kBuff: general.buff -= amount; break;
+    case Strength::kCommand:
+      general.command -= amount;
+      break;
+    case Strength::kBuff:
+      general.buff -= amount;
+      break;
   }
 }
 
@@ -90,14 +96,16 @@ void Add(GeneralModel& general, Strength strength, int amount) {
       general.hp += amount;
       general.maxHp = general.hp;
       break;
-    case Strength::kCommand: general.command += amount; break;
-    case Strength::kBuff: general.buff += amount; break;
+    case Strength::kCommand:
+      general.command += amount;
+      break;
+    case Strength::kBuff:
+      general.buff += amount;
+      break;
   }
 }
 
-Strength DrawStrength() {
-  return static_cast<Strength>(XUtils::GetRandomNumInt(0, 2));
-}
+Strength DrawStrength() { return static_cast<Strength>(XUtils::GetRandomNumInt(0, 2)); }
 
 // A giver never drops below 1: the amount shrinks to what it can spare.
 int AmountTheGiverCanSpare(const GeneralModel& general, Strength giver, int wanted) {
@@ -160,9 +168,7 @@ std::string GeneralUtils::GetName() {
          pool[static_cast<std::size_t>(XUtils::GetRandomNumInt(0, last))];
 }
 
-std::string GeneralUtils::getSex() const {
-  return GameRandom::NonNegative() % 2 == 1 ? "男" : "女";
-}
+std::string GeneralUtils::getSex() const { return GameRandom::NonNegative() % 2 == 1 ? "男" : "女"; }
 
 std::string GeneralUtils::getManName() const { return NameFrom(lastNameMan_); }
 

@@ -31,8 +31,8 @@ class OrderedMap {
     return it == entries_.end() ? nullptr : &it->second;
   }
   const Value* Find(const Key& key) const {
-    auto it = std::find_if(entries_.begin(), entries_.end(),
-                           [&](const value_type& e) { return e.first == key; });
+    auto it =
+        std::find_if(entries_.begin(), entries_.end(), [&](const value_type& e) { return e.first == key; });
     return it == entries_.end() ? nullptr : &it->second;
   }
   bool Contains(const Key& key) const { return Find(key) != nullptr; }

@@ -58,7 +58,8 @@ std::array<int, 4> XUtils::GetCityList(int id) {
 }
 
 int XUtils::GetPostion(int startId, int endId) {
-  return std::abs(startId / kGridSize - endId / kGridSize) + std::abs(startId % kGridSize - endId % kGridSize);
+  return std::abs(startId / kGridSize - endId / kGridSize) +
+         std::abs(startId % kGridSize - endId % kGridSize);
 }
 
 std::string XUtils::Sec_to_hms(std::int64_t duration) {

@@ -1,7 +1,6 @@
 #include "qtports/qt_dialogs.h"
 
 #include <QLoggingCategory>
-
 #include <utility>
 
 #include "ui/dialogs/alert.h"
@@ -10,7 +9,8 @@ namespace orvan {
 
 Q_LOGGING_CATEGORY(lcBattle, "orvan.battle")
 
-void QtDialogs::ShowSimpleDialog(const std::string& title, const std::string& text, std::function<void()> onConfirm) {
+void QtDialogs::ShowSimpleDialog(const std::string& title, const std::string& text,
+                                 std::function<void()> onConfirm) {
   ui::Alert::ShowSimpleDialog(title, text, std::move(onConfirm));
 }
 

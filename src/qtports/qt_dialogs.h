@@ -8,7 +8,8 @@ namespace orvan {
 // built yet, so a report is written to the log.
 class QtDialogs : public Dialogs {
  public:
-  void ShowSimpleDialog(const std::string& title, const std::string& text, std::function<void()> onConfirm) override;
+  void ShowSimpleDialog(const std::string& title, const std::string& text,
+                        std::function<void()> onConfirm) override;
   void ShowBattleReport(const BattleReport& report) override;
 };
 

@@ -2,13 +2,13 @@
 
 #include <QCoreApplication>
 #include <QThread>
-
 #include <utility>
 
 namespace orvan {
 
 bool OnGuiThread() {
-  return QCoreApplication::instance() != nullptr && QThread::currentThread() == QCoreApplication::instance()->thread();
+  return QCoreApplication::instance() != nullptr &&
+         QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
 void QtUiQueue::Post(std::function<void()> action) {

@@ -18,8 +18,8 @@ std::size_t NewLogEntries(const RecordingBroadcaster& broadcaster) {
       messages.begin(), messages.end(), [](const auto& message) { return message.name == "ShowMessage"; }));
 }
 
-void WriteStacks(const char* side, const StackTexts& before, const StackTexts& losses, const std::vector<GeneralModel>& generals,
-                 std::ostream& out) {
+void WriteStacks(const char* side, const StackTexts& before, const StackTexts& losses,
+                 const std::vector<GeneralModel>& generals, std::ostream& out) {
   out << "    " << side << ":";
   if (before.empty()) out << " no soldiers";
   for (const auto& [name, count] : before) {
@@ -64,7 +64,8 @@ void WriteHourEvents(const HourEvents& events, std::ostream& out) {
   for (const std::string& dialog : events.dialogs) out << "  dialog " << dialog << "\n";
 }
 
-std::int64_t PlayHours(OrvanGlobal& state, std::int64_t hours, bool log, Progress& progress, std::ostream& out) {
+std::int64_t PlayHours(OrvanGlobal& state, std::int64_t hours, bool log, Progress& progress,
+                       std::ostream& out) {
   HeadlessPlay play(state);
   std::int64_t done = 0;
   bool fell = false;

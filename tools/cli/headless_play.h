@@ -49,6 +49,7 @@ void WriteHourEvents(const HourEvents& events, std::ostream& out);
 class Progress;
 // Plays up to `hours` hours, stopping early when the player's country falls; returns the hours played.
 // With `log`, every hour's events are written to `out` as they happen.
-std::int64_t PlayHours(OrvanGlobal& state, std::int64_t hours, bool log, Progress& progress, std::ostream& out);
+std::int64_t PlayHours(OrvanGlobal& state, std::int64_t hours, bool log, Progress& progress,
+                       std::ostream& out);
 
 }  // namespace orvan::cli

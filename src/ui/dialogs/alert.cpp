@@ -85,7 +85,8 @@ void Alert::ShowDoubleDialog(const std::string& title, const std::string& messag
   });
 }
 
-void Alert::ShowSelectListDialog(std::vector<std::string> arrStr, const std::string& title, TextAction callback) {
+void Alert::ShowSelectListDialog(std::vector<std::string> arrStr, const std::string& title,
+                                 TextAction callback) {
   Queue([entries = std::move(arrStr), title, callback = std::move(callback)]() mutable {
     entries.emplace_back(kBackEntry);
     const double height = SelectListHeight(entries.size());
@@ -101,7 +102,8 @@ void Alert::ShowSelectSoldierListDialog(std::vector<SoldierPtr> arrStr, const st
   ShowRecordList(std::move(arrStr), title, std::move(callback));
 }
 
-void Alert::ShowSelectPropListDialog(std::vector<PropPtr> arrStr, const std::string& title, PropAction callback) {
+void Alert::ShowSelectPropListDialog(std::vector<PropPtr> arrStr, const std::string& title,
+                                     PropAction callback) {
   ShowRecordList(std::move(arrStr), title, std::move(callback));
 }
 
@@ -114,16 +116,16 @@ Node Alert::ShowSliderDiaog(std::int64_t maxValue, const std::string& title, Num
   return BuildAndOpen<SliderAlert>("dialog/alert/SliderDialog", maxValue, title, std::move(callback));
 }
 
-void Alert::ShowInputDialog(const std::string& text, const std::string& placeholder, const std::string& tipName,
-                            TextAction onSuccess, Action onCancel) {
+void Alert::ShowInputDialog(const std::string& text, const std::string& placeholder,
+                            const std::string& tipName, TextAction onSuccess, Action onCancel) {
   Queue([=] {
-    BuildAndOpen<InputAlert>("dialog/alert/InputDialog", text, placeholder, std::optional<std::string>(tipName),
-                             onSuccess, onCancel);
+    BuildAndOpen<InputAlert>("dialog/alert/InputDialog", text, placeholder,
+                             std::optional<std::string>(tipName), onSuccess, onCancel);
   });
 }
 
-void Alert::ShowNumberInputDialog(const std::string& text, const std::string& placeholder, TextAction onSuccess,
-                                  Action onCancel) {
+void Alert::ShowNumberInputDialog(const std::string& text, const std::string& placeholder,
+                                  TextAction onSuccess, Action onCancel) {
   Queue([=] {
     BuildAndOpen<InputAlert>("dialog/alert/InputNumberDialog", text, placeholder, std::nullopt, onSuccess,
                              onCancel);

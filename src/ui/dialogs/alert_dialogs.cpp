@@ -1,7 +1,6 @@
 #include "ui/dialogs/alert_dialogs.h"
 
 #include <QString>
-
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -61,8 +60,8 @@ void MessageAlert::Open() {
   if (onCancel_) CloseAfter(Find("Holder/SubmitBox/cancel"), Root(), *onCancel_);
 }
 
-SelectAlert::SelectAlert(const Node& root, std::string title, std::vector<std::string> entries, double listHeight,
-                         std::function<void(std::size_t)> pick, bool hasBackButton)
+SelectAlert::SelectAlert(const Node& root, std::string title, std::vector<std::string> entries,
+                         double listHeight, std::function<void(std::size_t)> pick, bool hasBackButton)
     : Component(root),
       title_(std::move(title)),
       entries_(std::move(entries)),
@@ -83,7 +82,8 @@ void SelectAlert::Open() {
   if (hasBackButton_) CloseAfter(Find("list/back"), Root(), nullptr);
 }
 
-SliderAlert::SliderAlert(const Node& root, std::int64_t maxValue, std::string title, Alert::NumberAction callback)
+SliderAlert::SliderAlert(const Node& root, std::int64_t maxValue, std::string title,
+                         Alert::NumberAction callback)
     : Component(root), maxValue_(maxValue), title_(std::move(title)), callback_(std::move(callback)) {}
 
 void SliderAlert::Open() {
@@ -103,7 +103,8 @@ void SliderAlert::Open() {
 
 void SliderAlert::SliderMoved(double value) {
   // Compared as doubles first: a maximum near the top of 64 bits has no exact double.
-  chosen_ = value >= static_cast<double>(maxValue_) ? maxValue_ : static_cast<std::int64_t>(std::trunc(value));
+  chosen_ =
+      value >= static_cast<double>(maxValue_) ? maxValue_ : static_cast<std::int64_t>(std::trunc(value));
   Find("Box/InputField").SetText(std::to_string(chosen_));
 }
 
@@ -125,7 +126,8 @@ void SliderAlert::FieldChanged(const std::string& text) {
 }
 
 InputAlert::InputAlert(const Node& root, std::string text, std::string placeholder,
-                       std::optional<std::string> tipName, Alert::TextAction onSuccess, Alert::Action onCancel)
+                       std::optional<std::string> tipName, Alert::TextAction onSuccess,
+                       Alert::Action onCancel)
     : Component(root),
       text_(std::move(text)),
       placeholder_(std::move(placeholder)),

@@ -85,7 +85,8 @@ void TextMovedByTween::TextMoved(QQuickItem* graphic) {
   // The top of the window is found when the rise begins, once the element sits in its scene.
   QObject::connect(rise, &QAbstractAnimation::stateChanged, move,
                    [element, move](QAbstractAnimation::State state) {
-                     if (state == QAbstractAnimation::Running && element) move->setEndValue(AboveTheTop(element));
+                     if (state == QAbstractAnimation::Running && element)
+                       move->setEndValue(AboveTheTop(element));
                    });
   QObject::connect(timeline, &QAbstractAnimation::finished, graphic, [element, startY] {
     if (element) element->setY(startY);

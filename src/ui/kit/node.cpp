@@ -6,7 +6,6 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QUrl>
-
 #include <deque>
 #include <utility>
 
@@ -113,9 +112,7 @@ bool Node::IsTextInput() const {
 
 bool Node::IsSlider() const { return HasProperty(Item(), "value") && HasProperty(Item(), "to"); }
 
-bool Node::IsClickable() const {
-  return item_ && item_->metaObject()->indexOfSignal("clicked()") >= 0;
-}
+bool Node::IsClickable() const { return item_ && item_->metaObject()->indexOfSignal("clicked()") >= 0; }
 
 Node Node::TextElement() const {
   if (!item_ || IsTextElement()) return *this;

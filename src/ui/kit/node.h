@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QPointer>
 #include <QQuickItem>
-
 #include <functional>
 #include <string>
 #include <string_view>

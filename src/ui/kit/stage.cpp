@@ -5,7 +5,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlProperty>
-
 #include <utility>
 
 namespace orvan::ui {

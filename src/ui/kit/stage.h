@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QQuickView>
 #include <QSize>
-
 #include <functional>
 #include <map>
 #include <memory>

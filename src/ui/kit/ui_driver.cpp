@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
-
 #include <algorithm>
 #include <cmath>
 

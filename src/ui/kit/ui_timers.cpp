@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QTimer>
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -78,8 +77,8 @@ bool SteppedTimers::RunNextDueBy(double limit) {
 }
 
 int SteppedTimers::Pending() const {
-  return static_cast<int>(std::count_if(calls_.begin(), calls_.end(),
-                                        [](const Call& call) { return !call.owner.isNull(); }));
+  return static_cast<int>(
+      std::count_if(calls_.begin(), calls_.end(), [](const Call& call) { return !call.owner.isNull(); }));
 }
 
 }  // namespace orvan::ui

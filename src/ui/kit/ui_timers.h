@@ -3,7 +3,6 @@
 #include <QAnimationDriver>
 #include <QObject>
 #include <QPointer>
-
 #include <functional>
 #include <vector>
 
