@@ -57,6 +57,11 @@ std::vector<AttrPtr> OrvanGlobal::GetMyAttrList() const {
   return mine;
 }
 
+CityPtr OrvanGlobal::CurrentCity() const {
+  if (selectId < 0 || static_cast<std::size_t>(selectId) >= cityList.size()) return nullptr;
+  return cityList[static_cast<std::size_t>(selectId)];
+}
+
 CountryPtr OrvanGlobal::FindCountry(int id) const {
   const CountryPtr* country = countryMap.Find(id);
   return country == nullptr ? nullptr : *country;

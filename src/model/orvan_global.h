@@ -44,6 +44,9 @@ class OrvanGlobal : public std::enable_shared_from_this<OrvanGlobal> {
   std::vector<AttrPtr> GetMyAttrList() const;
   CountryPtr FindCountry(int id) const;
   CityModel& City(int id) const { return *cityList.at(static_cast<std::size_t>(id)); }
+  // The city the home screen and every management screen work on (index `selectId`), or nullptr
+  // when `selectId` names no city. The caller holds the game-state lock.
+  CityPtr CurrentCity() const;
 
   // Makes `id` the current city and reopens the home screen.
   void ChangeSelectId(int id);

@@ -23,11 +23,6 @@ std::string TimeText(const std::string& clock) {
   return "元年\n" + date + "\n" + hours;
 }
 
-CityPtr CurrentCity(const OrvanGlobal& state) {
-  if (state.selectId < 0 || static_cast<std::size_t>(state.selectId) >= state.cityList.size()) return nullptr;
-  return state.cityList[static_cast<std::size_t>(state.selectId)];
-}
-
 }  // namespace
 
 void HomeScript::Open() {
@@ -63,14 +58,14 @@ void HomeScript::Reload() {
 void HomeScript::ShowCityName() {
   StatePtr state = OrvanGlobal::GetInstance();
   GameStateLock lock;
-  if (CityPtr city = CurrentCity(*state)) Find("cityName").SetText(city->name);
+  if (CityPtr city = state->CurrentCity()) Find("cityName").SetText(city->name);
 }
 
 void HomeScript::ShowValues() {
   StatePtr state = OrvanGlobal::GetInstance();
   GameStateLock lock;
   Find("time").SetText(TimeText(state->time));
-  if (CityPtr city = CurrentCity(*state)) {
+  if (CityPtr city = state->CurrentCity()) {
     Find("goods").SetText(std::to_string(city->golds));
     Find("foods").SetText(std::to_string(city->GetFoods()));
   }
@@ -122,7 +117,7 @@ void HomeScript::OfferGold() {
     CityPtr city;
     {
       GameStateLock lock;
-      city = CurrentCity(*OrvanGlobal::GetInstance());
+      city = OrvanGlobal::GetInstance()->CurrentCity();
     }
     if (city) AdUtils::GetAd().GoBag(city);
   });
