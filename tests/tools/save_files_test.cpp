@@ -1,9 +1,12 @@
-// Every command that plays or shows a save loads it as the game's continue does, repair included;
-// only decode shows the file as it is.
+// The save files of the commands: every command that plays or shows a save loads it as the game's
+// continue does, repair included (only decode shows the file as it is), and every output file is
+// written without leaving strays behind.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -18,9 +21,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using test::CliRun;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
-class OrvanCliLoading : public testing::Test {
+class OrvanCliSaveFiles : public testing::Test {
  protected:
   CliRun Run(const std::vector<std::string>& arguments) { return test::RunCli(folder_.path(), arguments); }
 
@@ -63,7 +67,7 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
   return count;
 }
 
-TEST_F(OrvanCliLoading, SavesWithoutADifficultyArePlayedAndShownRepaired) {
+TEST_F(OrvanCliSaveFiles, SavesWithoutADifficultyArePlayedAndShownRepaired) {
   struct Case {
     const char* name;
     std::optional<int> written;
@@ -96,6 +100,23 @@ TEST_F(OrvanCliLoading, SavesWithoutADifficultyArePlayedAndShownRepaired) {
     EXPECT_EQ(played["key"]["difficulty"], c.loaded);
     EXPECT_EQ(EnemyFlags(played), std::vector<bool>(kCountries, c.hostile));
   }
+}
+
+// A run killed before it renamed its output into place leaves a temporary file beside OUT; the next
+// write of OUT clears it once it is old enough to be nobody's write under way.
+TEST_F(OrvanCliSaveFiles, AnOutputWriteClearsTheStraysOfKilledWritesOfTheSameFile) {
+  ASSERT_EQ(Run({"new", "--name", "大汉国", "--difficulty", "1", "--seed", "7", "--out", "a.save"}).exitCode,
+            0);
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (const char* stray : {"b.save.tmp-Ab12Cd", "b.save.tmp-Xy34Zw", "a.save.tmp-Ab12Cd"}) {
+    std::ofstream(folder_ / stray) << "half a save";
+    std::filesystem::last_write_time(folder_ / stray, now - std::chrono::hours(2));
+  }
+  std::ofstream(folder_ / "b.save.tmp-Young1") << "a write under way";
+
+  const CliRun run = Run({"run", "a.save", "--hours", "1", "--seed", "1", "--out", "b.save"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_THAT(folder_.Names(), ElementsAre("a.save", "a.save.tmp-Ab12Cd", "b.save", "b.save.tmp-Young1"));
 }
 
 }  // namespace
