@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
@@ -31,6 +32,22 @@ AtomicFile::StepHook CurrentHook() {
 }
 
 std::string TempPrefix(const std::filesystem::path& path) { return path.filename().string() + ".tmp-"; }
+
+// The characters mkostemp puts in place of "XXXXXX".
+constexpr std::size_t kTempSuffixLength = 6;
+
+bool IsTempNameOf(const std::string& name, const std::string& prefix) {
+  if (name.size() != prefix.size() + kTempSuffixLength || !name.starts_with(prefix)) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+bool LastWrittenAtLeast(const std::filesystem::directory_entry& entry, std::chrono::seconds age) {
+  if (age <= std::chrono::seconds::zero()) return true;
+  std::error_code ec;
+  const auto written = entry.last_write_time(ec);
+  return !ec && std::filesystem::file_time_type::clock::now() - written >= age;
+}
 
 FileResult Failed(const char* call) { return {errno == 0 ? EIO : errno, call}; }
 
@@ -99,6 +116,7 @@ FileResult AtomicFile::Replace(const std::filesystem::path& path, std::string_vi
   auto step = [&hook](Step s) {
     if (hook) hook(s);
   };
+  RemoveLeftovers(path, kLeftoverAge);
   errno = 0;
   TempFile temp(path);
   if (temp.fd() < 0) return Failed("mkostemp");
@@ -149,12 +167,17 @@ std::optional<std::string> AtomicFile::ReadAll(const std::filesystem::path& path
   return text;
 }
 
-void AtomicFile::RemoveLeftovers(const std::filesystem::path& path) {
+void AtomicFile::RemoveLeftovers(const std::filesystem::path& path, std::chrono::seconds minimumAge) {
   const std::string prefix = TempPrefix(path);
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  // Every write passes here: a folder that cannot be listed ends the sweep, never the write.
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    if (entry.path().filename().string().starts_with(prefix)) std::filesystem::remove(entry.path(), ec);
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::filesystem::directory_entry& entry = *it;
+    std::error_code ignored;
+    if (!IsTempNameOf(entry.path().filename().string(), prefix)) continue;
+    if (entry.is_symlink(ignored) || !entry.is_regular_file(ignored)) continue;
+    if (LastWrittenAtLeast(entry, minimumAge)) std::filesystem::remove(entry.path(), ignored);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -19,7 +20,8 @@ struct FileResult {
 // Whole-file reads and crash-safe replacement of a file. A replacement writes a temporary file in
 // the same folder, flushes it to disk, renames it over the target and flushes the folder, so a
 // crash, a full disk or a missing permission at any moment leaves either the old file or the new
-// one, never a torn or missing file.
+// one, never a torn or missing file. A process killed before the rename leaves its temporary file;
+// the next replacement of the same path removes it once it is old enough to be nobody's work.
 class AtomicFile {
  public:
   // The points a replacement passes; a test hook may end the process at any of them.
@@ -33,16 +35,21 @@ class AtomicFile {
 
   // Bytes handed to one write call; longer contents pass kPartWritten between chunks.
   static constexpr std::size_t kChunkBytes = 64 * 1024;
+  // A temporary file last written this long ago is a leftover to every replacement of its path; a
+  // younger one may belong to another writer of the same path, still under way.
+  static constexpr std::chrono::seconds kLeftoverAge{60};
 
-  // Replaces `path` by a file holding exactly `content`. On failure `path` is as it was and the
-  // temporary file is gone.
+  // Replaces `path` by a file holding exactly `content`, after removing the leftovers of earlier
+  // replacements of `path` older than kLeftoverAge. On failure `path` is as it was and the temporary
+  // file is gone.
   static FileResult Replace(const std::filesystem::path& path, std::string_view content);
 
   // The whole content of `path`, or nothing with `result` telling why (ENOENT for a missing file).
   static std::optional<std::string> ReadAll(const std::filesystem::path& path, FileResult* result = nullptr);
 
-  // Removes the temporary files that replacements of `path` left behind when the process died.
-  static void RemoveLeftovers(const std::filesystem::path& path);
+  // Removes the temporary files that replacements of `path` left behind when their process died, of
+  // those only the ones last written at least `minimumAge` ago. Nothing else in the folder is touched.
+  static void RemoveLeftovers(const std::filesystem::path& path, std::chrono::seconds minimumAge = {});
 
   // Tests only: called at every step of every replacement; an empty hook removes it.
   static void SetStepHook(StepHook hook);

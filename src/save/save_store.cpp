@@ -35,9 +35,11 @@ struct ReadOutcome {
   StatePtr state;
 };
 
-// "1.save" read and checked, for a load or the optimisation; the player is told when there is
-// nothing usable in it.
-ReadOutcome ReadTheSave() {
+using SaveDecoder = LoadResult (*)(const std::string& saveText);
+
+// "1.save" read and decoded by `decode`, for a load or the optimisation; the player is told when
+// there is nothing usable in it.
+ReadOutcome ReadTheSave(SaveDecoder decode) {
   using Outcome = SaveStore::LoadOutcome;
   FileResult read;
   const auto text = AtomicFile::ReadAll(SaveStore::SavePath(), &read);
@@ -46,7 +48,7 @@ ReadOutcome ReadTheSave() {
     Ports().toaster->ShowToast(missing ? kNoSaveText : kUnreadableText);
     return {missing ? Outcome::kNoSave : Outcome::kUnreadable, nullptr};
   }
-  LoadResult loaded = SaveCodec::FromSaveText(*text);
+  LoadResult loaded = decode(*text);
   if (!loaded) {
     Ports().toaster->ShowToast(kBrokenText);
     return {Outcome::kBroken, nullptr};
@@ -113,12 +115,17 @@ bool SaveStore::SaveGame() {
   return written.ok();
 }
 
+LoadResult SaveStore::ReadSaveToPlay(const std::string& saveText) {
+  LoadResult loaded = SaveCodec::FromSaveText(saveText);
+  if (loaded) XUtils::CheckSave(*loaded.value());
+  return loaded;
+}
+
 SaveStore::LoadOutcome SaveStore::LoadGame() {
-  ReadOutcome read = ReadTheSave();
+  ReadOutcome read = ReadTheSave(&ReadSaveToPlay);
   if (!read.state) return read.outcome;
   {
     GameStateLock lock;
-    XUtils::CheckSave(*read.state);
     OrvanGlobal::SetInstance(std::move(read.state));
   }
   Ports().scenes->LoadScene(kHomeScene);
@@ -146,7 +153,8 @@ void SaveStore::GetSd(const std::string& serverUrl) {
 }
 
 bool SaveStore::Optimise() {
-  const StatePtr state = ReadTheSave().state;
+  // The optimisation keeps the save as it is: CheckSave belongs to the load.
+  const StatePtr state = ReadTheSave(&SaveCodec::FromSaveText).state;
   if (!state) return false;
   {
     GameStateLock lock;

@@ -37,11 +37,16 @@ class SaveStore {
   static FileResult WriteSaveFile(const std::filesystem::path& path, const OrvanGlobal& state);
   static constexpr int kNotAGameState = EINVAL;
 
+  // A save text as the game continues it: decoded, checked and repaired by CheckSave. The game-state
+  // part of LoadGame, and the only way a front end (orvan-cli too) should turn a save into a game to
+  // play; no files, no ports, no singleton.
+  static LoadResult ReadSaveToPlay(const std::string& saveText);
+
   // XUtils::SaveGame: the singleton to "1.save", then "保存成功" or why it failed.
   static bool SaveGame();
-  // The game-state part of the title screen's continue and of the settings dialog's reload: the
-  // save becomes the singleton, is repaired by CheckSave, and "Home" opens. Without a save, or
-  // with one that does not read, the player is told and nothing else changes.
+  // The title screen's continue and the settings dialog's reload: "1.save" read by ReadSaveToPlay
+  // becomes the singleton, and "Home" opens. Without a save, or with one that does not read, the
+  // player is told and nothing else changes.
   static LoadOutcome LoadGame();
 
   // The title screen's one-time steps, in their order: the migration request (once per install),

@@ -1,9 +1,10 @@
+#include "ads/ad_utils.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "ads/ad_utils.h"
 #include "model/game_random.h"
 #include "model/records.h"
 #include "ports/plain_ports.h"
@@ -16,7 +17,9 @@ namespace {
 class FakeNetwork : public AdNetwork {
  public:
   void Initialise(AdListener& /*listener*/) override { ++initialised; }
-  void LoadSplash(const SplashRequest& request, AdListener& /*listener*/) override { splashRequests.push_back(request); }
+  void LoadSplash(const SplashRequest& request, AdListener& /*listener*/) override {
+    splashRequests.push_back(request);
+  }
   void ShowSplash(const SplashAd& /*splash*/) override { splashOnScreen = true; }
   void RemoveSplash() override { splashOnScreen = false; }
   void LoadRewardVideo(const RewardVideoRequest& request, AdListener& /*listener*/) override {

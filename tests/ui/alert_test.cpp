@@ -1,12 +1,13 @@
 // The dialog kit on the real templates: texts, defaults, list heights, the slider's number, the
 // input's trimming and the toasts' life.
 
+#include "ui/dialogs/alert.h"
+
 #include <memory>
 
 #include "model/general_model.h"
 #include "model/prop_model.h"
 #include "model/soldier_model.h"
-#include "ui/dialogs/alert.h"
 #include "ui/dialogs/alert_dialogs.h"
 #include "ui_harness.h"
 
@@ -47,8 +48,9 @@ TEST_F(AlertTest, SimpleDialogShowsItsTitleOrTheDefaultAndConfirms) {
 TEST_F(AlertTest, DoubleDialogRunsTheCallbackOfItsButtonBeforeClosing) {
   std::vector<std::string> calls;
   for (const char* button : {"Holder/SubmitBox/success", "Holder/SubmitBox/cancel"}) {
-    Alert::ShowDoubleDialog("", "确认拆除金矿吗?", [&] { calls.push_back("ok:" + std::to_string(Dialogs().size())); },
-                            [&] { calls.push_back("cancel:" + std::to_string(Dialogs().size())); });
+    Alert::ShowDoubleDialog(
+        "", "确认拆除金矿吗?", [&] { calls.push_back("ok:" + std::to_string(Dialogs().size())); },
+        [&] { calls.push_back("cancel:" + std::to_string(Dialogs().size())); });
     Drain();
     EXPECT_EQ(TextAt("Holder/TitleBox/Title/Text"), "提示");
     if (calls.empty()) Shot("dialog_double");
@@ -79,7 +81,8 @@ TEST_F(AlertTest, SelectListAddsBackAndSizesTheListByItsEntries) {
     std::vector<std::string> entries;
     for (int i = 1; i <= c.given; ++i) entries.push_back("选项" + std::to_string(i));
     std::vector<std::string> picked;
-    Alert::ShowSelectListDialog(entries, "请选择", [&](const std::string& entry) { picked.push_back(entry); });
+    Alert::ShowSelectListDialog(entries, "请选择",
+                                [&](const std::string& entry) { picked.push_back(entry); });
     Drain();
     EXPECT_EQ(TextAt("list/Text"), "请选择");
     EXPECT_EQ(ListHeight(), c.height) << c.given << " entries";
@@ -94,7 +97,8 @@ TEST_F(AlertTest, SelectListAddsBackAndSizesTheListByItsEntries) {
     EXPECT_TRUE(Dialogs().empty());
   }
   std::string picked;
-  Alert::ShowSelectListDialog({"升级", "拆除"}, "金矿(LV1)", [&](const std::string& entry) { picked = entry; });
+  Alert::ShowSelectListDialog({"升级", "拆除"}, "金矿(LV1)",
+                              [&](const std::string& entry) { picked = entry; });
   Drain();
   ASSERT_TRUE(Press("list/Scroll View/Viewport/Content/拆除"));
   EXPECT_EQ(picked, "拆除");
@@ -108,7 +112,8 @@ TEST_F(AlertTest, RecordListsHandOverTheRecordItselfAndCloseByBack) {
     generals.push_back(general);
   }
   GeneralPtr picked;
-  Alert::ShowSelectGeneralListDialog(generals, "请选择武将", [&](const GeneralPtr& general) { picked = general; });
+  Alert::ShowSelectGeneralListDialog(generals, "请选择武将",
+                                     [&](const GeneralPtr& general) { picked = general; });
   Drain();
   EXPECT_EQ(ListHeight(), 3 * 110 + 230);
   EXPECT_EQ(TextAt("list/Text"), "请选择武将");
@@ -134,7 +139,8 @@ TEST_F(AlertTest, RecordListsHandOverTheRecordItselfAndCloseByBack) {
   };
   for (const Case& c : {Case{9, 1220}, Case{30, 1220}}) {
     std::vector<PropPtr> props;
-    for (int i = 0; i < c.records; ++i) props.push_back(std::make_shared<PropModel>("一级砖" + std::to_string(i)));
+    for (int i = 0; i < c.records; ++i)
+      props.push_back(std::make_shared<PropModel>("一级砖" + std::to_string(i)));
     Alert::ShowSelectPropListDialog(props, "请选择物品", [](const PropPtr&) {});
     Drain();
     EXPECT_EQ(ListHeight(), c.height) << c.records << " records";
@@ -162,9 +168,10 @@ TEST_F(AlertTest, SliderChoosesWithinItsMaximumAndBackInvokesNothing) {
     std::int64_t chosen;
   };
   const std::vector<Step> steps = {
-      {Step::kSlide, "50", "50", 50}, {Step::kType, "-3", "0", 0},       {Step::kType, "999", "50", 50},
-      {Step::kSlide, "12.7", "12", 12}, {Step::kType, "", "", 12},        {Step::kType, "-", "-", 12},
-      {Step::kType, "7", "7", 7},       {Step::kType, "99999999999999999999", "50", 50},
+      {Step::kSlide, "50", "50", 50}, {Step::kType, "-3", "0", 0},
+      {Step::kType, "999", "50", 50}, {Step::kSlide, "12.7", "12", 12},
+      {Step::kType, "", "", 12},      {Step::kType, "-", "-", 12},
+      {Step::kType, "7", "7", 7},     {Step::kType, "99999999999999999999", "50", 50},
   };
   Node dialog = Alert::ShowSliderDiaog(50, "请选择数量", record);
   auto* slider = Component::On<SliderAlert>(dialog);
@@ -199,7 +206,8 @@ TEST_F(AlertTest, InputDialogShowsItsTextsAndHandsOverTheTrimmedText) {
     std::string typed;
     std::string handed;
   };
-  for (const Case& c : {Case{"", "新城"}, Case{"  洛阳  ", "洛阳"}, Case{"   ", ""}, Case{"\u3000长安\u3000", "长安"}}) {
+  for (const Case& c :
+       {Case{"", "新城"}, Case{"  洛阳  ", "洛阳"}, Case{"   ", ""}, Case{"\u3000长安\u3000", "长安"}}) {
     std::string handed = "(none)";
     Alert::ShowInputDialog("请输入城池名", "城池名", "新城", [&](const std::string& text) { handed = text; });
     Drain();

@@ -2,7 +2,6 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
-
 #include <cmath>
 #include <memory>
 

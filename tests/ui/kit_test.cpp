@@ -17,7 +17,8 @@ class KitTest : public UiHarness {
 class Listener : public Component {
  public:
   explicit Listener(const Node& root, std::vector<std::string>* heard) : Component(root) {
-    Receive("ShowMessage", [heard](const std::string& argument) { heard->push_back("ShowMessage " + argument); });
+    Receive("ShowMessage",
+            [heard](const std::string& argument) { heard->push_back("ShowMessage " + argument); });
   }
 };
 
@@ -75,9 +76,10 @@ TEST_F(KitTest, ShowStretchesAnInstanceOverTheCanvas) {
 
 TEST_F(KitTest, TogglesAndSlidersReportTheirChanges) {
   QQmlComponent component(stage_.Window().engine());
-  component.setData("import QtQuick\nimport Orvan\nItem { GameToggle { objectName: \"music\"; text: \"音乐\" }"
-                    " GameSlider { objectName: \"amount\"; y: 200; width: 600 } }",
-                    QUrl("qrc:/kit_test.qml"));
+  component.setData(
+      "import QtQuick\nimport Orvan\nItem { GameToggle { objectName: \"music\"; text: \"音乐\" }"
+      " GameSlider { objectName: \"amount\"; y: 200; width: 600 } }",
+      QUrl("qrc:/kit_test.qml"));
   std::unique_ptr<QQuickItem> panel(qobject_cast<QQuickItem*>(component.create()));
   ASSERT_TRUE(panel) << component.errorString().toStdString();
   panel->setParentItem(stage_.Canvas().Item());

@@ -1,8 +1,8 @@
 // The UI tests run the real templates offscreen with the software renderer.
 
-#include <QGuiApplication>
-
 #include <gtest/gtest.h>
+
+#include <QGuiApplication>
 
 #include "ui/kit/game_fonts.h"
 #include "ui/kit/game_music.h"

@@ -1,10 +1,10 @@
 // The script runner: commands, the path lookup through dialogs, and the lines it cannot do.
 
-#include <QFile>
+#include "app/script_runner.h"
 
+#include <QFile>
 #include <sstream>
 
-#include "app/script_runner.h"
 #include "ui/dialogs/alert.h"
 #include "ui_harness.h"
 
@@ -32,7 +32,8 @@ TEST_F(ScriptRunnerTest, PlaysANewGameAndReportsWhatIsShown) {
                 "texts\n"
                 "click start\n"
                 "texts\n"
-                "shot " + shot + "\n"),
+                "shot " +
+                shot + "\n"),
             0)
       << err_.str();
   EXPECT_NE(out_.str().find("countryName\t大燕\n"), std::string::npos) << out_.str();

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <string>
 #include <vector>
-
-#include <QTemporaryDir>
 
 #include "ads/local_ad_network.h"
 #include "model/orvan_global.h"

@@ -6,7 +6,7 @@
 
 #include "cli/command.h"
 #include "save/atomic_file.h"
-#include "save/save_codec.h"
+#include "save/save_store.h"
 
 namespace orvan::cli {
 
@@ -23,7 +23,7 @@ std::string ReadInput(const std::string& path) {
 }
 
 StatePtr LoadSave(const std::string& path) {
-  LoadResult loaded = SaveCodec::FromSaveText(ReadInput(path));
+  LoadResult loaded = SaveStore::ReadSaveToPlay(ReadInput(path));
   if (!loaded) throw FileError(path + ": " + loaded.error());
   return std::move(loaded).value();
 }

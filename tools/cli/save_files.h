@@ -8,7 +8,8 @@ namespace orvan::cli {
 
 // The files of the commands; every failure is a FileError that names the file. "-" reads stdin.
 std::string ReadInput(const std::string& path);
-// Reads and checks a save, exactly as the game loads one.
+// Reads, checks and repairs a save exactly as the game continues one; `decode` alone shows a file as
+// it is.
 StatePtr LoadSave(const std::string& path);
 // Replaces `path` atomically: a failed write leaves a file already there as it was.
 void WriteOutput(const std::string& path, const std::string& text);

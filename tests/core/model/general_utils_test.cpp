@@ -1,3 +1,5 @@
+#include "model/general_utils.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 
 #include "model/game_random.h"
 #include "model/general_model.h"
-#include "model/general_utils.h"
 #include "model/text_utils.h"
 
 namespace orvan {

@@ -1,8 +1,8 @@
+#include "model/records.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
-
-#include "model/records.h"
 
 namespace orvan {
 namespace {
@@ -126,8 +126,9 @@ TEST(GameDateCalendar, HoursRollOverDaysMonthsAndYears) {
 
 TEST(GameDateCalendar, IsoTextReadsBackOnlyRealDates) {
   EXPECT_EQ(GameDate::FromIsoText("0700-02-03T04:05:06"), GameDate::Of(700, 2, 3, 4, 5, 6));
-  for (const char* bad : {"0700-02-30T00:00:00", "0700-13-01T00:00:00", "0700-01-01T24:00:00", "700-01-01T00:00:00",
-                          "0700-01-01 00:00:00", "+700-01-01T00:00:0", "", "0000-01-01T00:00:00"}) {
+  for (const char* bad :
+       {"0700-02-30T00:00:00", "0700-13-01T00:00:00", "0700-01-01T24:00:00", "700-01-01T00:00:00",
+        "0700-01-01 00:00:00", "+700-01-01T00:00:0", "", "0000-01-01T00:00:00"}) {
     EXPECT_FALSE(GameDate::FromIsoText(bad).has_value()) << bad;
   }
 }

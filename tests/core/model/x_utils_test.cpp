@@ -1,3 +1,5 @@
+#include "model/x_utils.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 
 #include "model/game_random.h"
 #include "model/text_utils.h"
-#include "model/x_utils.h"
 
 namespace orvan {
 namespace {
@@ -56,8 +57,8 @@ TEST(XUtilsGrid, NeighbourNumbersAreIdPlusOne) {
     std::array<int, 4> neighbours;
   };
   const Case cases[] = {
-      {0, {-1, 11, -1, 2}},  {55, {46, 66, 55, 57}}, {99, {90, -1, 99, -1}},
-      {9, {-1, 20, 9, -1}},  {90, {81, -1, -1, 92}}, {10, {1, 21, -1, 12}},
+      {0, {-1, 11, -1, 2}}, {55, {46, 66, 55, 57}}, {99, {90, -1, 99, -1}},
+      {9, {-1, 20, 9, -1}}, {90, {81, -1, -1, 92}}, {10, {1, 21, -1, 12}},
   };
   for (const Case& c : cases) EXPECT_EQ(XUtils::GetCityList(c.id), c.neighbours) << c.id;
 }
@@ -84,7 +85,7 @@ TEST(XUtilsTime, DurationsAsHoursMinutesSeconds) {
     const char* text;
   };
   const Case cases[] = {
-      {3725, "01:02:05"}, {100, "00:01:40"}, {7, "00:00:07"},  {0, "00:00:00"},  {59, "00:00:59"},
+      {3725, "01:02:05"}, {100, "00:01:40"},  {7, "00:00:07"},   {0, "00:00:00"},     {59, "00:00:59"},
       {60, "00:01:00"},   {3600, "01:00:00"}, {-1, "00:00:-01"}, {90000, "01:00:00"}, {-60, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(XUtils::Sec_to_hms(c.seconds), c.text) << c.seconds;

@@ -1,5 +1,9 @@
 #include "save_store_test.h"
 
+#include <gmock/gmock.h>
+
+#include <optional>
+
 #include "model/x_utils.h"
 
 namespace orvan::test {
@@ -110,6 +114,41 @@ TEST_F(SaveStoreTest, LoadingRepairsOnlySavesWithoutADifficulty) {
     EXPECT_EQ(loaded->difficulty, c.expectedDifficulty) << c.name;
     for (const auto& [id, country] : loaded->countryMap) EXPECT_EQ(country->enemy, c.expectedEnemy) << c.name;
   }
+}
+
+// The tools read a save through ReadSaveToPlay: it gives exactly the game the load makes of the same
+// file, and on its own reaches no port, no file and not the singleton.
+TEST_F(SaveStoreTest, ReadingASaveToPlayGivesTheGameTheLoadMakes) {
+  for (const std::optional<int> difficulty :
+       {std::optional<int>{}, std::optional<int>{0}, std::optional<int>{3}}) {
+    SCOPED_TRACE(difficulty ? std::to_string(*difficulty) : "none");
+    Json document = SaveCodec::ToDocument(*game);
+    for (auto& [id, country] : document["key"]["countryMap"].items()) country["enemy"] = true;
+    if (difficulty) {
+      document["key"]["difficulty"] = *difficulty;
+    } else {
+      document["key"].erase("difficulty");
+    }
+    const std::string text = SaveTextOf(document);
+    OrvanGlobal::SetInstance(game);
+    Ports().scenes.Clear();
+
+    const LoadResult read = SaveStore::ReadSaveToPlay(text);
+    ASSERT_TRUE(read) << read.error();
+    EXPECT_EQ(read.value()->difficulty, difficulty.value_or(0) == 0 ? 1 : *difficulty);
+    EXPECT_EQ(OrvanGlobal::GetInstance(), game);
+    EXPECT_TRUE(Ports().scenes.Loaded().empty());
+    EXPECT_TRUE(folder.Names().empty());
+
+    WriteSave(text);
+    ASSERT_EQ(SaveStore::LoadGame(), Outcome::kLoaded);
+    EXPECT_EQ(SaveCodec::ToSaveText(*read.value()), SaveCodec::ToSaveText(*OrvanGlobal::GetInstance()));
+    std::filesystem::remove(SavePath());
+  }
+  const LoadResult broken = SaveStore::ReadSaveToPlay("not a save");
+  EXPECT_FALSE(broken);
+  EXPECT_THAT(broken.error(), testing::HasSubstr("not a save"));
+  EXPECT_TRUE(Ports().toaster.Toasts().empty());
 }
 
 TEST_F(SaveStoreTest, LoadingEndsTheClockOfTheReplacedGame) {

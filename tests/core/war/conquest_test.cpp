@@ -157,12 +157,9 @@ TEST_F(Conquest, ReportOfThePlayersBattleIsQueuedWithCopiesTakenBeforeTheCapture
   EXPECT_EQ(report.attackerBefore, Texts({{"九级步兵", "5000000000"}}));
   // The empty cavalry may be struck first and the archers strike back once; the loss is exact.
   const std::int64_t left = city.soldierMap.Find("九级步兵")->get()->count;
-  EXPECT_EQ(report.attackerLosses,
-            Texts({{"九级步兵", std::to_string(5000000000 - left)}}));
-  EXPECT_EQ(report.defenderBefore,
-            Texts({{"一级弓兵", "3"}, {"一级骑兵", "0"}}));
-  EXPECT_EQ(report.defenderLosses,
-            Texts({{"一级弓兵", "3"}, {"一级骑兵", "0"}}));
+  EXPECT_EQ(report.attackerLosses, Texts({{"九级步兵", std::to_string(5000000000 - left)}}));
+  EXPECT_EQ(report.defenderBefore, Texts({{"一级弓兵", "3"}, {"一级骑兵", "0"}}));
+  EXPECT_EQ(report.defenderLosses, Texts({{"一级弓兵", "3"}, {"一级骑兵", "0"}}));
   ASSERT_EQ(report.attackerGenerals.size(), 1U);
   EXPECT_EQ(report.attackerGenerals[0].level, 1);  // before the capture raised it
   ASSERT_EQ(report.defenderGenerals.size(), 1U);
