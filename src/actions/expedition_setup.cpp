@@ -228,7 +228,7 @@ Outcome ExpeditionDraft::AddGoods(const std::string& itemName, std::int64_t coun
   return Outcome::Done();
 }
 
-Outcome ExpeditionDraft::AddGeneral(const GeneralPtr& general) {
+Outcome ExpeditionDraft::AddGeneral(GeneralPtr general) {
   GameStateLock lock;
   GeneralList& working = picks_->generalList;
   if (std::find(working.begin(), working.end(), general) != working.end()) return Outcome::Done();
@@ -258,7 +258,7 @@ Outcome ExpeditionDraft::EnterGold(const std::string& text) {
   return Outcome::Done();
 }
 
-Outcome ExpeditionDraft::RemoveSoldiers(const std::string& stackName) {
+Outcome ExpeditionDraft::RemoveSoldiers(std::string stackName) {
   GameStateLock lock;
   SoldierPtr* working = picks_->soldierMap.Find(stackName);
   if (working == nullptr) return Outcome::Refused(kNotPicked);
@@ -267,7 +267,7 @@ Outcome ExpeditionDraft::RemoveSoldiers(const std::string& stackName) {
   return Outcome::Done();
 }
 
-Outcome ExpeditionDraft::RemoveGoods(const std::string& itemName) {
+Outcome ExpeditionDraft::RemoveGoods(std::string itemName) {
   GameStateLock lock;
   PropPtr* working = picks_->propMap.Find(itemName);
   if (working == nullptr) return Outcome::Refused(kNotPicked);
@@ -276,7 +276,7 @@ Outcome ExpeditionDraft::RemoveGoods(const std::string& itemName) {
   return Outcome::Done();
 }
 
-Outcome ExpeditionDraft::RemoveGeneral(const GeneralPtr& general) {
+Outcome ExpeditionDraft::RemoveGeneral(GeneralPtr general) {
   GameStateLock lock;
   GeneralList& working = picks_->generalList;
   const auto at = std::find(working.begin(), working.end(), general);

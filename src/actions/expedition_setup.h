@@ -98,14 +98,16 @@ class ExpeditionDraft {
   // Every stack of the city, also those at 0, goes whole into the working stacks.
   Outcome AddAllSoldiers();
   Outcome AddGoods(const std::string& itemName, std::int64_t count);
-  Outcome AddGeneral(const GeneralPtr& general);
+  // The removals and the general's pick take their argument by value: a screen may hand over the
+  // very entry of the container that the action changes.
+  Outcome AddGeneral(GeneralPtr general);
   Outcome AddAllGenerals();
   // The gold to carry, as the player typed it; no gold moves until the send.
   Outcome EnterGold(const std::string& text);
 
-  Outcome RemoveSoldiers(const std::string& stackName);
-  Outcome RemoveGoods(const std::string& itemName);
-  Outcome RemoveGeneral(const GeneralPtr& general);
+  Outcome RemoveSoldiers(std::string stackName);
+  Outcome RemoveGoods(std::string itemName);
+  Outcome RemoveGeneral(GeneralPtr general);
 
   // The send: CheckGo before the confirmation, Go on it.
   GoCheck CheckGo() const;
