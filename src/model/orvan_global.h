@@ -10,6 +10,8 @@
 
 namespace orvan {
 
+struct HeldPicks;
+
 // The game-state singleton: every country, city and expedition, the event log and the clock.
 // Held by shared pointer, so a clock loop can keep the state it works on alive (engine/game_clock.h).
 // Actions queued to the UI thread hold it weakly (weak_from_this), so a game dropped meanwhile is
@@ -28,6 +30,9 @@ class OrvanGlobal : public std::enable_shared_from_this<OrvanGlobal> {
   std::string time = "1989/1/1 00:00:00";
   int selectId = 0;
   int difficulty = 0;
+  // Picks of expeditions being assembled (model/held_picks.h); not saved as such: a save counts
+  // them in their origin cities.
+  std::vector<std::shared_ptr<HeldPicks>> heldPicks;
 
   static constexpr std::size_t kMaxMessages = 50;
   static constexpr int kStoppedToken = -1;

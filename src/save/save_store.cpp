@@ -10,6 +10,7 @@
 #include "model/orvan_global.h"
 #include "model/x_utils.h"
 #include "ports/ports.h"
+#include "save/held_picks_snapshot.h"
 
 namespace orvan {
 namespace {
@@ -101,7 +102,7 @@ FileResult SaveStore::WriteSaveFile(const std::filesystem::path& path, const Orv
   std::string text;
   {
     GameStateLock lock;
-    text = SaveCodec::ToSaveText(state);
+    text = SaveTextWithHeldPicks(state);
   }
   // A state that would not read back (no world: the game was dropped with a save still queued)
   // must not take the place of a save that does.

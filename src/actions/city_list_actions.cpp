@@ -1,0 +1,91 @@
+#include "actions/city_list_actions.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "actions/map_side_checks.h"
+#include "model/city_model.h"
+#include "model/game_state_lock.h"
+#include "model/orvan_global.h"
+#include "model/text_utils.h"
+
+namespace orvan::actions {
+namespace {
+
+using map_side::kNotPlayersCity;
+using map_side::PlayerCityOrNull;
+
+const std::string kBlankName = "名字不能为空";
+const std::string kNameTooLong = "名字过长";
+const std::string kRenamed = "修改成功";
+const std::string kNotUtf8 = "名字含有无法识别的字符";
+
+// The length of `text` in UTF-16 units, the way a phone's text field counts it (a character beyond
+// the basic plane counts twice), or nothing when `text` is not UTF-8.
+std::optional<std::size_t> Utf16Length(std::string_view text) {
+  std::size_t units = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    std::uint32_t point = 0;
+    if (lead < 0x80) {
+      length = 1;
+      point = lead;
+    } else if (lead >= 0xC2 && lead < 0xE0) {
+      length = 2;
+      point = lead & 0x1FU;
+    } else if (lead >= 0xE0 && lead < 0xF0) {
+      length = 3;
+      point = lead & 0x0FU;
+    } else if (lead >= 0xF0 && lead < 0xF5) {
+      length = 4;
+      point = lead & 0x07U;
+    } else {
+      return std::nullopt;
+    }
+    if (i + length > text.size()) return std::nullopt;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0U) != 0x80U) return std::nullopt;
+      point = (point << 6U) | (next & 0x3FU);
+    }
+    const bool overlong = (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
+    const bool surrogate = point >= 0xD800 && point <= 0xDFFF;
+    if (overlong || surrogate || point > 0x10FFFF) return std::nullopt;
+    units += point >= 0x10000 ? 2 : 1;
+    i += length;
+  }
+  return units;
+}
+
+}  // namespace
+
+Outcome RenameCity(OrvanGlobal& state, int cityId, const std::string& name) {
+  GameStateLock lock;
+  CityModel* city = PlayerCityOrNull(state, cityId);
+  if (city == nullptr) return Outcome::Refused(kNotPlayersCity);
+  if (TrimWhiteSpace(name).empty()) return Outcome::Refused(kBlankName);
+  const std::optional<std::size_t> units = Utf16Length(name);
+  if (!units) return Outcome::Refused(kNotUtf8);
+  if (*units > kMaxCityNameUnits) return Outcome::Refused(kNameTooLong);
+  city->name = name;
+  return Outcome::Done(kRenamed);
+}
+
+Outcome SwitchCity(OrvanGlobal& state, int cityId) {
+  {
+    GameStateLock lock;
+    if (PlayerCityOrNull(state, cityId) == nullptr) return Outcome::Refused(kNotPlayersCity);
+  }
+  state.ChangeSelectId(cityId);
+  return Outcome::Done();
+}
+
+std::vector<CityPtr> PlayerCities(const OrvanGlobal& state) {
+  GameStateLock lock;
+  return state.GetCityForCountry(kPlayerCountryId);
+}
+
+}  // namespace orvan::actions

@@ -1,0 +1,64 @@
+#include "actions/expedition_list_actions.h"
+
+#include <algorithm>
+
+#include "actions/map_side_checks.h"
+#include "model/attr_model.h"
+#include "model/city_model.h"
+#include "model/game_state_lock.h"
+#include "model/orvan_global.h"
+#include "model/x_utils.h"
+
+namespace orvan::actions {
+namespace {
+
+const std::string kTransportKind = "运输";
+const std::string kWarKind = "战争";
+const std::string kNoCityName = "-";
+const std::string kRecalled = "召回成功";
+const std::string kArrivedAlready = "队伍已经抵达，无法召回";
+
+// A target id beyond the map is the last city, as an arrival reads it.
+const CityModel* TargetCity(const OrvanGlobal& state, int cityId) {
+  if (cityId >= kCityCount) cityId = kCityCount - 1;
+  return map_side::CityOrNull(state, cityId);
+}
+
+std::string NameOf(const CityModel* city) { return city == nullptr ? kNoCityName : city->name; }
+
+bool IsUnderWay(const OrvanGlobal& state, const AttrPtr& attr) {
+  return std::find(state.attrList.begin(), state.attrList.end(), attr) != state.attrList.end();
+}
+
+}  // namespace
+
+ExpeditionRow DescribeExpedition(const OrvanGlobal& state, const AttrPtr& attr) {
+  GameStateLock lock;
+  const CityModel* start = map_side::CityOrNull(state, attr->startCity);
+  const CityModel* end = TargetCity(state, attr->endCity);
+  ExpeditionRow row;
+  row.attr = attr;
+  row.startName = NameOf(start);
+  const bool sameOwner = start != nullptr && end != nullptr && start->ascription == end->ascription;
+  row.kind = sameOwner ? kTransportKind : kWarKind;
+  row.endName = NameOf(end);
+  row.timeText = XUtils::Sec_to_hms(attr->time);
+  return row;
+}
+
+std::vector<ExpeditionRow> ExpeditionRows(const OrvanGlobal& state) {
+  GameStateLock lock;
+  std::vector<ExpeditionRow> rows;
+  for (const AttrPtr& attr : state.GetMyAttrList()) rows.push_back(DescribeExpedition(state, attr));
+  return rows;
+}
+
+Outcome Recall(OrvanGlobal& state, const AttrPtr& attr) {
+  GameStateLock lock;
+  if (!attr || attr->countryId != kPlayerCountryId || !IsUnderWay(state, attr))
+    return Outcome::Refused(kArrivedAlready);
+  attr->endCity = attr->startCity;
+  return Outcome::Done(kRecalled);
+}
+
+}  // namespace orvan::actions

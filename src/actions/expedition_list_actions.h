@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "actions/outcome.h"
+#include "model/records_fwd.h"
+
+namespace orvan::actions {
+
+// The list of the player's expeditions under way, and their recall.
+inline constexpr const char* kExpeditionMenuTitle = "请选择操作";
+inline constexpr const char* kRecallEntry = "召回";
+inline constexpr const char* kRecallQuestion = "确认召回吗？";
+
+// One row of the list, as the records stand when it is asked for.
+struct ExpeditionRow {
+  AttrPtr attr;
+  std::string startName;  // the origin's name
+  std::string kind;       // "运输" when origin and target now have the same owner, else "战争"
+  std::string endName;    // the target's name
+  std::string timeText;   // the hours still to march, as hours:minutes:seconds
+};
+
+// The player's expeditions in the order they were sent.
+std::vector<ExpeditionRow> ExpeditionRows(const OrvanGlobal& state);
+ExpeditionRow DescribeExpedition(const OrvanGlobal& state, const AttrPtr& attr);
+
+// Turns one of the player's expeditions back to its origin, where it arrives after the hours it
+// still had to march ("召回成功"). Refused for an expedition that has arrived meanwhile.
+Outcome Recall(OrvanGlobal& state, const AttrPtr& attr);
+
+}  // namespace orvan::actions

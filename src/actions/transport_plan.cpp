@@ -1,0 +1,234 @@
+#include "actions/transport_plan.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include "actions/map_side_checks.h"
+#include "model/attr_model.h"
+#include "model/city_model.h"
+#include "model/common.h"
+#include "model/game_state_lock.h"
+#include "model/orvan_global.h"
+#include "model/prop_model.h"
+#include "model/x_utils.h"
+
+namespace orvan::actions {
+namespace {
+
+const std::string kNotPositive = "数量必须大于0";
+const std::string kMoreThanThere = "不能大于当前数量";
+const std::string kNotASource = "不能从这座城池运输";
+const std::string kClosed = "";
+const std::string kCarriedOut = "执行成功";
+
+constexpr int kHoursPerStep = 24;
+
+}  // namespace
+
+TransportPlan::TransportPlan(OrvanGlobal& state, int targetId)
+    : game_(state.weak_from_this().lock()), targetId_(targetId) {
+  if (!game_) throw std::logic_error("TransportPlan: the state must be held by shared_ptr");
+  GameStateLock lock;
+  clockWasRunning_ = state.threadId != OrvanGlobal::kStoppedToken;
+  state.StopGame();
+  for (const CityPtr& city : state.GetCityForCountry(kPlayerCountryId)) {
+    if (city->id != targetId) sources_.push_back(city);
+  }
+}
+
+Outcome TransportPlan::CheckTarget(const OrvanGlobal& state, int cityId) {
+  GameStateLock lock;
+  if (map_side::CityOrNull(state, cityId) == nullptr) return Outcome::Refused(map_side::kNoSuchCity);
+  if (map_side::PlayerCityOrNull(state, cityId) == nullptr)
+    return Outcome::Refused(map_side::kNotPlayersCity);
+  return Outcome::Done();
+}
+
+CityModel* TransportPlan::Source(int sourceId) const {
+  const auto at = std::find_if(sources_.begin(), sources_.end(),
+                               [sourceId](const CityPtr& city) { return city->id == sourceId; });
+  return at == sources_.end() ? nullptr : at->get();
+}
+
+std::int64_t TransportPlan::Planned(const Amounts& amounts, int sourceId) {
+  const std::int64_t* amount = amounts.Find(sourceId);
+  return amount == nullptr ? 0 : *amount;
+}
+
+std::vector<TransportRow> TransportPlan::Rows() const {
+  GameStateLock lock;
+  std::vector<TransportRow> rows;
+  for (const CityPtr& city : sources_) rows.push_back(Row(city->id));
+  return rows;
+}
+
+TransportRow TransportPlan::Row(int sourceId) const {
+  GameStateLock lock;
+  const CityModel* city = Source(sourceId);
+  if (city == nullptr) return {};
+  return {city->id,
+          city->name,
+          city->golds,
+          city->GetFoods(),
+          Planned(goodsMap_, sourceId),
+          Planned(foodsMap_, sourceId)};
+}
+
+std::int64_t TransportPlan::GoldSliderMaximum(int sourceId) const {
+  GameStateLock lock;
+  const CityModel* city = Source(sourceId);
+  return city == nullptr ? 0 : city->golds - Planned(goodsMap_, sourceId);
+}
+
+std::int64_t TransportPlan::FoodSliderMaximum(int sourceId) const {
+  GameStateLock lock;
+  const CityModel* city = Source(sourceId);
+  return city == nullptr ? 0 : city->GetFoods() - Planned(foodsMap_, sourceId);
+}
+
+Outcome TransportPlan::Add(Amounts& amounts, int sourceId, std::int64_t amount, std::int64_t maximum) {
+  if (closed_) return Outcome::Refused(kClosed);
+  if (Source(sourceId) == nullptr) return Outcome::Refused(kNotASource);
+  if (amount <= 0) return Outcome::Refused(kNotPositive);
+  if (amount > maximum) return Outcome::Refused(kMoreThanThere);
+  amounts.Set(sourceId, Planned(amounts, sourceId) + amount);
+  return Outcome::Done();
+}
+
+Outcome TransportPlan::AddGold(int sourceId, std::int64_t amount) {
+  GameStateLock lock;
+  return Add(goodsMap_, sourceId, amount, GoldSliderMaximum(sourceId));
+}
+
+Outcome TransportPlan::AddFood(int sourceId, std::int64_t amount) {
+  GameStateLock lock;
+  return Add(foodsMap_, sourceId, amount, FoodSliderMaximum(sourceId));
+}
+
+Outcome TransportPlan::PlanAllGold(int sourceId) {
+  GameStateLock lock;
+  if (closed_) return Outcome::Refused(kClosed);
+  const CityModel* city = Source(sourceId);
+  if (city == nullptr) return Outcome::Refused(kNotASource);
+  goodsMap_.Set(sourceId, city->golds);
+  return Outcome::Done();
+}
+
+Outcome TransportPlan::PlanAllFood(int sourceId) {
+  GameStateLock lock;
+  if (closed_) return Outcome::Refused(kClosed);
+  const CityModel* city = Source(sourceId);
+  if (city == nullptr) return Outcome::Refused(kNotASource);
+  foodsMap_.Set(sourceId, city->GetFoods());
+  return Outcome::Done();
+}
+
+Outcome TransportPlan::CancelGold(int sourceId) {
+  GameStateLock lock;
+  if (closed_) return Outcome::Refused(kClosed);
+  goodsMap_.Erase(sourceId);
+  return Outcome::Done();
+}
+
+Outcome TransportPlan::CancelFood(int sourceId) {
+  GameStateLock lock;
+  if (closed_) return Outcome::Refused(kClosed);
+  foodsMap_.Erase(sourceId);
+  return Outcome::Done();
+}
+
+Outcome TransportPlan::AllGoods() {
+  GameStateLock lock;
+  if (closed_) return Outcome::Refused(kClosed);
+  for (const CityPtr& city : sources_) {
+    if (city->golds > 0) goodsMap_.Set(city->id, city->golds);
+  }
+  return Outcome::Done();
+}
+
+Outcome TransportPlan::AllFoods() {
+  GameStateLock lock;
+  if (closed_) return Outcome::Refused(kClosed);
+  for (const CityPtr& city : sources_) {
+    if (city->GetFoods() > 0) foodsMap_.Set(city->id, city->GetFoods());
+  }
+  return Outcome::Done();
+}
+
+Outcome TransportPlan::CancelAllGoods() {
+  GameStateLock lock;
+  if (closed_) return Outcome::Refused(kClosed);
+  goodsMap_.clear();
+  return Outcome::Done();
+}
+
+Outcome TransportPlan::CancelAllFoods() {
+  GameStateLock lock;
+  if (closed_) return Outcome::Refused(kClosed);
+  foodsMap_.clear();
+  return Outcome::Done();
+}
+
+void TransportPlan::SendGold(int sourceId, std::int64_t amount) {
+  CityModel& source = game_->City(sourceId);
+  // The clock stood still, so the plan is covered; a source that spent its gold anyway sends
+  // nothing rather than going below zero.
+  if (!source.ReduceGolds(amount)) return;
+  auto convoy = std::make_shared<AttrModel>();
+  convoy->startCity = sourceId;
+  convoy->endCity = targetId_;
+  convoy->cost = amount;
+  convoy->countryId = source.ascription;
+  convoy->time = XUtils::GetPostion(sourceId, targetId_) * kHoursPerStep;
+  game_->attrList.push_back(convoy);
+}
+
+void TransportPlan::SendFood(int sourceId, std::int64_t amount) {
+  CityModel& source = game_->City(sourceId);
+  if (!source.ReduceProp(Common::kFood, amount)) return;
+  auto convoy = std::make_shared<AttrModel>();
+  convoy->startCity = sourceId;
+  convoy->endCity = targetId_;
+  convoy->countryId = source.ascription;
+  convoy->time = XUtils::GetPostion(sourceId, targetId_) * kHoursPerStep;
+  auto food = std::make_shared<PropModel>(Common::kFood);
+  food->count = amount;
+  convoy->propList.Set(Common::kFood, food);
+  game_->attrList.push_back(convoy);
+}
+
+Outcome TransportPlan::Submit() {
+  {
+    GameStateLock lock;
+    if (closed_) return Outcome::Refused(kClosed);
+    for (const auto& [sourceId, amount] : goodsMap_) SendGold(sourceId, amount);
+    for (const auto& [sourceId, amount] : foodsMap_) SendFood(sourceId, amount);
+    Close();
+  }
+  ResumeClock();
+  return Outcome::Done(kCarriedOut);
+}
+
+Outcome TransportPlan::Back() {
+  {
+    GameStateLock lock;
+    if (closed_) return Outcome::Refused(kClosed);
+    Close();
+  }
+  ResumeClock();
+  return Outcome::Done();
+}
+
+void TransportPlan::Close() {
+  closed_ = true;
+  goodsMap_.clear();
+  foodsMap_.clear();
+}
+
+// Outside the game-state lock: starting a loop reaps the loops that have ended.
+void TransportPlan::ResumeClock() {
+  if (clockWasRunning_) game_->StartGame();
+}
+
+}  // namespace orvan::actions

@@ -1,0 +1,17 @@
+#include "model/held_picks.h"
+
+#include "model/city_model.h"
+#include "model/prop_model.h"
+
+namespace orvan {
+
+void HeldPicks::GiveBackTo(CityModel& city) {
+  for (const auto& [name, stack] : soldierMap) city.AddSoldier(stack);
+  for (const auto& [name, prop] : propMap) city.AddProp(name, prop->count);
+  city.generalList.insert(city.generalList.end(), generalList.begin(), generalList.end());
+  soldierMap.clear();
+  propMap.clear();
+  generalList.clear();
+}
+
+}  // namespace orvan

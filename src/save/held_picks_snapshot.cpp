@@ -1,0 +1,41 @@
+#include "save/held_picks_snapshot.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "model/city_model.h"
+#include "model/held_picks.h"
+#include "model/orvan_global.h"
+#include "model/soldier_model.h"
+#include "save/save_codec.h"
+
+namespace orvan {
+namespace {
+
+bool HoldsPicks(const OrvanGlobal& state) {
+  return std::any_of(state.heldPicks.begin(), state.heldPicks.end(),
+                     [](const std::shared_ptr<HeldPicks>& picks) { return picks && !picks->empty(); });
+}
+
+}  // namespace
+
+std::string SaveTextWithHeldPicks(const OrvanGlobal& state) {
+  if (!HoldsPicks(state)) return SaveCodec::ToSaveText(state);
+  // The picks go back into a copy of the world, read from the state's own document, so that
+  // nothing the player is holding changes under the screen that holds it.
+  LoadResult copy = SaveCodec::FromDocument(SaveCodec::ToDocument(state));
+  if (!copy) return SaveCodec::ToSaveText(state);
+  OrvanGlobal& world = *copy.value();
+  for (const std::shared_ptr<HeldPicks>& held : state.heldPicks) {
+    if (!held || held->originCity < 0 || static_cast<std::size_t>(held->originCity) >= world.cityList.size())
+      continue;
+    // Stacks of their own, since a city without such a stack takes in the very object it is given.
+    HeldPicks picks = *held;
+    for (auto& [name, stack] : picks.soldierMap) stack = std::make_shared<SoldierModel>(*stack);
+    picks.GiveBackTo(world.City(picks.originCity));
+  }
+  return SaveCodec::ToSaveText(world);
+}
+
+}  // namespace orvan
