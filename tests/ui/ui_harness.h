@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
-#include <QTemporaryDir>
-
-#include "ads/local_ad_network.h"
 #include "model/orvan_global.h"
 #include "ports/log_sink.h"
+#include "qtports/local_ad_network.h"
 #include "qtports/qt_ports.h"
 #include "ui/kit/stage.h"
 #include "ui/kit/ui_driver.h"
