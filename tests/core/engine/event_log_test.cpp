@@ -39,6 +39,34 @@ TEST_F(AddMessage, QueuesTheHomeScreenNoticeToTheUiThread) {
   EXPECT_EQ(messages[0].argument, "1");
 }
 
+TEST_F(AddMessage, EntriesBeforeTheQueuedNoticeHasRunShareIt) {
+  auto notices = [] {
+    std::size_t count = 0;
+    for (const auto& message : Ports().broadcaster.Messages()) count += message.name == "ShowMessage" ? 1 : 0;
+    return count;
+  };
+  state->AddMessage("甲");
+  state->AddMessage("乙");
+  state->AddMessage("丙");
+  EXPECT_EQ(Ports().uiQueue.Pending(), 1u);
+  Ports().uiQueue.Drain();
+  EXPECT_EQ(notices(), 1u);
+
+  // Once the screen has been told, the next entry tells it again.
+  state->AddMessage("丁");
+  Ports().uiQueue.Drain();
+  EXPECT_EQ(notices(), 2u);
+
+  // A notice dropped unrun does not silence the entries after it.
+  state->AddMessage("戊");
+  Ports().uiQueue.Clear();
+  state->AddMessage("己");
+  EXPECT_EQ(Ports().uiQueue.Pending(), 1u);
+  Ports().uiQueue.Drain();
+  EXPECT_EQ(notices(), 3u);
+  EXPECT_EQ(state->messagesAdded, 6u);
+}
+
 TEST_F(AddMessage, AtTheLastHourOfTheYearCarriesThatDayAndTheNextStepTurnsTheYear) {
   state->timeDate = GameDate::Of(700, 12, 31, 23);
   state->AddMessage("除夕");
