@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 
+#include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "ports/ports.h"
 
@@ -11,9 +12,9 @@ namespace orvan {
 namespace {
 
 // The home screen rebuilds its whole log on one notice, so entries added before a queued notice
-// has run ride on it: a step that logs several battles rebuilds the log once. A notice dropped unrun
-// (a test clearing its queue) lets the next entry queue a new one. Both are constant-initialised,
-// so they outlive every loop still stepping at the program's exit.
+// has run ride on it: a step that logs several battles rebuilds the log once at most. A notice
+// dropped unrun (a test clearing its queue) lets the next entry queue a new one. The mutex and the
+// pointer are constant-initialised, so they outlive every loop still stepping at the program's exit.
 struct PendingNotice {
   std::atomic<bool> ran{false};
 };
@@ -28,8 +29,13 @@ void QueueLogNotice() {
     queuedNotice = pending;
   }
   Platform::Get().uiQueue->Post([pending] {
-    // Marked first: an entry added while the screen rebuilds queues a notice of its own.
-    pending->ran = true;
+    {
+      // Marked under the lock that a step holds throughout, so every entry of a step still running
+      // rides on this notice (whose rebuild waits for that lock anyway), and an entry added after
+      // it, even while the screen rebuilds, queues a notice of its own.
+      GameStateLock lock;
+      pending->ran = true;
+    }
     Platform::Get().broadcaster->Broadcast("ShowMessage", "1");
   });
 }

@@ -7,8 +7,9 @@
 
 namespace orvan {
 
-// What one hourly step did that whoever runs it must act on. A lower layer tells the loop above it
-// by returning this, never by calling up or setting a flag.
+// What one hourly step did that whoever runs it must act on. The step returns it, as the rules
+// beneath it return what the step must know (RunAttr counts the battles the player saw): nothing
+// below calls up to say so, and no flag is left set for the loop to find.
 struct StepReport {
   // A battle the player took part in: its report is on its way to the UI thread, and the loop waits
   // one more step interval after this step, with the lock released, so the player can read it.
