@@ -5,11 +5,11 @@
 #include <iostream>
 
 #include "ads/ad_utils.h"
-#include "ads/local_ad_network.h"
 #include "app/app_options.h"
 #include "app/script_runner.h"
 #include "app/self_test.h"
 #include "engine/game_clock.h"
+#include "qtports/local_ad_network.h"
 #include "qtports/qt_data_folder.h"
 #include "qtports/qt_device_id.h"
 #include "qtports/qt_http_client.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ads/local_ad_network.h"
 #include "engine/game_clock.h"
+#include "qtports/local_ad_network.h"
 #include "ui/kit/ui_driver.h"
 #include "ui/kit/ui_timers.h"
 #include "ui/screens/welcome_script.h"

@@ -1,4 +1,5 @@
-// The hourly pass over every owned city: queues, construction, defences, income, and the daily meal.
+// A city's own hour: construction, defences, income, and the daily meal. The pass over every owned
+// city, which also runs the computer players, is the step layer's (TUtils::RunCity).
 
 #include <string>
 #include <vector>
@@ -15,8 +16,6 @@
 
 namespace orvan {
 namespace {
-
-constexpr int kMealHour = 3;
 
 void PayIncome(const OrvanGlobal& state, CityModel& city, const BuildModel& plot) {
   if (plot.name == "金矿") {
@@ -45,22 +44,6 @@ std::int64_t StarvedSoldiers(std::int64_t count) {
 }
 
 }  // namespace
-
-void TUtils::RunCity(OrvanGlobal& state) {
-  for (std::size_t i = 0; i < state.cityList.size(); ++i) {
-    const CityPtr city = state.cityList[i];
-    if (!city->IsOwned()) continue;
-    RunCitySoldier(state, *city);
-    RunBuildProp(state, *city);
-    RunCityBuild(state, *city);
-    RunCityDef(*city);
-    if (!city->IsPlayers()) {
-      RunAI(state, *city);
-    } else if (state.timeDate.hour == kMealHour) {
-      city->SoldierFoods(state);
-    }
-  }
-}
 
 void TUtils::RunCityBuild(const OrvanGlobal& state, CityModel& city) {
   if (city.isUp) {

@@ -1,4 +1,5 @@
-// The game clock: its loops on their own threads, the run tokens that end them, and the hourly step.
+// The game clock: its loops on their own threads and the run tokens that end them. The hourly step
+// they run is the step layer's.
 
 #include "engine/game_clock.h"
 
@@ -8,7 +9,6 @@
 #include <list>
 #include <memory>
 #include <mutex>
-#include <stdexcept>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -28,8 +28,6 @@ constexpr int kSaveDay = 15;
 constexpr int kSaveHour = 1;
 
 std::atomic<std::int64_t> stepIntervalMs{1000};
-// Set by a rule during a step on this thread; the loop reads it once the step is done.
-thread_local bool pauseRequested = false;
 
 // Every loop started and not yet reaped. A token is never handed to two running loops, and every
 // thread is joined, so neither a test's end nor the program's exit leaves a loop behind.
@@ -40,7 +38,7 @@ class LoopRegistry {
     return registry;
   }
 
-  void Start(const StatePtr& state) {
+  void Start(const StatePtr& state, GameClock::HourlyStep step) {
     std::lock_guard lock(mutex_);
     ReapEnded();
     state->threadId = OrvanGlobal::kStoppedToken;
@@ -48,8 +46,8 @@ class LoopRegistry {
     state->threadId = token;
     auto loop = loops_.insert(loops_.end(), Loop{token, state, {}, false});
     try {
-      loop->thread = std::thread([this, state, token, loop] {
-        state->GameThread(token);
+      loop->thread = std::thread([this, state, token, loop, step] {
+        GameClock::RunLoop(*state, token, step);
         MarkEnded(loop);
       });
     } catch (...) {
@@ -152,20 +150,7 @@ class LoopRegistry {
   std::list<Loop> loops_;
 };
 
-bool TakePauseRequest() { return std::exchange(pauseRequested, false); }
-
 }  // namespace
-
-void GameClock::Step(OrvanGlobal& state) {
-  GameStateLock lock;
-  pauseRequested = false;
-  state.timeDate.AddHours(1);
-  state.time = state.timeDate.ToClockText();
-  TUtils& engine = TUtils::GetInstance();
-  engine.RunCity(state);
-  engine.RunAttr(state);
-  if (IsSaveHour(state)) Platform::Get().uiQueue->Post([] { Platform::Get().saver->SaveGame(); });
-}
 
 bool GameClock::IsSaveHour(const OrvanGlobal& state) {
   return state.timeDate.day == kSaveDay && state.timeDate.hour == kSaveHour;
@@ -177,7 +162,22 @@ std::chrono::milliseconds GameClock::StepInterval() {
   return std::chrono::milliseconds(stepIntervalMs.load());
 }
 
-void GameClock::PauseAfterThisStep() { pauseRequested = true; }
+void GameClock::StartLoop(const StatePtr& state, HourlyStep step) { LoopRegistry::Get().Start(state, step); }
+
+void GameClock::RunLoop(OrvanGlobal& state, int token, HourlyStep step) {
+  LoopRegistry& loops = LoopRegistry::Get();
+  while (token == state.threadId) {
+    if (!loops.Sleep(state, token, StepInterval())) return;
+    StepReport report;
+    {
+      GameStateLock lock;
+      // A stop made while this loop waited for the lock is honoured before stepping.
+      if (token != state.threadId) return;
+      report = step(state);
+    }
+    if (report.battleToPauseFor && !loops.Sleep(state, token, StepInterval())) return;
+  }
+}
 
 int GameClock::RunningLoops() { return LoopRegistry::Get().Running(); }
 
@@ -185,32 +185,9 @@ void GameClock::WakeLoops() { LoopRegistry::Get().WakeAll(); }
 
 void GameClock::StopAllLoops() { LoopRegistry::Get().StopAll(); }
 
-void OrvanGlobal::StartGame() {
-  const StatePtr self = weak_from_this().lock();
-  if (!self)
-    throw std::logic_error("OrvanGlobal::StartGame: the clock runs only on a state held by shared_ptr");
-  LoopRegistry::Get().Start(self);
-}
-
 void OrvanGlobal::StopGame() {
   threadId = kStoppedToken;
   GameClock::WakeLoops();
-}
-
-void OrvanGlobal::GameThread(int id) {
-  LoopRegistry& loops = LoopRegistry::Get();
-  while (id == threadId) {
-    if (!loops.Sleep(*this, id, GameClock::StepInterval())) return;
-    bool pause = false;
-    {
-      GameStateLock lock;
-      // A stop made while this loop waited for the lock is honoured before stepping.
-      if (id != threadId) return;
-      GameClock::Step(*this);
-      pause = TakePauseRequest();
-    }
-    if (pause && !loops.Sleep(*this, id, GameClock::StepInterval())) return;
-  }
 }
 
 }  // namespace orvan

@@ -1,26 +1,41 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 
 #include "model/records_fwd.h"
 
 namespace orvan {
 
+// What one hourly step did that whoever runs it must act on. The step returns it, as the rules
+// beneath it return what the step must know (RunAttr counts the battles the player saw): nothing
+// below calls up to say so, and no flag is left set for the loop to find.
+struct StepReport {
+  // A battle the player took part in: its report is on its way to the UI thread, and the loop waits
+  // one more step interval after this step, with the lock released, so the player can read it.
+  bool battleToPauseFor = false;
+  // Entries the step added to the event log (the log itself keeps only the newest).
+  std::size_t logEntries = 0;
+};
+
 // The game clock. OrvanGlobal::StartGame draws a run token, stores it in `threadId` and starts a loop
-// on a thread of its own that runs GameThread(token) on that state, holding it by shared pointer.
-// The loop sleeps for the step interval, then runs Step() under the game-state lock, for as long as
-// its token is the state's `threadId`; StopGame (or writing -1, or replacing the singleton) ends it at
-// its next check. The lock is never held while a loop sleeps.
+// on a thread of its own that runs the hourly step on that state, holding it by shared pointer.
+// The loop sleeps for the step interval, then runs the step under the game-state lock, for as long
+// as its token is the state's `threadId`; StopGame (or writing -1, or replacing the singleton) ends
+// it at its next check. The lock is never held while a loop sleeps.
 //
-// Step() is the one hourly step. Tests and orvan-cli call it directly to run the game as fast as the
-// machine allows; no test needs to wait on real seconds.
+// The loops live here; the step they run lives above war and ai (src/step), which starts them.
 class GameClock {
  public:
-  // One game hour on `state`: the date moves on by one hour and `time` shows it, every owned city
-  // runs (TUtils::RunCity), every expedition moves (TUtils::RunAttr), and the step that ends at 01:00
-  // on the 15th queues the save to the UI thread (Platform's saver port). Takes the game-state lock
-  // itself; a caller may already hold it.
-  static void Step(OrvanGlobal& state);
+  using HourlyStep = StepReport (*)(OrvanGlobal& state);
+
+  // The one hourly step (src/step): the date moves on by one hour and `time` shows it, every owned
+  // city runs (TUtils::RunCity), every expedition moves (TUtils::RunAttr), and the step that ends at
+  // 01:00 on the 15th queues the save to the UI thread (Platform's saver port). Takes the game-state
+  // lock itself; a caller may already hold it. Tests and orvan-cli call it directly to run the game
+  // as fast as the machine allows; no test needs to wait on real seconds, and direct callers never
+  // wait for a battle's report.
+  static StepReport Step(OrvanGlobal& state);
 
   // True for the hour that queues the monthly save: 01:00 on day 15.
   static bool IsSaveHour(const OrvanGlobal& state);
@@ -29,9 +44,11 @@ class GameClock {
   static void SetStepInterval(std::chrono::milliseconds interval);
   static std::chrono::milliseconds StepInterval();
 
-  // Called by a rule inside a step on the clock thread (a battle the player sees): the loop waits one
-  // more step interval after this step, with the lock released. Direct callers of Step never wait.
-  static void PauseAfterThisStep();
+  // Starts a loop on `state` (held by shared pointer) under a fresh run token, running `step` after
+  // each sleep. A loop of the same state still asleep sees its token gone and ends now.
+  static void StartLoop(const StatePtr& state, HourlyStep step);
+  // The loop itself, on the calling thread, for as long as `token` is the state's `threadId`.
+  static void RunLoop(OrvanGlobal& state, int token, HourlyStep step);
 
   // Loops started and not yet ended, whatever state they run on.
   static int RunningLoops();

@@ -9,7 +9,9 @@ namespace orvan {
 
 // The engine: holds no state and carries the hourly passes, the battle and the computer players.
 // Its members are defined in the folder of their subsystem: the new game and the economy in
-// engine/, expeditions and battles in war/, computer players in ai/.
+// engine/, expeditions and battles in war/, computer players in ai/, and the hourly pass that runs
+// them in their order in step/. Each folder is a library that links only those below it, so a
+// member may call only the members of its own folder and of the folders below.
 class TUtils {
  public:
   static TUtils& GetInstance();
@@ -17,15 +19,18 @@ class TUtils {
   // New game (engine/new_game.cpp).
   void CreateNewGame(OrvanGlobal& state);
 
-  // Economy and construction, training and workshop (engine/).
+  // The hourly pass over every owned city: its economy, then a computer city's decisions (step/).
   void RunCity(OrvanGlobal& state);
+
+  // Economy and construction, training and workshop (engine/).
   void RunCityBuild(const OrvanGlobal& state, CityModel& city);
   void RunCityDef(CityModel& city);
   void RunCitySoldier(const OrvanGlobal& state, CityModel& city);
   void RunBuildProp(const OrvanGlobal& state, CityModel& city);
 
-  // Expeditions and battles (war/).
-  void RunAttr(OrvanGlobal& state);
+  // Expeditions and battles (war/). RunAttr returns how many of this hour's battles the player took
+  // part in; their reports are queued to the UI thread already.
+  int RunAttr(OrvanGlobal& state);
   bool Attr(OrvanGlobal& state, AttrModel& attr);
   bool AttrObj(const GeneralList& startGeneralList, const GeneralList& endGeneralList,
                SoldierMap& startSoldierMap, SoldierMap& endSoldierMap);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ class OrvanGlobal : public std::enable_shared_from_this<OrvanGlobal> {
   std::atomic<int> threadId{-1};
   std::vector<AttrPtr> attrList;
   std::vector<std::string> messageList;
+  // Entries the log has received since this state was made (not saved): a step reports how many it
+  // added, although the log keeps only the newest.
+  std::uint64_t messagesAdded = 0;
   GameDate timeDate;
   bool isPlaying = true;
   bool isOne = false;
@@ -61,7 +65,8 @@ class OrvanGlobal : public std::enable_shared_from_this<OrvanGlobal> {
   // Stops the clock and empties countries, cities, expeditions and the log.
   void ClearWorld();
 
-  // The clock (engine/game_clock.h) and the event log. StartGame needs a state held by shared pointer.
+  // The clock (engine/game_clock.h; StartGame and GameThread run the hourly step of src/step) and
+  // the event log. StartGame needs a state held by shared pointer.
   void StartGame();
   void StopGame();
   void GameThread(int id);

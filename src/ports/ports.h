@@ -14,29 +14,47 @@ namespace orvan {
 
 // The narrow interfaces through which the core reaches the world outside it. The app installs
 // Qt implementations at start-up; tests and orvan-cli install the plain ones of plain_ports.h.
+//
+// Threads. The clock thread and the UI thread call the ports. Each port says which of them may call
+// it, and whether it hands its work to the UI thread itself:
+//   - any thread, hands its work over itself: Toaster, Broadcaster, Scenes::LoadScene. Called on
+//     the UI thread they act at once; called on another they queue the work to the UiQueue. So a
+//     caller need not queue its call to them; one that queues an action of its own around the call
+//     (the event log's notice, which it gathers; the reopened home screen, dropped if the game is
+//     gone by then) calls them on the UI thread, where they do not queue again.
+//   - UI thread only, never hands over: Dialogs, GameSaver, Scenes::Quit. A rule on the clock
+//     thread queues the call itself, once (the battle queues its report, the end of the game its
+//     dialog, the step the monthly save), and the port shows it when that action runs.
+//   - any thread, no work on the UI thread: UiQueue::Post, Settings, DataFolder, DeviceId, LogSink,
+//     HttpClient::PostForm (whose answer arrives on the UI thread).
+// The plain ports of tests and orvan-cli record at once, whichever thread calls them; the owner's
+// draining of the QueuedUiQueue plays the UI thread.
 
-// Runs actions on the UI thread at its next turn; the clock never waits for them.
+// Runs actions on the UI thread at its next turn, in the order they were posted; the clock never
+// waits for them. Any thread may post, the UI thread too (the action then runs at a later turn).
 class UiQueue {
  public:
   virtual ~UiQueue() = default;
   virtual void Post(std::function<void()> action) = 0;
 };
 
-// Short transient messages ("铜钱不足").
+// Short transient messages ("铜钱不足"). Any thread; hands itself over to the UI thread.
 class Toaster {
  public:
   virtual ~Toaster() = default;
   virtual void ShowToast(const std::string& text) = 0;
 };
 
-// A named message sent to the scene object "Canvas" and everything beneath it.
+// A named message sent to the scene object "Canvas" and everything beneath it. Any thread; hands
+// itself over to the UI thread.
 class Broadcaster {
  public:
   virtual ~Broadcaster() = default;
   virtual void Broadcast(const std::string& message, const std::string& argument) = 0;
 };
 
-// Saves the game. The clock queues the monthly save to the UI thread, which calls this there.
+// Saves the game. UI thread only: the clock queues the monthly save to the UI thread, which calls
+// this there.
 class GameSaver {
  public:
   virtual ~GameSaver() = default;
@@ -57,7 +75,11 @@ struct BattleReport {
   bool win = false;
 };
 
-// Dialogs the rules open: a message with one confirming button, and the battle report.
+// Dialogs the rules open: a message with one confirming button, and the battle report. UI thread
+// only. The battle and the end of the game queue their calls to the UiQueue themselves, so an
+// implementation does not hand them over again: the battle report is built at once. (The Qt simple
+// dialog is the dialog kit's, which builds its dialogs in the order they were asked for, one turn
+// later.)
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -70,12 +92,14 @@ class Dialogs {
 class Scenes {
  public:
   virtual ~Scenes() = default;
+  // Any thread; hands itself over to the UI thread.
   virtual void LoadScene(const std::string& name) = 0;
+  // UI thread only (a dialog's button); the application ends after the current turn.
   virtual void Quit() = 0;
 };
 
 // Stored integer settings by key ("106", "108"); a key never set reads as 0. They outlive a game:
-// they belong to the installation, not to the save.
+// they belong to the installation, not to the save. Any thread.
 class Settings {
  public:
   virtual ~Settings() = default;
@@ -84,6 +108,7 @@ class Settings {
 };
 
 // Where the app keeps its private files ("1.save"). Only says where; the core does the file work.
+// Any thread.
 class DataFolder {
  public:
   virtual ~DataFolder() = default;
@@ -99,7 +124,8 @@ struct HttpAnswer {
   std::string error;
 };
 
-// Form posts. The call returns at once; `onAnswer` runs later on the UI thread, exactly once.
+// Form posts. Any thread; the call returns at once and `onAnswer` runs later on the UI thread,
+// exactly once.
 class HttpClient {
  public:
   using FormFields = std::vector<std::pair<std::string, std::string>>;
@@ -108,15 +134,16 @@ class HttpClient {
   virtual void PostForm(const std::string& url, const FormFields& fields, AnswerHandler onAnswer) = 0;
 };
 
-// The device's unique identifier, plain ASCII, the same at every start of the app.
+// The device's unique identifier, plain ASCII, the same at every start of the app. Any thread.
 class DeviceId {
  public:
   virtual ~DeviceId() = default;
   virtual std::string UniqueId() = 0;
 };
 
-// The ports in force. Installed once by whoever builds the program (main, a test, the CLI); every
-// port left unset falls back to a plain implementation that records what it was asked.
+// The ports in force. Installed once by whoever builds the program (main, a test, the CLI), before
+// the clock starts; every port left unset falls back to a plain implementation that records what it
+// was asked.
 struct Platform {
   UiQueue* uiQueue = nullptr;
   Toaster* toaster = nullptr;

@@ -24,31 +24,38 @@ void Reinforce(AttrModel& attr, CityModel& city) {
   if (attr.cost >= 1) city.golds += attr.cost;
 }
 
-}  // namespace
-
-void TUtils::RunAttr(OrvanGlobal& state) {
-  // From the newest to the oldest: of two expeditions arriving in one hour, the later one arrives
-  // first and the earlier one meets the city as the later one left it.
-  for (std::size_t index = state.attrList.size(); index-- > 0;) {
-    const AttrPtr attr = state.attrList[index];
-    attr->time -= 1;
-    if (attr->time > 0) continue;
-    Attr(state, *attr);
-    state.attrList.erase(state.attrList.begin() + static_cast<std::ptrdiff_t>(index));
-  }
-}
-
-bool TUtils::Attr(OrvanGlobal& state, AttrModel& attr) {
-  if (attr.time > 0) return false;
+// An expedition at its target; true when it fought a battle the player takes part in.
+bool Arrive(OrvanGlobal& state, AttrModel& attr) {
   KeepTargetOnTheMap(attr);
   CityModel& city = state.City(attr.endCity);
   // The owner is compared only now: a target taken meanwhile by the sender's own country is
   // reinforced, and a city lost meanwhile is attacked with whatever the expedition carries.
   if (city.ascription == attr.countryId) {
     Reinforce(attr, city);
-  } else {
-    FightForCity(state, attr, city);
+    return false;
   }
+  return FightForCity(state, attr, city);
+}
+
+}  // namespace
+
+int TUtils::RunAttr(OrvanGlobal& state) {
+  int battlesSeen = 0;
+  // From the newest to the oldest: of two expeditions arriving in one hour, the later one arrives
+  // first and the earlier one meets the city as the later one left it.
+  for (std::size_t index = state.attrList.size(); index-- > 0;) {
+    const AttrPtr attr = state.attrList[index];
+    attr->time -= 1;
+    if (attr->time > 0) continue;
+    if (Arrive(state, *attr)) ++battlesSeen;
+    state.attrList.erase(state.attrList.begin() + static_cast<std::ptrdiff_t>(index));
+  }
+  return battlesSeen;
+}
+
+bool TUtils::Attr(OrvanGlobal& state, AttrModel& attr) {
+  if (attr.time > 0) return false;
+  Arrive(state, attr);
   return true;
 }
 

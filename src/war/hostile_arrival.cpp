@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/game_clock.h"
 #include "engine/t_utils.h"
 #include "model/attr_model.h"
 #include "model/city_model.h"
@@ -143,7 +142,7 @@ void Capture(OrvanGlobal& state, AttrModel& attr, CityModel& city) {
 
 }  // namespace
 
-void FightForCity(OrvanGlobal& state, AttrModel& attr, CityModel& city) {
+bool FightForCity(OrvanGlobal& state, AttrModel& attr, CityModel& city) {
   const bool reported = PlayerTakesPart(attr, city);
   const StackCounts attackerBefore = reported ? CountsOf(attr.soldierList) : StackCounts{};
   const StackCounts defenderBefore = reported ? CountsOf(city.soldierMap) : StackCounts{};
@@ -155,8 +154,6 @@ void FightForCity(OrvanGlobal& state, AttrModel& attr, CityModel& city) {
     PostBattleReport({BeforeTexts(attackerBefore), LossTexts(attackerBefore, attr.soldierList),
                       BeforeTexts(defenderBefore), LossTexts(defenderBefore, city.soldierMap),
                       CopiesOf(attr.generalList), CopiesOf(city.generalList), win});
-    // The clock gives the player a moment for the report after this step, with the lock free.
-    GameClock::PauseAfterThisStep();
   }
   if (win) {
     Capture(state, attr, city);
@@ -164,6 +161,7 @@ void FightForCity(OrvanGlobal& state, AttrModel& attr, CityModel& city) {
     // The expedition's generals, goods and gold are lost with it.
     state.AddMessage(CountryName(state, attr.countryId) + "进攻" + city.name + "失败,全军覆没");
   }
+  return reported;
 }
 
 }  // namespace orvan

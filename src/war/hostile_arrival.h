@@ -5,6 +5,8 @@
 namespace orvan {
 
 // An expedition at a city of another owner: the battle, its report and log, and a won city's capture.
-void FightForCity(OrvanGlobal& state, AttrModel& attr, CityModel& city);
+// True when the player takes part: the report is queued to the UI thread, and the clock gives the
+// player a moment for it after this step.
+bool FightForCity(OrvanGlobal& state, AttrModel& attr, CityModel& city);
 
 }  // namespace orvan

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ads/local_ad_network.h"
 #include "model/orvan_global.h"
 #include "ports/log_sink.h"
+#include "qtports/local_ad_network.h"
 #include "qtports/qt_ports.h"
 #include "ui/kit/stage.h"
 #include "ui/kit/ui_driver.h"

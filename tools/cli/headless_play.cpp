@@ -11,13 +11,6 @@
 namespace orvan::cli {
 namespace {
 
-// Every log entry notifies the home screen once; counting the notices tells how many entries came.
-std::size_t NewLogEntries(const RecordingBroadcaster& broadcaster) {
-  const auto messages = broadcaster.Messages();
-  return static_cast<std::size_t>(std::count_if(
-      messages.begin(), messages.end(), [](const auto& message) { return message.name == "ShowMessage"; }));
-}
-
 void WriteStacks(const char* side, const StackTexts& before, const StackTexts& losses,
                  const std::vector<GeneralModel>& generals, std::ostream& out) {
   out << "    " << side << ":";
@@ -34,12 +27,12 @@ void WriteStacks(const char* side, const StackTexts& before, const StackTexts& l
 HeadlessPlay::HeadlessPlay(OrvanGlobal& state) : state_(state) { Platform::Reset(); }
 
 HourEvents HeadlessPlay::PlayHour() {
-  GameClock::Step(state_);
+  const StepReport step = GameClock::Step(state_);
   PlainPorts& ports = PlainPorts::Get();
   ports.uiQueue.Drain();
 
   HourEvents events;
-  const std::size_t added = NewLogEntries(ports.broadcaster);
+  const std::size_t added = step.logEntries;
   const std::size_t readable = std::min(added, state_.messageList.size());
   events.logEntries.assign(state_.messageList.rend() - static_cast<std::ptrdiff_t>(readable),
                            state_.messageList.rend());

@@ -1,4 +1,4 @@
-#include "ads/local_ad_network.h"
+#include "qtports/local_ad_network.h"
 
 #include <string>
 #include <utility>

@@ -1,0 +1,52 @@
+// The hourly step: the clock's order of economy, computer players, expeditions and battles, above
+// the layers that carry each of them.
+
+#include <cstdint>
+
+#include "engine/game_clock.h"
+#include "engine/t_utils.h"
+#include "model/city_model.h"
+#include "model/game_state_lock.h"
+#include "model/orvan_global.h"
+#include "ports/ports.h"
+
+namespace orvan {
+namespace {
+
+constexpr int kMealHour = 3;
+
+}  // namespace
+
+StepReport GameClock::Step(OrvanGlobal& state) {
+  GameStateLock lock;
+  const std::uint64_t entriesBefore = state.messagesAdded;
+  state.timeDate.AddHours(1);
+  state.time = state.timeDate.ToClockText();
+  TUtils& engine = TUtils::GetInstance();
+  engine.RunCity(state);
+  StepReport report;
+  report.battleToPauseFor = engine.RunAttr(state) > 0;
+  if (IsSaveHour(state)) Platform::Get().uiQueue->Post([] { Platform::Get().saver->SaveGame(); });
+  report.logEntries = static_cast<std::size_t>(state.messagesAdded - entriesBefore);
+  return report;
+}
+
+// Each city runs its own timers and income first, then, for a computer city, its development and
+// war decision, before the next city runs: the random draws of one city's hour stay together.
+void TUtils::RunCity(OrvanGlobal& state) {
+  for (std::size_t i = 0; i < state.cityList.size(); ++i) {
+    const CityPtr city = state.cityList[i];
+    if (!city->IsOwned()) continue;
+    RunCitySoldier(state, *city);
+    RunBuildProp(state, *city);
+    RunCityBuild(state, *city);
+    RunCityDef(*city);
+    if (!city->IsPlayers()) {
+      RunAI(state, *city);
+    } else if (state.timeDate.hour == kMealHour) {
+      city->SoldierFoods(state);
+    }
+  }
+}
+
+}  // namespace orvan
