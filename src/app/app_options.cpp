@@ -53,7 +53,7 @@ AppOptions AppOptions::Parse(const QStringList& arguments) {
     return options;
   }
   if (parser.isSet(QStringLiteral("help"))) {
-    options.error = parser.helpText();
+    options.help = parser.helpText();
     return options;
   }
   options.dataDir = parser.value(dataDir);

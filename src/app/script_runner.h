@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/kit/ui_driver.h"
+#include "ui/testing/ui_driver.h"
 #include "ui/kit/ui_timers.h"
 
 namespace orvan::app {

@@ -12,7 +12,7 @@
 #include "ports/log_sink.h"
 #include "qtports/qt_ports.h"
 #include "ui/kit/stage.h"
-#include "ui/kit/ui_driver.h"
+#include "ui/testing/ui_driver.h"
 #include "ui/kit/ui_timers.h"
 
 namespace orvan::ui {
