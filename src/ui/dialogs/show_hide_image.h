@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace orvan::ui {
 
@@ -14,6 +15,7 @@ namespace orvan::ui {
 class ShowHideImage : public QObject, public QQmlParserStatus {
   Q_OBJECT
   Q_INTERFACES(QQmlParserStatus)
+  QML_ELEMENT
   Q_PROPERTY(float UI_Alpha MEMBER UI_Alpha NOTIFY changed)
   Q_PROPERTY(float alphaSpeed MEMBER alphaSpeed NOTIFY changed)
 

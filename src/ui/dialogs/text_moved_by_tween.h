@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace orvan::ui {
 
@@ -12,6 +13,7 @@ namespace orvan::ui {
 class TextMovedByTween : public QObject, public QQmlParserStatus {
   Q_OBJECT
   Q_INTERFACES(QQmlParserStatus)
+  QML_ELEMENT
   Q_PROPERTY(QQuickItem* text READ text NOTIFY textChanged)
 
  public:

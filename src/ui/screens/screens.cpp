@@ -1,14 +1,13 @@
 #include "ui/screens/screens.h"
 
-#include <QtQml/qqml.h>
-
 #include "ui/dialogs/alert_dialogs.h"
 #include "ui/dialogs/setting_alerts.h"
-#include "ui/dialogs/show_hide_image.h"
-#include "ui/dialogs/text_moved_by_tween.h"
 #include "ui/screens/home_script.h"
 #include "ui/screens/main_script.h"
 #include "ui/screens/welcome_script.h"
+
+// The types of "import Orvan.Effects", as its QML module declares them.
+void qml_register_types_Orvan_Effects();
 
 namespace orvan::ui {
 
@@ -23,8 +22,7 @@ Stage::Factory Make() {
 
 void RegisterEffects() {
   static const bool registered = [] {
-    qmlRegisterType<ShowHideImage>("Orvan.Effects", 1, 0, "ShowHideImage");
-    qmlRegisterType<TextMovedByTween>("Orvan.Effects", 1, 0, "TextMovedByTween");
+    qml_register_types_Orvan_Effects();
     return true;
   }();
   (void)registered;
