@@ -55,8 +55,9 @@ AppOptions AppOptions::Parse(const QStringList& arguments) {
   }
   if (parser.isSet(QStringLiteral("help"))) {
     // Parsed before the application object exists, so the parser cannot name the program itself.
-    options.help = parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                             arguments.isEmpty() ? QStringLiteral("orvan") : QFileInfo(arguments.first()).fileName());
+    options.help = parser.helpText().replace(
+        QStringLiteral("<executable_name>"),
+        arguments.isEmpty() ? QStringLiteral("orvan") : QFileInfo(arguments.first()).fileName());
     return options;
   }
   options.dataDir = parser.value(dataDir);

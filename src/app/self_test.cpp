@@ -7,9 +7,9 @@
 
 #include "ads/local_ad_network.h"
 #include "engine/game_clock.h"
-#include "ui/testing/ui_driver.h"
 #include "ui/kit/ui_timers.h"
 #include "ui/screens/welcome_script.h"
+#include "ui/testing/ui_driver.h"
 
 namespace orvan::app {
 

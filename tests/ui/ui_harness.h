@@ -2,18 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <string>
 #include <vector>
-
-#include <QTemporaryDir>
 
 #include "ads/local_ad_network.h"
 #include "model/orvan_global.h"
 #include "ports/log_sink.h"
 #include "qtports/qt_ports.h"
 #include "ui/kit/stage.h"
-#include "ui/testing/ui_driver.h"
 #include "ui/kit/ui_timers.h"
+#include "ui/testing/ui_driver.h"
 
 namespace orvan::ui {
 

@@ -23,7 +23,7 @@ void Alert::Queue(std::function<void()> build) { Platform::Get().uiQueue->Post(s
 
 template <typename Record>
 void Alert::ShowRecordList(std::vector<std::shared_ptr<Record>> records, const std::string& title,
-                    std::function<void(const std::shared_ptr<Record>&)> callback) {
+                           std::function<void(const std::shared_ptr<Record>&)> callback) {
   Queue([records = std::move(records), title, callback = std::move(callback)] {
     std::vector<std::string> names;
     names.reserve(records.size());
@@ -65,7 +65,7 @@ void Alert::ShowDoubleDialog(const std::string& title, const std::string& messag
                              Action onCancel) {
   Queue([title, message, onSuccess = std::move(onSuccess), onCancel = std::move(onCancel)] {
     Open<MessageAlert>("dialog/alert/DoubleDialog", title, message, onSuccess,
-                               std::optional<Action>(onCancel));
+                       std::optional<Action>(onCancel));
   });
 }
 
@@ -97,22 +97,22 @@ void Alert::ShowSelectGeneralListDialog(std::vector<GeneralPtr> arrStr, const st
 }
 
 Node Alert::ShowSliderDiaog(std::int64_t maxValue, const std::string& title, NumberAction callback) {
-  return Component::RootOf(Open<SliderAlert>("dialog/alert/SliderDialog", maxValue, title, std::move(callback)));
+  return Component::RootOf(
+      Open<SliderAlert>("dialog/alert/SliderDialog", maxValue, title, std::move(callback)));
 }
 
 void Alert::ShowInputDialog(const std::string& text, const std::string& placeholder,
                             const std::string& tipName, TextAction onSuccess, Action onCancel) {
   Queue([=] {
-    Open<InputAlert>("dialog/alert/InputDialog", text, placeholder,
-                             std::optional<std::string>(tipName), onSuccess, onCancel);
+    Open<InputAlert>("dialog/alert/InputDialog", text, placeholder, std::optional<std::string>(tipName),
+                     onSuccess, onCancel);
   });
 }
 
 void Alert::ShowNumberInputDialog(const std::string& text, const std::string& placeholder,
                                   TextAction onSuccess, Action onCancel) {
   Queue([=] {
-    Open<InputAlert>("dialog/alert/InputNumberDialog", text, placeholder, std::nullopt, onSuccess,
-                             onCancel);
+    Open<InputAlert>("dialog/alert/InputNumberDialog", text, placeholder, std::nullopt, onSuccess, onCancel);
   });
 }
 
@@ -126,11 +126,13 @@ Node Alert::ShowSettingDialog() {
 Node Alert::ShowHelpDialog() { return Component::RootOf(Open<HelpAlert>("dialog/setting/HelpDialog")); }
 
 Node Alert::ShowWebTextDialog(const std::string& text) {
-  return Component::RootOf(Open<WebTextAlert>("dialog/setting/WebTextDialog", text, WebTextAlert::UserAgreement()));
+  return Component::RootOf(
+      Open<WebTextAlert>("dialog/setting/WebTextDialog", text, WebTextAlert::UserAgreement()));
 }
 
 Node Alert::ShowWebText1Dialog(const std::string& text) {
-  return Component::RootOf(Open<WebTextAlert>("dialog/setting/WebTextDialog", text, WebTextAlert::PrivacyPolicy()));
+  return Component::RootOf(
+      Open<WebTextAlert>("dialog/setting/WebTextDialog", text, WebTextAlert::PrivacyPolicy()));
 }
 
 TemplateNames Alert::ToastNames() { return {.elements = {{"Box/Text", ElementKind::kText}}}; }

@@ -203,7 +203,9 @@ TemplateNames SelectAlert::Names(bool withBackButton) {
   return names;
 }
 
-TemplateNames SelectAlert::EntryNames() { return {.elements = {{"", ElementKind::kButton}, {"", ElementKind::kText}}}; }
+TemplateNames SelectAlert::EntryNames() {
+  return {.elements = {{"", ElementKind::kButton}, {"", ElementKind::kText}}};
+}
 
 TemplateNames SliderAlert::Names() {
   return {.elements = {{"Box/Text", ElementKind::kText},

@@ -96,8 +96,8 @@ std::string WebTextAlert::PrivacyPolicy() { return Resource(":/text/privacy_poli
 
 TemplateNames SettingAlert::Names() {
   TemplateNames names{.elements = {{"Box/sound/Text", ElementKind::kText}}};
-  for (const char* button : {"Box/save", "Box/load", "Box/sound", "Box/yh", "Box/ys", "Box/help", "Box/exit",
-                             "Box/back"}) {
+  for (const char* button :
+       {"Box/save", "Box/load", "Box/sound", "Box/yh", "Box/ys", "Box/help", "Box/exit", "Box/back"}) {
     names.elements.push_back({button, ElementKind::kButton});
   }
   return names;

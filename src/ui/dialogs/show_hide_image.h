@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QAbstractAnimation>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QQuickItem>
-#include <QtQml/qqmlregistration.h>
 
 namespace orvan::ui {
 

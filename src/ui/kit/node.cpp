@@ -48,7 +48,8 @@ bool ConnectSignal(QQuickItem* item, const char* signature, std::function<void()
   if (item == nullptr) return false;
   const int signal = item->metaObject()->indexOfSignal(signature);
   if (signal < 0) {
-    ReportMissing(QStringLiteral("element %1 has no signal %2").arg(item->objectName(), QLatin1String(signature)));
+    ReportMissing(
+        QStringLiteral("element %1 has no signal %2").arg(item->objectName(), QLatin1String(signature)));
     return false;
   }
   auto* relay = new Relay(item, std::move(fire));
@@ -96,7 +97,8 @@ Node Node::TryFind(std::string_view path) const {
 
 Node Node::Find(std::string_view path) const {
   Node found = TryFind(path);
-  if (!found && item_) ReportMissing(QStringLiteral("no element %1 below %2").arg(ToQString(path), item_->objectName()));
+  if (!found && item_)
+    ReportMissing(QStringLiteral("no element %1 below %2").arg(ToQString(path), item_->objectName()));
   return found;
 }
 
@@ -241,7 +243,8 @@ Node Node::MakeRow(const char* rowName, const Node& parent) const {
   if (!item_ || !parent) return Node();
   auto* component = qvariant_cast<QQmlComponent*>(item_->property(rowName));
   if (component == nullptr) {
-    ReportMissing(QStringLiteral("no row template %1 on %2").arg(QLatin1String(rowName), item_->objectName()));
+    ReportMissing(
+        QStringLiteral("no row template %1 on %2").arg(QLatin1String(rowName), item_->objectName()));
     return Node();
   }
   QQmlContext* context = component->creationContext() ? component->creationContext() : qmlContext(Item());

@@ -16,7 +16,9 @@ class RowSource {
   static RowSource RowTemplate(const Node& owner, std::string rowName) {
     return RowSource(owner, std::move(rowName), {});
   }
-  static RowSource TemplatePath(std::string templatePath) { return RowSource({}, {}, std::move(templatePath)); }
+  static RowSource TemplatePath(std::string templatePath) {
+    return RowSource({}, {}, std::move(templatePath));
+  }
 
   // A new row as the last child of `parent`; no element when it cannot be made (counted as a
   // template problem).

@@ -133,8 +133,8 @@ TemplateNames HomeScript::Names() {
                                    {"foods", ElementKind::kText},
                                    {"messageBox", ElementKind::kElement}},
                       .rowTemplates = {"messageItem"}};
-  for (const char* button : {"build", "general", "soldier", "city", "warehouse", "mapBtn", "defense", "ranking",
-                             "journey", "setting", "bag", "start"}) {
+  for (const char* button : {"build", "general", "soldier", "city", "warehouse", "mapBtn", "defense",
+                             "ranking", "journey", "setting", "bag", "start"}) {
     names.elements.push_back({button, ElementKind::kButton});
   }
   return names;

@@ -1,11 +1,12 @@
 // Rows rebuilt from both kinds of source, the scrolling list and the 10 x 10 grid of tiles.
 
+#include "ui/kit/rows.h"
+
 #include <QQmlComponent>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "ui/kit/rows.h"
 #include "ui_harness.h"
 
 namespace orvan::ui {
@@ -75,7 +76,8 @@ TEST_F(RowsTest, AMissingRowSourceEndsTheRebuildAsATemplateProblem) {
 TEST_F(RowsTest, TheGridLaysAHundredTilesOutTenBySquare) {
   Node grid = Screen().Find("listBox");
   const std::vector<int> ids(100, 0);
-  EXPECT_EQ(RebuildRows(grid, RowSource::RowTemplate(Screen(), "mapItem"), ids, [](const Node&, int) {}), 100U);
+  EXPECT_EQ(RebuildRows(grid, RowSource::RowTemplate(Screen(), "mapItem"), ids, [](const Node&, int) {}),
+            100U);
   stage_.Grab();  // the grid places its tiles when a frame is made
   const std::vector<Node> tiles = grid.Children();
   ASSERT_EQ(tiles.size(), 100U);

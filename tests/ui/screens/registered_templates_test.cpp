@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <set>
 
 #include "ui/kit/template_names.h"
@@ -12,6 +13,10 @@
 #include "ui_harness.h"
 
 namespace orvan::ui {
+
+// A failing case names its template rather than its bytes.
+void PrintTo(const RegisteredTemplate& entry, std::ostream* out) { *out << entry.path; }
+
 namespace {
 
 std::string JoinLines(const std::vector<std::string>& lines) {
@@ -44,7 +49,8 @@ TEST_P(RegisteredTemplateTest, HoldsEveryNameItsComponentLooksUp) {
 
 std::string TestName(const ::testing::TestParamInfo<RegisteredTemplate>& info) {
   std::string name = info.param.path;
-  std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
   return name;
 }
 
@@ -90,6 +96,29 @@ TEST(TemplateFiles, EverySpelledPathHasItsFile) {
   for (const RegisteredTemplate& entry : RegisteredTemplates()) {
     const std::string file = std::string(ORVAN_SOURCE_DIR) + "/qml/" + Stage::TemplateFile(entry.path);
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(file))) << entry.path << " -> " << file;
+  }
+}
+
+TEST(TemplateFiles, EveryTemplateIsRegisteredOrAPartOfOthers) {
+  // Opened by others than the game's components (the window, the local advertising network) or
+  // only ever a part of other templates.
+  const std::set<std::string> unregistered = {"Shell",
+                                              "ads/SplashAd",
+                                              "ads/RewardVideo",
+                                              "dialog/alert/InputBody",
+                                              "dialog/alert/ListBody",
+                                              "dialog/alert/MessageBody"};
+  std::set<std::string> registered;
+  for (const RegisteredTemplate& entry : RegisteredTemplates())
+    registered.insert(Stage::TemplateFile(entry.path));
+  const QString root = QStringLiteral(ORVAN_SOURCE_DIR "/qml");
+  QDirIterator it(root, {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const std::string file = QDir(root).relativeFilePath(it.next()).toStdString();
+    if (file.starts_with("Orvan/")) continue;  // the shared pieces
+    const std::string path = file.substr(0, file.size() - 4);
+    EXPECT_TRUE(registered.count(file) == 1 || unregistered.count(path) == 1)
+        << file << " is opened by no registered component: add it to RegisteredTemplates()";
   }
 }
 

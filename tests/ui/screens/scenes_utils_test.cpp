@@ -1,11 +1,12 @@
 // The screens' scaffolding: openers with arguments, back wired once, the current city.
 
+#include "ui/screens/scenes_utils.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "model/city_model.h"
-#include "ui/screens/scenes_utils.h"
 #include "ui/screens/screen.h"
 #include "ui_harness.h"
 
