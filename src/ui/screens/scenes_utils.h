@@ -10,7 +10,11 @@ namespace orvan::ui {
 // The openers of the management screens. Each puts its screen's template on "Canvas", stretched
 // over it, with the screen's component, which sets the screen up as it opens; an opener with
 // arguments hands them on once the screen is open:
-//   static void ShowTransport(int cityId) { ShowScreen<TransportScript>(kTransport)->ShowList(cityId); }
+//   static void ShowTransport(int cityId) {
+//     if (auto* screen = ShowScreen<TransportScript>("dialog/map/TransportDialog")) screen->ShowList(cityId);
+//   }
+// Each screen's template also gets its line in RegisteredTemplates() (screens.cpp), with the list of
+// names its component looks up, so that the UI tests check them.
 class ScenesUtils : public Alert {
  public:
   // The screen at `templatePath` with its component T(root, args...), opened; nullptr when the
