@@ -23,9 +23,9 @@
 #include "ui/dialogs/alert.h"
 #include "ui/kit/game_fonts.h"
 #include "ui/kit/stage.h"
-#include "ui/kit/ui_driver.h"
 #include "ui/kit/ui_timers.h"
 #include "ui/screens/screens.h"
+#include "ui/testing/ui_driver.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 import QtQuick
 
 // A text field: the typed text is the child "Text", the hint shown while it is empty "Placeholder".
+// (Qt 6.4's type information does not name the type of inputMethodHints, so qmllint cannot follow
+// its alias.)
+// qmllint disable alias
 Rectangle {
     id: field
     property alias text: input.text

@@ -25,21 +25,23 @@ Rectangle {
             { base: 0.97, peak: 0.72, shade: "#3b342f", alpha: 0.55, phase: 0.71 }
         ]
         Shape {
+            id: hill
+            required property var modelData
             anchors.fill: parent
-            opacity: modelData.alpha * land.mist
+            opacity: hill.modelData.alpha * land.mist
             ShapePath {
                 strokeWidth: -1
-                fillColor: modelData.shade
-                startX: 0; startY: land.height * modelData.base
-                PathCurve { x: land.width * (0.12 + modelData.phase * 0.1); y: land.height * (modelData.peak + 0.06) }
-                PathCurve { x: land.width * (0.30 + modelData.phase * 0.12); y: land.height * modelData.peak }
-                PathCurve { x: land.width * (0.48 + modelData.phase * 0.05); y: land.height * (modelData.peak + 0.09) }
-                PathCurve { x: land.width * (0.70 - modelData.phase * 0.08); y: land.height * (modelData.peak - 0.03) }
-                PathCurve { x: land.width * 0.88; y: land.height * (modelData.peak + 0.07) }
-                PathCurve { x: land.width; y: land.height * (modelData.peak + 0.02) }
-                PathLine { x: land.width; y: land.height }
-                PathLine { x: 0; y: land.height }
-                PathLine { x: 0; y: land.height * modelData.base }
+                fillColor: hill.modelData.shade
+                startX: 0; startY: hill.height * hill.modelData.base
+                PathCurve { x: hill.width * (0.12 + hill.modelData.phase * 0.1); y: hill.height * (hill.modelData.peak + 0.06) }
+                PathCurve { x: hill.width * (0.30 + hill.modelData.phase * 0.12); y: hill.height * hill.modelData.peak }
+                PathCurve { x: hill.width * (0.48 + hill.modelData.phase * 0.05); y: hill.height * (hill.modelData.peak + 0.09) }
+                PathCurve { x: hill.width * (0.70 - hill.modelData.phase * 0.08); y: hill.height * (hill.modelData.peak - 0.03) }
+                PathCurve { x: hill.width * 0.88; y: hill.height * (hill.modelData.peak + 0.07) }
+                PathCurve { x: hill.width; y: hill.height * (hill.modelData.peak + 0.02) }
+                PathLine { x: hill.width; y: hill.height }
+                PathLine { x: 0; y: hill.height }
+                PathLine { x: 0; y: hill.height * hill.modelData.base }
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A sheet of paper framed in ink, with vermilion corner marks.
@@ -21,12 +22,14 @@ Rectangle {
     Repeater {
         model: 4
         Rectangle {
+            id: mark
+            required property int index
             width: 24; height: 24
             color: "transparent"
             border.color: Theme.vermilion
             border.width: 4
-            x: index % 2 === 0 ? 20 : panel.width - width - 20
-            y: index < 2 ? 20 : panel.height - height - 20
+            x: mark.index % 2 === 0 ? 20 : panel.width - width - 20
+            y: mark.index < 2 ? 20 : panel.height - height - 20
             opacity: 0.8
         }
     }

@@ -28,23 +28,24 @@ Rectangle {
             model: 3
             Rectangle {
                 id: cloud
-                readonly property real start: 120 + index * 220
-                width: 420 + index * 80
-                height: 70 + index * 10
+                required property int index
+                readonly property real start: 120 + cloud.index * 220
+                width: 420 + cloud.index * 80
+                height: 70 + cloud.index * 10
                 radius: height / 2
                 color: Theme.paper
                 opacity: 0.55
                 x: start
-                y: 180 + index * 260
+                y: 180 + cloud.index * 260
                 SequentialAnimation on x {
                     loops: Animation.Infinite
                     NumberAnimation {
                         from: cloud.start; to: 1000
-                        duration: 7000 + index * 1500
+                        duration: 7000 + cloud.index * 1500
                     }
                     NumberAnimation {
                         from: -cloud.width; to: cloud.start
-                        duration: 4000 + index * 1500
+                        duration: 4000 + cloud.index * 1500
                     }
                 }
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orvan
 
@@ -90,22 +91,24 @@ Item {
             Repeater {
                 model: [ { label: "铜钱", name: "goods", accent: Theme.gold }, { label: "粮食", name: "foods", accent: Theme.jade } ]
                 Rectangle {
+                    id: tally
+                    required property var modelData
                     width: 250; height: 140
                     radius: Theme.radius
                     color: Theme.paperDeep
-                    border.color: modelData.accent
+                    border.color: tally.modelData.accent
                     border.width: 4
                     Column {
                         anchors.centerIn: parent
                         spacing: 2
                         GameText {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: modelData.label
+                            text: tally.modelData.label
                             font.pixelSize: Theme.textSmall
-                            color: modelData.accent
+                            color: tally.modelData.accent
                         }
                         TitleText {
-                            objectName: modelData.name
+                            objectName: tally.modelData.name
                             width: 230
                             font.pixelSize: Theme.textLarge
                             fontSizeMode: Text.HorizontalFit
@@ -160,6 +163,7 @@ Item {
     }
 
     Grid {
+        id: buttons
         x: 36
         y: 1440
         columns: 4
@@ -172,11 +176,14 @@ Item {
                 ["journey", "出征"], ["setting", "设置"], ["bag", "福袋"]
             ]
             GameButton {
-                objectName: modelData[0]
-                text: modelData[1]
-                width: parent.cell
+                id: shortcut
+                required property var modelData
+                required property int index
+                objectName: shortcut.modelData[0]
+                text: shortcut.modelData[1]
+                width: buttons.cell
                 height: 132
-                kind: index === 10 ? "seal" : index === 9 ? "ink" : "paper"
+                kind: shortcut.index === 10 ? "seal" : shortcut.index === 9 ? "ink" : "paper"
             }
         }
     }

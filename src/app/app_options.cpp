@@ -1,6 +1,7 @@
 #include "app/app_options.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <optional>
 
@@ -53,7 +54,10 @@ AppOptions AppOptions::Parse(const QStringList& arguments) {
     return options;
   }
   if (parser.isSet(QStringLiteral("help"))) {
-    options.error = parser.helpText();
+    // Parsed before the application object exists, so the parser cannot name the program itself.
+    options.help = parser.helpText().replace(
+        QStringLiteral("<executable_name>"),
+        arguments.isEmpty() ? QStringLiteral("orvan") : QFileInfo(arguments.first()).fileName());
     return options;
   }
   options.dataDir = parser.value(dataDir);

@@ -15,6 +15,7 @@ struct AppOptions {
   bool firstFrame = false;  // open the title scene, report its first frame, quit (for the benchmark)
   // Length of the local network's rewarded video: --ad-seconds, else $ORVAN_AD_SECONDS, else 5.
   int adSeconds = kDefaultAdSeconds;
+  QString help;   // --help: the options, to print before quitting without an error
   QString error;  // set when the command line could not be read
 
   static constexpr int kDefaultAdSeconds = 5;

@@ -64,6 +64,10 @@ int RunScript(orvan::ui::Stage& stage, const QString& file) {
 
 int main(int argc, char** argv) {
   const orvan::app::AppOptions options = orvan::app::AppOptions::Parse(Arguments(argc, argv));
+  if (!options.help.isEmpty()) {
+    std::cout << options.help.toStdString();
+    return 0;
+  }
   if (!options.error.isEmpty()) {
     std::cerr << options.error.toStdString() << '\n';
     return 2;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/kit/ui_driver.h"
 #include "ui/kit/ui_timers.h"
+#include "ui/testing/ui_driver.h"
 
 namespace orvan::app {
 

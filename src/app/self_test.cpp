@@ -7,9 +7,9 @@
 
 #include "engine/game_clock.h"
 #include "qtports/local_ad_network.h"
-#include "ui/kit/ui_driver.h"
 #include "ui/kit/ui_timers.h"
 #include "ui/screens/welcome_script.h"
+#include "ui/testing/ui_driver.h"
 
 namespace orvan::app {
 

@@ -11,8 +11,8 @@
 #include "qtports/local_ad_network.h"
 #include "qtports/qt_ports.h"
 #include "ui/kit/stage.h"
-#include "ui/kit/ui_driver.h"
 #include "ui/kit/ui_timers.h"
+#include "ui/testing/ui_driver.h"
 
 namespace orvan::ui {
 

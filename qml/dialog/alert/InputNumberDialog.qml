@@ -3,5 +3,5 @@ import Orvan
 
 // A number to type; the caller checks it.
 InputBody {
-    field.inputMethodHints: Qt.ImhDigitsOnly
+    field.inputMethodHints: Qt.ImhDigitsOnly // qmllint disable type property
 }

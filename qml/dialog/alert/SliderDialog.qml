@@ -28,7 +28,7 @@ Item {
             GameInput {
                 objectName: "InputField"
                 width: parent.width
-                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                inputMethodHints: Qt.ImhFormattedNumbersOnly // qmllint disable type property
                 input.horizontalAlignment: TextInput.AlignHCenter
             }
             GameSlider {

@@ -67,10 +67,12 @@ Item {
             Repeater {
                 model: dialog.sections
                 Column {
+                    id: section
+                    required property var modelData
                     width: parent ? parent.width : 0
                     spacing: 14
                     Row {
-                        visible: modelData.heading !== ""
+                        visible: section.modelData.heading !== ""
                         spacing: 18
                         Rectangle {
                             width: 12
@@ -80,19 +82,21 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         TitleText {
-                            text: modelData.heading
+                            text: section.modelData.heading
                             font.pixelSize: Theme.textLarge
                             color: Theme.vermilionDeep
                             horizontalAlignment: Text.AlignLeft
                         }
                     }
                     Repeater {
-                        model: modelData.lines
+                        model: section.modelData.lines
                         Item {
+                            id: entry
+                            required property var modelData
                             width: parent ? parent.width : 0
                             height: line.implicitHeight
                             Text {
-                                visible: modelData.bullet
+                                visible: entry.modelData.bullet
                                 x: 12
                                 text: "◆"
                                 color: Theme.gold
@@ -102,9 +106,9 @@ Item {
                             }
                             GameText {
                                 id: line
-                                x: modelData.bullet ? 48 : 0
+                                x: entry.modelData.bullet ? 48 : 0
                                 width: parent.width - x
-                                text: modelData.text
+                                text: entry.modelData.text
                                 font.pixelSize: Theme.textSmall
                                 lineHeight: 1.3
                             }

@@ -17,27 +17,13 @@ namespace {
 constexpr double kRowHeight = 110;
 constexpr std::size_t kMostRowsShown = 9;
 
-// The first building steps of every dialog: an instance of the template on "Canvas", placed.
-Node Build(const std::string& templatePath) {
-  Node dialog = Stage::Current().Instantiate(templatePath, Stage::Current().Canvas());
-  Alert::SetDialogPosition(dialog);
-  return dialog;
-}
+}  // namespace
 
-template <typename T, typename... Args>
-Node BuildAndOpen(const std::string& templatePath, Args&&... args) {
-  Node dialog = Build(templatePath);
-  if (!dialog) return dialog;
-  auto* component = new T(dialog, std::forward<Args>(args)...);
-  component->Open();
-  return dialog;
-}
-
-void Queue(std::function<void()> build) { Platform::Get().uiQueue->Post(std::move(build)); }
+void Alert::Queue(std::function<void()> build) { Platform::Get().uiQueue->Post(std::move(build)); }
 
 template <typename Record>
-void ShowRecordList(std::vector<std::shared_ptr<Record>> records, const std::string& title,
-                    std::function<void(const std::shared_ptr<Record>&)> callback) {
+void Alert::ShowRecordList(std::vector<std::shared_ptr<Record>> records, const std::string& title,
+                           std::function<void(const std::shared_ptr<Record>&)> callback) {
   Queue([records = std::move(records), title, callback = std::move(callback)] {
     std::vector<std::string> names;
     names.reserve(records.size());
@@ -45,12 +31,10 @@ void ShowRecordList(std::vector<std::shared_ptr<Record>> records, const std::str
     auto pick = [records, callback](std::size_t index) {
       if (callback) callback(records[index]);
     };
-    BuildAndOpen<SelectAlert>("dialog/alert/SelectDialogBack", title, std::move(names),
-                              Alert::RecordListHeight(records.size()), pick, true);
+    Open<SelectAlert>("dialog/alert/SelectDialogBack", title, std::move(names),
+                      Alert::RecordListHeight(records.size()), pick, true);
   });
 }
-
-}  // namespace
 
 double Alert::SelectListHeight(std::size_t entries) {
   return entries <= kMostRowsShown ? double(entries) * kRowHeight + 120 : 1110;
@@ -61,7 +45,7 @@ double Alert::RecordListHeight(std::size_t entries) {
 }
 
 Node Alert::ShowToast(const std::string& tips_str) {
-  Node toast = Build("dialog/alert/TipsDialog");
+  Node toast = Stage::Current().Show("dialog/alert/TipsDialog");
   toast.SetText("Box/Text", tips_str);
   Stage::Current().After(kToastSeconds, toast.Item(), [toast] { Dismiss(toast); });
   return toast;
@@ -73,15 +57,15 @@ void Alert::Dismiss(const Node& obj) { obj.Destroy(); }
 
 void Alert::ShowSimpleDialog(const std::string& title, const std::string& message, Action onSuccess) {
   Queue([title, message, onSuccess = std::move(onSuccess)] {
-    BuildAndOpen<MessageAlert>("dialog/alert/SimpleDIalog", title, message, onSuccess, std::nullopt);
+    Open<MessageAlert>("dialog/alert/SimpleDIalog", title, message, onSuccess, std::nullopt);
   });
 }
 
 void Alert::ShowDoubleDialog(const std::string& title, const std::string& message, Action onSuccess,
                              Action onCancel) {
   Queue([title, message, onSuccess = std::move(onSuccess), onCancel = std::move(onCancel)] {
-    BuildAndOpen<MessageAlert>("dialog/alert/DoubleDialog", title, message, onSuccess,
-                               std::optional<Action>(onCancel));
+    Open<MessageAlert>("dialog/alert/DoubleDialog", title, message, onSuccess,
+                       std::optional<Action>(onCancel));
   });
 }
 
@@ -93,7 +77,7 @@ void Alert::ShowSelectListDialog(std::vector<std::string> arrStr, const std::str
     auto pick = [entries, callback](std::size_t index) {
       if (callback) callback(entries[index]);
     };
-    BuildAndOpen<SelectAlert>("dialog/alert/SelectDialog", title, entries, height, pick, false);
+    Open<SelectAlert>("dialog/alert/SelectDialog", title, entries, height, pick, false);
   });
 }
 
@@ -113,40 +97,44 @@ void Alert::ShowSelectGeneralListDialog(std::vector<GeneralPtr> arrStr, const st
 }
 
 Node Alert::ShowSliderDiaog(std::int64_t maxValue, const std::string& title, NumberAction callback) {
-  return BuildAndOpen<SliderAlert>("dialog/alert/SliderDialog", maxValue, title, std::move(callback));
+  return Component::RootOf(
+      Open<SliderAlert>("dialog/alert/SliderDialog", maxValue, title, std::move(callback)));
 }
 
 void Alert::ShowInputDialog(const std::string& text, const std::string& placeholder,
                             const std::string& tipName, TextAction onSuccess, Action onCancel) {
   Queue([=] {
-    BuildAndOpen<InputAlert>("dialog/alert/InputDialog", text, placeholder,
-                             std::optional<std::string>(tipName), onSuccess, onCancel);
+    Open<InputAlert>("dialog/alert/InputDialog", text, placeholder, std::optional<std::string>(tipName),
+                     onSuccess, onCancel);
   });
 }
 
 void Alert::ShowNumberInputDialog(const std::string& text, const std::string& placeholder,
                                   TextAction onSuccess, Action onCancel) {
   Queue([=] {
-    BuildAndOpen<InputAlert>("dialog/alert/InputNumberDialog", text, placeholder, std::nullopt, onSuccess,
-                             onCancel);
+    Open<InputAlert>("dialog/alert/InputNumberDialog", text, placeholder, std::nullopt, onSuccess, onCancel);
   });
 }
 
-Node Alert::ShowNewGame() { return BuildAndOpen<NewGameAlert>("dialog/alert/NewGameDialog"); }
+Node Alert::ShowNewGame() { return Component::RootOf(Open<NewGameAlert>("dialog/alert/NewGameDialog")); }
 
 Node Alert::ShowSettingDialog() {
   SettingAlert::StopTheClock();
-  return BuildAndOpen<SettingAlert>("dialog/setting/settingDialog");
+  return Component::RootOf(Open<SettingAlert>("dialog/setting/settingDialog"));
 }
 
-Node Alert::ShowHelpDialog() { return BuildAndOpen<HelpAlert>("dialog/setting/HelpDialog"); }
+Node Alert::ShowHelpDialog() { return Component::RootOf(Open<HelpAlert>("dialog/setting/HelpDialog")); }
 
 Node Alert::ShowWebTextDialog(const std::string& text) {
-  return BuildAndOpen<WebTextAlert>("dialog/setting/WebTextDialog", text, WebTextAlert::UserAgreement());
+  return Component::RootOf(
+      Open<WebTextAlert>("dialog/setting/WebTextDialog", text, WebTextAlert::UserAgreement()));
 }
 
 Node Alert::ShowWebText1Dialog(const std::string& text) {
-  return BuildAndOpen<WebTextAlert>("dialog/setting/WebTextDialog", text, WebTextAlert::PrivacyPolicy());
+  return Component::RootOf(
+      Open<WebTextAlert>("dialog/setting/WebTextDialog", text, WebTextAlert::PrivacyPolicy()));
 }
+
+TemplateNames Alert::ToastNames() { return {.elements = {{"Box/Text", ElementKind::kText}}}; }
 
 }  // namespace orvan::ui

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/records_fwd.h"
 #include "ui/kit/node.h"
+#include "ui/kit/stage.h"
 
 namespace orvan::ui {
 
@@ -32,6 +35,8 @@ class Alert {
 
   // Immediate: a message that vanishes 2 seconds after it was made.
   static Node ShowToast(const std::string& tips_str);
+  // What the toast's template "dialog/alert/TipsDialog" must hold.
+  static TemplateNames ToastNames();
   // Immediate: stretches a dialog or panel over its parent.
   static void SetDialogPosition(const Node& dialogBar);
   // Immediate: detaches and destroys a dialog or panel.
@@ -78,6 +83,22 @@ class Alert {
   // Pick-list heights in canvas units for `entries` rows.
   static double SelectListHeight(std::size_t entries);
   static double RecordListHeight(std::size_t entries);
+
+ protected:
+  // The building steps every dialog and screen panel of this family shares: the template on
+  // "Canvas", stretched over it (SetDialogPosition), its component T(root, args...) made and
+  // opened. Immediate; the component, or nullptr when the template did not load.
+  template <typename T, typename... Args>
+  static T* Open(const std::string& templatePath, Args&&... args) {
+    return Stage::Current().Show<T>(templatePath, std::forward<Args>(args)...);
+  }
+  // Hands the building of a queued dialog to the UI thread, in call order.
+  static void Queue(std::function<void()> build);
+
+ private:
+  template <typename Record>
+  static void ShowRecordList(std::vector<std::shared_ptr<Record>> records, const std::string& title,
+                             std::function<void(const std::shared_ptr<Record>&)> callback);
 };
 
 }  // namespace orvan::ui

@@ -186,4 +186,51 @@ void NewGameAlert::Go() {
   Stage::Current().LoadScene("Home");
 }
 
+TemplateNames MessageAlert::Names(bool withCancel) {
+  TemplateNames names{.elements = {{"Holder/TitleBox/Title/Text", ElementKind::kText},
+                                   {"Holder/Message/Text", ElementKind::kText},
+                                   {"Holder/SubmitBox/success", ElementKind::kButton}}};
+  if (withCancel) names.elements.push_back({"Holder/SubmitBox/cancel", ElementKind::kButton});
+  return names;
+}
+
+TemplateNames SelectAlert::Names(bool withBackButton) {
+  TemplateNames names{.elements = {{"list", ElementKind::kElement},
+                                   {"list/Text", ElementKind::kText},
+                                   {"list/Scroll View/Viewport/Content", ElementKind::kElement}},
+                      .rowPaths = {kItemTemplate}};
+  if (withBackButton) names.elements.push_back({"list/back", ElementKind::kButton});
+  return names;
+}
+
+TemplateNames SelectAlert::EntryNames() {
+  return {.elements = {{"", ElementKind::kButton}, {"", ElementKind::kText}}};
+}
+
+TemplateNames SliderAlert::Names() {
+  return {.elements = {{"Box/Text", ElementKind::kText},
+                       {"Box/InputField", ElementKind::kInput},
+                       {"Box/Slider", ElementKind::kSlider},
+                       {"Box/submit", ElementKind::kButton},
+                       {"Box/back", ElementKind::kButton}}};
+}
+
+TemplateNames InputAlert::Names() {
+  return {.elements = {{"list/Text", ElementKind::kText},
+                       {"list/InputField", ElementKind::kInput},
+                       {"list/InputField/Placeholder", ElementKind::kText},
+                       {"list/InputField/Text", ElementKind::kInput},
+                       {"list/submit", ElementKind::kButton},
+                       {"list/cancel", ElementKind::kButton}}};
+}
+
+TemplateNames NewGameAlert::Names() {
+  return {.elements = {{"Box/InputField", ElementKind::kInput},
+                       {"Box/nBox/n1", ElementKind::kButton},
+                       {"Box/nBox/n2", ElementKind::kButton},
+                       {"Box/nBox/n3", ElementKind::kButton},
+                       {"Box/Holder/back", ElementKind::kButton},
+                       {"Box/Holder/go", ElementKind::kButton}}};
+}
+
 }  // namespace orvan::ui

@@ -21,6 +21,7 @@ class MessageAlert : public Component {
   MessageAlert(const Node& root, std::string title, std::string message, Alert::Action onSuccess,
                std::optional<Alert::Action> onCancel);
   void Open() override;
+  static TemplateNames Names(bool withCancel);
 
  private:
   std::string title_;
@@ -37,6 +38,9 @@ class SelectAlert : public Component {
   SelectAlert(const Node& root, std::string title, std::vector<std::string> entries, double listHeight,
               std::function<void(std::size_t)> pick, bool hasBackButton);
   void Open() override;
+  static TemplateNames Names(bool withBackButton);
+  // What each entry of "dialog/Alert/SelectItem" must be.
+  static TemplateNames EntryNames();
 
  private:
   std::string title_;
@@ -53,6 +57,7 @@ class SliderAlert : public Component {
  public:
   SliderAlert(const Node& root, std::int64_t maxValue, std::string title, Alert::NumberAction callback);
   void Open() override;
+  static TemplateNames Names();
   std::int64_t Chosen() const { return chosen_; }
 
  private:
@@ -72,6 +77,7 @@ class InputAlert : public Component {
   InputAlert(const Node& root, std::string text, std::string placeholder, std::optional<std::string> tipName,
              Alert::TextAction onSuccess, Alert::Action onCancel);
   void Open() override;
+  static TemplateNames Names();
 
  private:
   std::string text_;
@@ -89,6 +95,7 @@ class NewGameAlert : public Component {
 
   explicit NewGameAlert(const Node& root);
   void Open() override;
+  static TemplateNames Names();
   int Difficulty() const { return difficulty_; }
 
  private:

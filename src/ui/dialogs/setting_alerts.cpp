@@ -94,4 +94,21 @@ std::string WebTextAlert::UserAgreement() { return Resource(":/text/user_agreeme
 
 std::string WebTextAlert::PrivacyPolicy() { return Resource(":/text/privacy_policy.txt"); }
 
+TemplateNames SettingAlert::Names() {
+  TemplateNames names{.elements = {{"Box/sound/Text", ElementKind::kText}}};
+  for (const char* button :
+       {"Box/save", "Box/load", "Box/sound", "Box/yh", "Box/ys", "Box/help", "Box/exit", "Box/back"}) {
+    names.elements.push_back({button, ElementKind::kButton});
+  }
+  return names;
+}
+
+TemplateNames HelpAlert::Names() { return {.elements = {{"Box/back", ElementKind::kButton}}}; }
+
+TemplateNames WebTextAlert::Names() {
+  return {.elements = {{"Holder/TitleBox/Title/Text", ElementKind::kText},
+                       {"Holder/Scroll View/Viewport/Content", ElementKind::kText},
+                       {"Holder/Holder2/dismiss", ElementKind::kButton}}};
+}
+
 }  // namespace orvan::ui

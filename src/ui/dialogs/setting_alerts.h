@@ -20,6 +20,7 @@ class SettingAlert : public Component {
 
   explicit SettingAlert(const Node& root);
   void Open() override;
+  static TemplateNames Names();
 
   static void StopTheClock();
 
@@ -40,6 +41,7 @@ class HelpAlert : public Component {
  public:
   using Component::Component;
   void Open() override;
+  static TemplateNames Names();
 };
 
 // "dialog/setting/WebTextDialog": one of the game's documents, in full, under its title.
@@ -48,6 +50,7 @@ class WebTextAlert : public Component {
  public:
   WebTextAlert(const Node& root, std::string title, std::string document);
   void Open() override;
+  static TemplateNames Names();
 
   static std::string UserAgreement();
   static std::string PrivacyPolicy();

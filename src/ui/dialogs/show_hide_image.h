@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QAbstractAnimation>
 #include <QObject>
 #include <QPointer>
@@ -14,6 +16,7 @@ namespace orvan::ui {
 class ShowHideImage : public QObject, public QQmlParserStatus {
   Q_OBJECT
   Q_INTERFACES(QQmlParserStatus)
+  QML_ELEMENT
   Q_PROPERTY(float UI_Alpha MEMBER UI_Alpha NOTIFY changed)
   Q_PROPERTY(float alphaSpeed MEMBER alphaSpeed NOTIFY changed)
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -12,6 +14,7 @@ namespace orvan::ui {
 class TextMovedByTween : public QObject, public QQmlParserStatus {
   Q_OBJECT
   Q_INTERFACES(QQmlParserStatus)
+  QML_ELEMENT
   Q_PROPERTY(QQuickItem* text READ text NOTIFY textChanged)
 
  public:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/kit/node.h"
+#include "ui/kit/template_names.h"
 
 namespace orvan::ui {
 
@@ -28,6 +29,9 @@ class Component : public QObject {
   void Receive(const std::string& message, std::function<void(const std::string&)> receiver);
   // Runs the receiver of `message`, if any; true when there was one.
   bool Deliver(const std::string& message, const std::string& argument);
+
+  // The root of `component`'s instance, or no element without a component.
+  static Node RootOf(const Component* component) { return component != nullptr ? component->Root() : Node(); }
 
   // The component on `root`, if it is of type T.
   template <typename T>

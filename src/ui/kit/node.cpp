@@ -9,11 +9,21 @@
 #include <deque>
 #include <utility>
 
+#include "ui/kit/stage.h"
+
 namespace orvan::ui {
 
 Q_LOGGING_CATEGORY(lcNode, "orvan.ui")
 
 namespace {
+
+// A name a screen relies on that its template lacks is a fault of the template or of the screen,
+// never a quiet no-op: it is logged and counted with the template problems, which the UI tests
+// assert on.
+void ReportMissing(const QString& what) {
+  qCWarning(lcNode).noquote() << what;
+  if (Stage::Exists()) Stage::Current().CountTemplateProblem();
+}
 
 // Carries one signal of an element to a handler; a child of the element, so it dies with it.
 class Relay : public QObject {
@@ -38,7 +48,8 @@ bool ConnectSignal(QQuickItem* item, const char* signature, std::function<void()
   if (item == nullptr) return false;
   const int signal = item->metaObject()->indexOfSignal(signature);
   if (signal < 0) {
-    qCWarning(lcNode) << "element" << item->objectName() << "has no signal" << signature;
+    ReportMissing(
+        QStringLiteral("element %1 has no signal %2").arg(item->objectName(), QLatin1String(signature)));
     return false;
   }
   auto* relay = new Relay(item, std::move(fire));
@@ -86,9 +97,8 @@ Node Node::TryFind(std::string_view path) const {
 
 Node Node::Find(std::string_view path) const {
   Node found = TryFind(path);
-  if (!found && item_) {
-    qCWarning(lcNode) << "no element" << ToQString(path) << "below" << item_->objectName();
-  }
+  if (!found && item_)
+    ReportMissing(QStringLiteral("no element %1 below %2").arg(ToQString(path), item_->objectName()));
   return found;
 }
 
@@ -233,14 +243,16 @@ Node Node::MakeRow(const char* rowName, const Node& parent) const {
   if (!item_ || !parent) return Node();
   auto* component = qvariant_cast<QQmlComponent*>(item_->property(rowName));
   if (component == nullptr) {
-    qCWarning(lcNode) << "no row template" << rowName << "on" << item_->objectName();
+    ReportMissing(
+        QStringLiteral("no row template %1 on %2").arg(QLatin1String(rowName), item_->objectName()));
     return Node();
   }
   QQmlContext* context = component->creationContext() ? component->creationContext() : qmlContext(Item());
   QObject* object = component->beginCreate(context);
   auto* row = qobject_cast<QQuickItem*>(object);
   if (row == nullptr) {
-    qCWarning(lcNode) << "row template" << rowName << "did not make an element:" << component->errors();
+    ReportMissing(QStringLiteral("row template %1 made no element").arg(QLatin1String(rowName)));
+    qCWarning(lcNode) << component->errors();
     delete object;
     return Node();
   }
@@ -248,6 +260,10 @@ Node Node::MakeRow(const char* rowName, const Node& parent) const {
   row->setParent(parent.Item());
   component->completeCreate();
   return Node(row);
+}
+
+bool Node::HasRowTemplate(const char* rowName) const {
+  return item_ && qvariant_cast<QQmlComponent*>(item_->property(rowName)) != nullptr;
 }
 
 void Node::RemoveAllChildren() const {

@@ -14,7 +14,8 @@ namespace orvan::ui {
 
 // One element of a scene or a template instance: the handle screens and dialogs work with.
 // Every operation on a missing element does nothing, so a screen reads as its behaviour; a lookup
-// that misses is reported once on the log, naming the path.
+// that misses, a row template that is missing and a signal that is not there are reported on the
+// log, naming the path, and counted as template problems of the stage (the UI tests fail on them).
 class Node {
  public:
   Node() = default;
@@ -30,7 +31,7 @@ class Node {
   // Each name is looked up among the descendants of the element before it, nearest first, so
   // unnamed layout wrappers in a template do not count.
   Node Find(std::string_view path) const;
-  // Find without the log entry for a miss, for lookups that may fail.
+  // Find without the report of a miss, for lookups that may fail.
   Node TryFind(std::string_view path) const;
   Node Parent() const;
   std::vector<Node> Children() const;
@@ -77,6 +78,8 @@ class Node {
   // Makes a row from the row template `rowName` (a Component property of this element) as the
   // last child of `parent`.
   Node MakeRow(const char* rowName, const Node& parent) const;
+  // Whether this element has the row template `rowName`.
+  bool HasRowTemplate(const char* rowName) const;
   // Destroys every child element; they leave the layout at once.
   void RemoveAllChildren() const;
   // Detaches the element so it leaves the layout at once, then destroys it.

@@ -18,8 +18,13 @@ constexpr char kTemplateProperty[] = "orvanTemplate";
 // Overlays lie above the scene and its dialogs.
 constexpr double kOverlayZ = 100;
 
+// Template folders spelled in more than one case, and the one folder that holds their files.
+constexpr std::pair<std::string_view, std::string_view> kFolderSpellings[] = {
+    {"dialog/Alert/", "dialog/alert/"},
+};
+
 QUrl TemplateUrl(const std::string& templatePath) {
-  return QUrl(QStringLiteral("qrc:/qml/") + ToQString(templatePath) + QStringLiteral(".qml"));
+  return QUrl(QStringLiteral("qrc:/qml/") + ToQString(Stage::TemplateFile(templatePath)));
 }
 
 }  // namespace
@@ -58,12 +63,21 @@ void Stage::RegisterComponent(const std::string& templatePath, Factory factory) 
   factories_[templatePath] = std::move(factory);
 }
 
+std::string Stage::TemplateFile(const std::string& templatePath) {
+  std::string file = templatePath;
+  for (const auto& [spelled, stored] : kFolderSpellings) {
+    if (file.starts_with(spelled)) file.replace(0, spelled.size(), stored);
+  }
+  return file + ".qml";
+}
+
 void Stage::LoadScene(const std::string& name) {
   // The old scene may be the one whose button asked for this, so it goes at the next turn of the
   // event loop; it leaves the canvas at once.
   if (scene_ != nullptr) Node(scene_).Destroy();
   scene_ = nullptr;
   sceneName_ = name;
+  // The scene's component may look for the canvas while it opens, so the scene is known first.
   Node scene = Instantiate("scenes/" + name, Node(stageItem_));
   scene_ = scene.Item();
   if (!scene) return;
@@ -83,7 +97,7 @@ QQmlComponent* Stage::TemplateComponent(const std::string& templatePath) {
   return component;
 }
 
-Node Stage::Instantiate(const std::string& templatePath, const Node& parent) {
+Node Stage::Instantiate(const std::string& templatePath, const Node& parent, const Factory& make) {
   QQmlComponent* component = TemplateComponent(templatePath);
   if (component->isError() || !parent) return Node();
   QObject* object = component->beginCreate(view_->engine()->rootContext());
@@ -99,8 +113,11 @@ Node Stage::Instantiate(const std::string& templatePath, const Node& parent) {
   item->setProperty(kTemplateProperty, ToQString(templatePath));
   component->completeCreate();
   Node instance(item);
-  auto factory = factories_.find(templatePath);
-  if (factory != factories_.end()) factory->second(instance);
+  if (make) {
+    make(instance);
+  } else if (auto factory = factories_.find(templatePath); factory != factories_.end()) {
+    factory->second(instance);
+  }
   return instance;
 }
 
@@ -108,8 +125,8 @@ void Stage::OpenComponent(const Node& instance) {
   if (auto* component = Component::On<Component>(instance)) component->Open();
 }
 
-Node Stage::Show(const std::string& templatePath) {
-  Node instance = Instantiate(templatePath, Canvas());
+Node Stage::Open(const std::string& templatePath, const Node& parent, const Factory& make) {
+  Node instance = Instantiate(templatePath, parent, make);
   FillParent(instance);
   OpenComponent(instance);
   return instance;

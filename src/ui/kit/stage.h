@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/kit/component.h"
@@ -45,11 +46,24 @@ class Stage : public QObject {
   Node Canvas() const { return Node(scene_); }
 
   // An instance of the template at `templatePath` as the last child of `parent`, keeping its own
-  // layout values, with its component if one is registered (not yet opened).
-  Node Instantiate(const std::string& templatePath, const Node& parent);
-  // Instantiate under "Canvas", stretch over it, then open its component: how every dialog and
-  // screen panel appears.
-  Node Show(const std::string& templatePath);
+  // layout values, with the component `make` makes on it, else the one registered for the
+  // template (not yet opened).
+  Node Instantiate(const std::string& templatePath, const Node& parent, const Factory& make = {});
+  // An instance under `parent`, stretched over it, its component made (as Instantiate) and then
+  // opened: the one way every scene, dialog and screen panel appears.
+  Node Open(const std::string& templatePath, const Node& parent, const Factory& make = {});
+  // Open on "Canvas": a dialog or a screen panel.
+  Node Show(const std::string& templatePath, const Factory& make = {}) {
+    return Open(templatePath, Canvas(), make);
+  }
+  // Show with the component T made from `args`, as T(root, args...); the component, or nullptr
+  // when the template did not load.
+  template <typename T, typename... Args>
+  T* Show(const std::string& templatePath, Args&&... args) {
+    T* made = nullptr;
+    Show(templatePath, [&](const Node& root) { return made = new T(root, std::forward<Args>(args)...); });
+    return made;
+  }
   // The template instances on "Canvas", bottom first.
   std::vector<Node> Instances() const;
   // An instance above the scene that stays through scene changes, as what the platform shows over
@@ -70,12 +84,17 @@ class Stage : public QObject {
 
   QQuickView& Window() { return *view_; }
   QImage Grab();
-  // Errors and warnings the templates produced since start-up (QML errors included).
+  // Errors and warnings the templates produced since start-up (QML errors included), and the
+  // names that screens looked up and did not find.
   int TemplateProblems() const { return templateProblems_; }
+  void CountTemplateProblem() { ++templateProblems_; }
+  // The file of a template path under qml/: the path itself, except that folders that differ from
+  // another only in case are stored once ("dialog/Alert/SelectItem" is dialog/alert/SelectItem.qml).
+  static std::string TemplateFile(const std::string& templatePath);
 
  private:
   QQmlComponent* TemplateComponent(const std::string& templatePath);
-  void OpenComponent(const Node& instance);
+  static void OpenComponent(const Node& instance);
 
   std::unique_ptr<QQuickView> view_;
   QQuickItem* stageItem_ = nullptr;

@@ -123,4 +123,21 @@ void HomeScript::OfferGold() {
   });
 }
 
+TemplateNames HomeScript::Names() {
+  TemplateNames names{.elements = {{"start/Text", ElementKind::kText},
+                                   {"time", ElementKind::kText},
+                                   {"startTv", ElementKind::kText},
+                                   {"cityName", ElementKind::kText},
+                                   {"countryName", ElementKind::kText},
+                                   {"goods", ElementKind::kText},
+                                   {"foods", ElementKind::kText},
+                                   {"messageBox", ElementKind::kElement}},
+                      .rowTemplates = {"messageItem"}};
+  for (const char* button : {"build", "general", "soldier", "city", "warehouse", "mapBtn", "defense",
+                             "ranking", "journey", "setting", "bag", "start"}) {
+    names.elements.push_back({button, ElementKind::kButton});
+  }
+  return names;
+}
+
 }  // namespace orvan::ui

@@ -20,6 +20,7 @@ class HomeScript : public Component {
 
   using Component::Component;
   void Open() override;
+  static TemplateNames Names();
 
   // Rebuilds the event log from the game state; the argument is not used.
   void ShowMessage(const std::string& argument);

@@ -21,4 +21,12 @@ void MainScript::Open() {
 
 void MainScript::LoadGame() { SaveStore::LoadGame(); }
 
+TemplateNames MainScript::Names() {
+  TemplateNames names;
+  for (const char* button : {"newGame", "load", "about", "quit", "ys", "yh"}) {
+    names.elements.push_back({button, ElementKind::kButton});
+  }
+  return names;
+}
+
 }  // namespace orvan::ui

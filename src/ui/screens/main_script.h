@@ -14,6 +14,7 @@ class MainScript : public Component {
 
   using Component::Component;
   void Open() override;
+  static TemplateNames Names();
 
   // Continues the saved game: "暂无存档" without one, else the saved state and the home scene
   // (a save that does not read is reported and changes nothing).

@@ -1,12 +1,13 @@
 #include "ui/screens/screens.h"
 
-#include <QtQml/qqml.h>
-
-#include "ui/dialogs/show_hide_image.h"
-#include "ui/dialogs/text_moved_by_tween.h"
+#include "ui/dialogs/alert_dialogs.h"
+#include "ui/dialogs/setting_alerts.h"
 #include "ui/screens/home_script.h"
 #include "ui/screens/main_script.h"
 #include "ui/screens/welcome_script.h"
+
+// The types of "import Orvan.Effects", as its QML module declares them.
+void qml_register_types_Orvan_Effects();
 
 namespace orvan::ui {
 
@@ -21,17 +22,38 @@ Stage::Factory Make() {
 
 void RegisterEffects() {
   static const bool registered = [] {
-    qmlRegisterType<ShowHideImage>("Orvan.Effects", 1, 0, "ShowHideImage");
-    qmlRegisterType<TextMovedByTween>("Orvan.Effects", 1, 0, "TextMovedByTween");
+    qml_register_types_Orvan_Effects();
     return true;
   }();
   (void)registered;
 }
 
+const std::vector<RegisteredTemplate>& RegisteredTemplates() {
+  static const std::vector<RegisteredTemplate> templates = {
+      {"scenes/Welcome", {}, Make<WelcomeScript>()},
+      {"scenes/Main", MainScript::Names(), Make<MainScript>()},
+      {"scenes/Home", HomeScript::Names(), Make<HomeScript>()},
+      {"dialog/alert/TipsDialog", Alert::ToastNames(), {}},
+      {"dialog/alert/SimpleDIalog", MessageAlert::Names(false), {}},
+      {"dialog/alert/DoubleDialog", MessageAlert::Names(true), {}},
+      {"dialog/alert/SelectDialog", SelectAlert::Names(false), {}},
+      {"dialog/alert/SelectDialogBack", SelectAlert::Names(true), {}},
+      {"dialog/Alert/SelectItem", SelectAlert::EntryNames(), {}},
+      {"dialog/alert/SliderDialog", SliderAlert::Names(), {}},
+      {"dialog/alert/InputDialog", InputAlert::Names(), {}},
+      {"dialog/alert/InputNumberDialog", InputAlert::Names(), {}},
+      {"dialog/alert/NewGameDialog", NewGameAlert::Names(), {}},
+      {"dialog/setting/settingDialog", SettingAlert::Names(), {}},
+      {"dialog/setting/HelpDialog", HelpAlert::Names(), {}},
+      {"dialog/setting/WebTextDialog", WebTextAlert::Names(), {}},
+  };
+  return templates;
+}
+
 void RegisterScreens(Stage& stage) {
-  stage.RegisterComponent("scenes/Welcome", Make<WelcomeScript>());
-  stage.RegisterComponent("scenes/Main", Make<MainScript>());
-  stage.RegisterComponent("scenes/Home", Make<HomeScript>());
+  for (const RegisteredTemplate& entry : RegisteredTemplates()) {
+    if (entry.factory) stage.RegisterComponent(entry.path, entry.factory);
+  }
 }
 
 }  // namespace orvan::ui

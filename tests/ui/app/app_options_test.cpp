@@ -1,4 +1,4 @@
-// The command line of the orvan executable: the length of the rewarded videos.
+// The command line of the orvan executable: the length of the rewarded videos, the help.
 
 #include "app/app_options.h"
 
@@ -48,6 +48,17 @@ TEST_F(AppOptionsTest, AVideoLengthThatIsNoSecondsIsRefused) {
   }
   qputenv(AppOptions::kAdSecondsVariable, "soon");
   EXPECT_TRUE(Parse({}).error.contains(AppOptions::kAdSecondsVariable));
+}
+
+TEST_F(AppOptionsTest, HelpListsTheOptionsAndIsNoError) {
+  for (const char* asked : {"--help", "-h"}) {
+    const AppOptions options = Parse({asked});
+    EXPECT_TRUE(options.error.isEmpty()) << asked;
+    for (const char* option : {"--data-dir", "--window", "--self-test", "--script", "--ad-seconds"}) {
+      EXPECT_TRUE(options.help.contains(option)) << asked << " names " << option;
+    }
+  }
+  EXPECT_TRUE(Parse({}).help.isEmpty());
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ TEST_F(KitTest, RowsComeFromTheRowTemplateAndLeaveAtOnce) {
   box.RemoveAllChildren();
   EXPECT_TRUE(box.Children().empty()) << "before the deferred deletion ran";
   EXPECT_FALSE(stage_.Canvas().MakeRow("noSuchRow", box));
+  EXPECT_EQ(stage_.TemplateProblems(), 1) << "a missing row template is a template problem";
+  allowedTemplateProblems_ = 1;  // the missing row template was this test's own doing
 }
 
 TEST_F(KitTest, MessagesReachEveryComponentOnTheCanvasAndNoneElsewhere) {

@@ -1,4 +1,4 @@
-#include "ui/kit/ui_driver.h"
+#include "ui/testing/ui_driver.h"
 
 #include <QCoreApplication>
 #include <QDir>

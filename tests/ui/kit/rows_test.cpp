@@ -1,0 +1,98 @@
+// Rows rebuilt from both kinds of source, the scrolling list and the 10 x 10 grid of tiles.
+
+#include "ui/kit/rows.h"
+
+#include <QQmlComponent>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui_harness.h"
+
+namespace orvan::ui {
+namespace {
+
+// A screen's template of its own: a row template and a tile template on its root, a list and the
+// map's grid.
+constexpr char kScreenQml[] = R"(
+import QtQuick
+import Orvan
+Item {
+    width: 1080; height: 1920
+    property Component rowItem: Component { ListRow {} }
+    property Component mapItem: Component { MapTile { size: grid.tileSize } }
+    RowList { objectName: "rows"; width: 900; height: 600; emptyText: "空" }
+    TileGrid { id: grid; y: 700; width: 1000 }
+}
+)";
+
+class RowsTest : public UiHarness {
+ protected:
+  RowsTest() {
+    Open("Main");
+    QQmlComponent component(stage_.Window().engine());
+    component.setData(kScreenQml, QUrl("qrc:/rows_test.qml"));
+    screen_.reset(qobject_cast<QQuickItem*>(component.create()));
+    EXPECT_TRUE(screen_) << component.errorString().toStdString();
+    if (screen_) screen_->setParentItem(stage_.Canvas().Item());
+  }
+  Node Screen() const { return Node(screen_.get()); }
+  Node Content() const { return Screen().Find("rows/Scroll View/Viewport/Content"); }
+  std::vector<std::string> RowTexts() const {
+    std::vector<std::string> texts;
+    for (const Node& row : Content().Children()) texts.push_back(row.Text());
+    return texts;
+  }
+
+  std::unique_ptr<QQuickItem> screen_;
+};
+
+TEST_F(RowsTest, ARebuildReplacesTheRowsFromEitherKindOfSource) {
+  const auto fill = [](const Node& row, const std::string& text) { row.SetText(text); };
+  const std::vector<std::string> cities = {"洛阳", "长安", "许昌"};
+  ASSERT_TRUE(Content());
+  EXPECT_TRUE(Screen().Find("rows/empty").IsActive()) << "the empty list says so";
+
+  EXPECT_EQ(RebuildRows(Content(), RowSource::RowTemplate(Screen(), "rowItem"), cities, fill), 3U);
+  EXPECT_EQ(RowTexts(), cities);
+  EXPECT_FALSE(Screen().Find("rows/empty").IsActive());
+
+  const std::vector<std::string> one = {"邺城"};
+  EXPECT_EQ(RebuildRows(Content(), RowSource::TemplatePath("dialog/Alert/SelectItem"), one, fill), 1U);
+  EXPECT_EQ(RowTexts(), one) << "the old rows left at once";
+  EXPECT_EQ(Stage::TemplateOf(Content().Children()[0]), "dialog/Alert/SelectItem");
+}
+
+TEST_F(RowsTest, AMissingRowSourceEndsTheRebuildAsATemplateProblem) {
+  const auto fill = [](const Node& row, int) { row.SetText("一"); };
+  const std::vector<int> records = {1, 2};
+  EXPECT_EQ(RebuildRows(Content(), RowSource::RowTemplate(Screen(), "rowItme"), records, fill), 0U);
+  EXPECT_EQ(RebuildRows(Content(), RowSource::TemplatePath("dialog/alert/noSuchItem"), records, fill), 0U);
+  EXPECT_TRUE(Content().Children().empty());
+  EXPECT_EQ(stage_.TemplateProblems(), 2) << "one for each missing source";
+  allowedTemplateProblems_ = 2;
+}
+
+TEST_F(RowsTest, TheGridLaysAHundredTilesOutTenBySquare) {
+  Node grid = Screen().Find("listBox");
+  const std::vector<int> ids(100, 0);
+  EXPECT_EQ(RebuildRows(grid, RowSource::RowTemplate(Screen(), "mapItem"), ids, [](const Node&, int) {}),
+            100U);
+  stage_.Grab();  // the grid places its tiles when a frame is made
+  const std::vector<Node> tiles = grid.Children();
+  ASSERT_EQ(tiles.size(), 100U);
+  const double tile = grid.Item()->property("tileSize").toDouble();
+  const double step = tile + grid.Item()->property("spacing").toDouble();
+  EXPECT_GT(tile, 90);
+  for (int id : {0, 9, 10, 55, 99}) {
+    EXPECT_DOUBLE_EQ(tiles[id].Item()->x(), (id % 10) * step) << id;
+    EXPECT_DOUBLE_EQ(tiles[id].Item()->y(), (id / 10) * step) << id;
+    EXPECT_DOUBLE_EQ(tiles[id].Item()->width(), tile) << id;
+  }
+  EXPECT_NEAR(tiles[99].Item()->x() + tile, grid.Item()->width(), 0.5) << "the last column ends at the edge";
+  EXPECT_TRUE(tiles[0].IsClickable());
+  Shot("kit_rows_and_tiles");
+}
+
+}  // namespace
+}  // namespace orvan::ui
