@@ -5,6 +5,8 @@ import Orvan
 // the whole window, a countdown to the reward and a close button. Closing before the end forgoes
 // the reward.
 Rectangle {
+    // What the back key presses.
+    readonly property string backButton: "close"
     color: Theme.letterbox
 
     // Takes every touch, so nothing beneath reacts while the video plays.

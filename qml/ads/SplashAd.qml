@@ -4,6 +4,8 @@ import Orvan
 // The splash of the game's own advertising network: its title art over the start of the app,
 // with a skip button that counts down. A press anywhere else is a click on the splash.
 Item {
+    // What the back key presses.
+    readonly property string backButton: "skip"
     Item {
         objectName: "body"
         anchors.fill: parent

@@ -27,7 +27,10 @@ class SaveStore {
   // Orders a computer city keeps in each production queue after the optimisation.
   static constexpr std::size_t kComputerQueueLimit = 8;
 
-  enum class LoadOutcome { kLoaded, kNoSave, kUnreadable, kBroken };
+  // kFallen: a save of a game already lost (the player's country holds no city).
+  enum class LoadOutcome { kLoaded, kNoSave, kUnreadable, kBroken, kFallen };
+  static inline const std::string kFallenSaveText = "这个存档里的国家已经灭亡，无法继续游戏";
+  static inline const std::string kGameOverSaveText = "游戏已结束，不再存档";
 
   static std::filesystem::path SavePath();
   static bool HasSave();
@@ -37,11 +40,13 @@ class SaveStore {
   static FileResult WriteSaveFile(const std::filesystem::path& path, const OrvanGlobal& state);
   static constexpr int kNotAGameState = EINVAL;
 
-  // XUtils::SaveGame: the singleton to "1.save", then "保存成功" or why it failed.
+  // XUtils::SaveGame: the singleton to "1.save", then "保存成功" or why it failed. Once the game
+  // is over nothing is written: the save stays as the living game left it.
   static bool SaveGame();
   // The game-state part of the title screen's continue and of the settings dialog's reload: the
   // save becomes the singleton, is repaired by CheckSave, and "Home" opens. Without a save, or
-  // with one that does not read, the player is told and nothing else changes.
+  // with one that does not read or whose game is already lost, the player is told and nothing else
+  // changes.
   static LoadOutcome LoadGame();
 
   // The title screen's one-time steps, in their order: the migration request (once per install),

@@ -71,7 +71,7 @@ TEST_F(PhoneWindowShots, EmptyAndFullPickLists) {
 TEST_F(PhoneWindowShots, ToastOverTheHomeScreen) {
   HomeOfANewGame();
   Alert::ShowToast("保存成功");
-  Drain();
+  Advance(0.5);  // faded in
   PhoneShot("toast_home");
 }
 

@@ -6,6 +6,8 @@ import Orvan
 // set by the dialog kit from the number of entries.
 Item {
     id: body
+    // The element the back key presses, as the dialog's own way back.
+    property string backButton
     property int footer: 20
     default property alias extras: panel.content
 

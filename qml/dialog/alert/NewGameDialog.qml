@@ -3,6 +3,8 @@ import Orvan
 
 // Founding a country: its name and the difficulty, then the start.
 Item {
+    // What the back key presses.
+    readonly property string backButton: "Box/Holder/back"
     DialogShade {}
 
     Panel {

@@ -3,6 +3,7 @@ import Orvan
 
 // A pick list of records with a back button under the rows.
 ListBody {
+    backButton: "list/back"
     footer: 130
     GameButton {
         objectName: "back"

@@ -4,6 +4,7 @@
 
 #include "ui/dialogs/show_hide_image.h"
 #include "ui/dialogs/text_moved_by_tween.h"
+#include "ui/screens/back_key.h"
 #include "ui/screens/home_script.h"
 #include "ui/screens/main_script.h"
 #include "ui/screens/welcome_script.h"
@@ -32,6 +33,7 @@ void RegisterScreens(Stage& stage) {
   stage.RegisterComponent("scenes/Welcome", Make<WelcomeScript>());
   stage.RegisterComponent("scenes/Main", Make<MainScript>());
   stage.RegisterComponent("scenes/Home", Make<HomeScript>());
+  BackKey::Install(stage);
 }
 
 }  // namespace orvan::ui

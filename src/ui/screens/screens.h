@@ -6,7 +6,7 @@ namespace orvan::ui {
 
 // Registers the effects the templates use; call once before any template loads.
 void RegisterEffects();
-// Gives the stage the components of the game's scenes and screens.
+// Gives the stage the components of the game's scenes and screens, and its back key.
 void RegisterScreens(Stage& stage);
 
 }  // namespace orvan::ui
