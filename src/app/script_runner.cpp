@@ -41,7 +41,7 @@ std::string Usage(const std::string& command) {
   static const std::map<std::string, std::string> usage = {
       {"click", "click PATH"},  {"type", "type PATH TEXT"}, {"slide", "slide PATH VALUE"},
       {"wait", "wait SECONDS"}, {"hours", "hours N"},       {"texts", "texts"},
-      {"toasts", "toasts"},     {"shot", "shot FILE.png"},   {"key", "key Escape|Back|Return"},
+      {"toasts", "toasts"},     {"shot", "shot FILE.png"},  {"key", "key Escape|Back|Return"},
       {"echo", "echo TEXT"}};
   auto it = usage.find(command);
   return it == usage.end() ? "unknown command " + command : "usage: " + it->second;
@@ -54,10 +54,11 @@ const std::map<std::string, Qt::Key>& KeysByName() {
   return keys;
 }
 
-bool GameIsOver() {
+// After the fall, and after the end that drops the world, there is nothing left to step.
+bool NoGameToPlay() {
   StatePtr state = OrvanGlobal::GetInstance();
   GameStateLock lock;
-  return PlayerHasFallen(*state);
+  return !PlayerHoldsACity(*state);
 }
 
 std::string Joined(const std::vector<std::string>& words, std::size_t from) {
@@ -122,7 +123,7 @@ std::string ScriptRunner::RunLine(const std::string& rawLine) {
     if (!ReadNumber(words[1], number) || number < 0 || number != static_cast<int>(number)) {
       return "not a whole number of hours: " + words[1];
     }
-    if (GameIsOver()) return "no game to play on: the player's country holds no city (the game has ended)";
+    if (NoGameToPlay()) return "no game to play on: the player's country holds no city (the game has ended)";
     driver_.StepHours(static_cast<int>(number));
     // One turn of the screens' refresh, so what the hours changed is on screen.
     timers_.Advance(ui::HomeScript::kRefreshSeconds);

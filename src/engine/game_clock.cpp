@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/t_utils.h"
+#include "model/game_end.h"
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "model/x_utils.h"
@@ -161,9 +162,16 @@ void GameClock::Step(OrvanGlobal& state) {
   pauseRequested = false;
   state.timeDate.AddHours(1);
   state.time = state.timeDate.ToClockText();
+  const bool wasAlive = PlayerHoldsACity(state);
   TUtils& engine = TUtils::GetInstance();
   engine.RunCity(state);
   engine.RunAttr(state);
+  if (wasAlive && PlayerHasFallen(state)) {
+    // The player's last city fell in this hour: the world stands still behind the end of the
+    // game, and the last save of the living game stays as it is.
+    state.StopGame();
+    return;
+  }
   if (IsSaveHour(state)) Platform::Get().uiQueue->Post([] { Platform::Get().saver->SaveGame(); });
 }
 
@@ -186,6 +194,7 @@ void GameClock::WakeLoops() { LoopRegistry::Get().WakeAll(); }
 void GameClock::StopAllLoops() { LoopRegistry::Get().StopAll(); }
 
 void OrvanGlobal::StartGame() {
+  if (PlayerHasFallen(*this)) return;  // a lost game's clock starts no more
   const StatePtr self = weak_from_this().lock();
   if (!self)
     throw std::logic_error("OrvanGlobal::StartGame: the clock runs only on a state held by shared_ptr");

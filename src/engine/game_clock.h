@@ -18,8 +18,10 @@ class GameClock {
  public:
   // One game hour on `state`: the date moves on by one hour and `time` shows it, every owned city
   // runs (TUtils::RunCity), every expedition moves (TUtils::RunAttr), and the step that ends at 01:00
-  // on the 15th queues the save to the UI thread (Platform's saver port). Takes the game-state lock
-  // itself; a caller may already hold it.
+  // on the 15th queues the save to the UI thread (Platform's saver port). The hour in which the
+  // player's last city falls ends there: it stops the clock and queues no save, and the clock of a
+  // lost game starts no more (model/game_end.h). Takes the game-state lock itself; a caller may
+  // already hold it.
   static void Step(OrvanGlobal& state);
 
   // True for the hour that queues the monthly save: 01:00 on day 15.

@@ -7,9 +7,11 @@
 
 namespace orvan {
 
-bool PlayerHasFallen(const OrvanGlobal& state) {
-  return std::none_of(state.cityList.begin(), state.cityList.end(),
-                      [](const CityPtr& city) { return city->IsPlayers(); });
+bool PlayerHoldsACity(const OrvanGlobal& state) {
+  return std::any_of(state.cityList.begin(), state.cityList.end(),
+                     [](const CityPtr& city) { return city->IsPlayers(); });
 }
+
+bool PlayerHasFallen(const OrvanGlobal& state) { return !state.cityList.empty() && !PlayerHoldsACity(state); }
 
 }  // namespace orvan

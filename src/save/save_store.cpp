@@ -89,10 +89,10 @@ void RemoveStaleFiles() {
 
 // The fall of the player's country ends the game; its last save is the one to keep. (A world
 // dropped at the end holds no city at all and is refused as a state that would not read back.)
-bool WorldHasFallen() {
+bool GameIsLost() {
   StatePtr state = OrvanGlobal::GetInstance();
   GameStateLock lock;
-  return !state->cityList.empty() && PlayerHasFallen(*state);
+  return PlayerHasFallen(*state);
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ FileResult SaveStore::WriteSaveFile(const std::filesystem::path& path, const Orv
 }
 
 bool SaveStore::SaveGame() {
-  if (WorldHasFallen()) {
+  if (GameIsLost()) {
     Ports().toaster->ShowToast(kGameOverSaveText);
     return false;
   }

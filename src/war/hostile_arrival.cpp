@@ -105,10 +105,7 @@ void MoveSelectionAway(OrvanGlobal& state, const CityModel& city, const std::vec
 void LoseLastCity(OrvanGlobal& state, int oldOwner) {
   if (oldOwner < 1) return;
   state.AddMessage(CountryName(state, oldOwner) + "灭国!");
-  if (oldOwner != kPlayerCountryId) return;
-  // The world stands still behind the dialog: no later hour may move it on or save it.
-  state.StopGame();
-  PostGameOver(state);
+  if (oldOwner == kPlayerCountryId) PostGameOver(state);
 }
 
 void TakeOwnersColor(const OrvanGlobal& state, CityModel& city) {
