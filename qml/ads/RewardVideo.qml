@@ -24,29 +24,34 @@ Rectangle {
 
         InkLandscape { anchors.fill: parent }
 
-        // Drifting clouds: the reel moves while it plays. Each starts somewhere on the screen, drifts
-        // off to the right (the screen is 1000 wide) and comes back in from the left.
+        // Drifting clouds: the reel moves while it plays. Each is a few soft puffs that drifts to
+        // and fro inside the screen, never reaching its frame.
         Repeater {
             model: 3
-            Rectangle {
+            Item {
                 id: cloud
-                readonly property real start: 120 + index * 220
-                width: 420 + index * 80
-                height: 70 + index * 10
-                radius: height / 2
-                color: Theme.paper
-                opacity: 0.55
+                readonly property real reach: 150 + index * 40
+                readonly property real start: 60 + index * 170
+                width: 360 + index * 60
+                height: width * 0.34
                 x: start
-                y: 180 + index * 260
+                y: 170 + index * 250
+                opacity: 0.6
+                Rectangle { x: 0; y: parent.height * 0.45; width: parent.width; height: parent.height * 0.55; radius: height / 2; color: Theme.paper }
+                Rectangle { x: parent.width * 0.14; y: parent.height * 0.2; width: parent.width * 0.36; height: width; radius: width / 2; color: Theme.paper }
+                Rectangle { x: parent.width * 0.4; y: 0; width: parent.width * 0.42; height: width; radius: width / 2; color: Theme.paper }
+                Rectangle { x: parent.width * 0.66; y: parent.height * 0.3; width: parent.width * 0.26; height: width; radius: width / 2; color: Theme.paper }
                 SequentialAnimation on x {
                     loops: Animation.Infinite
                     NumberAnimation {
-                        from: cloud.start; to: 1000
-                        duration: 7000 + index * 1500
+                        from: cloud.start; to: Math.min(cloud.start + cloud.reach, screen.width - cloud.width - 40)
+                        duration: 6000 + index * 1500
+                        easing.type: Easing.InOutSine
                     }
                     NumberAnimation {
-                        from: -cloud.width; to: cloud.start
-                        duration: 4000 + index * 1500
+                        from: Math.min(cloud.start + cloud.reach, screen.width - cloud.width - 40); to: cloud.start
+                        duration: 6000 + index * 1500
+                        easing.type: Easing.InOutSine
                     }
                 }
             }

@@ -41,7 +41,7 @@ Item {
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 150
+            anchors.bottomMargin: 260
             width: hint.implicitWidth + 120
             height: 110
             radius: height / 2
@@ -63,6 +63,9 @@ Item {
             onClicked: parent.clicked()
         }
     }
+
+    // The start of the game shows its health advisory, readable for as long as the splash lasts.
+    HealthAdvisory {}
 
     GameButton {
         objectName: "skip"

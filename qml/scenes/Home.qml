@@ -7,6 +7,12 @@ Item {
     id: canvas
     objectName: "Canvas"
 
+    // Toasts stand in the middle of the event log, where no control is.
+    readonly property real toastCentreY: 1000
+    // One pixel of the window in canvas units, so the log's separators are drawn alike wherever
+    // a row falls on the pixel grid.
+    readonly property real pixel: parent && parent.scale > 0 ? 1 / parent.scale : 1
+
     // One event-log row; the row is itself the text.
     property Component messageItem: Component {
         GameText {
@@ -18,7 +24,8 @@ Item {
             Rectangle {
                 anchors.bottom: parent.bottom
                 width: parent.width
-                height: 3
+                height: Math.max(1, Math.round(3 / canvas.pixel)) * canvas.pixel
+                antialiasing: false
                 color: Theme.paperEdge
             }
         }
@@ -151,20 +158,35 @@ Item {
             color: Theme.vermilionDeep
         }
         ScrollBox {
+            id: log
             anchors.top: logTitle.bottom
             anchors.topMargin: 10
             anchors.bottom: parent.bottom
             width: parent.width
             contentName: "messageBox"
         }
+        GameText {
+            objectName: "emptyLog"
+            anchors.top: logTitle.bottom
+            anchors.topMargin: 40
+            width: parent.width
+            visible: log.column.children.length === 0
+            text: "天下尚无大事"
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.textSmall
+            color: Theme.inkSoft
+        }
     }
 
-    Grid {
+    // Eleven buttons: two rows of four and a last row of three that fills the width as well.
+    Flow {
+        id: buttons
         x: 36
         y: 1440
-        columns: 4
+        width: canvas.width - 72
         spacing: 24
-        property int cell: (canvas.width - 72 - 3 * 24) / 4
+        readonly property int cell: (width - 3 * spacing) / 4
+        readonly property int lastRowCell: (width - 2 * spacing) / 3
         Repeater {
             model: [
                 ["build", "建筑"], ["general", "武将"], ["soldier", "士兵"], ["city", "城池"],
@@ -174,7 +196,7 @@ Item {
             GameButton {
                 objectName: modelData[0]
                 text: modelData[1]
-                width: parent.cell
+                width: index < 8 ? buttons.cell : buttons.lastRowCell
                 height: 132
                 kind: index === 10 ? "seal" : index === 9 ? "ink" : "paper"
             }
