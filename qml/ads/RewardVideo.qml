@@ -35,8 +35,11 @@ Rectangle {
                 width: 360 + index * 60
                 height: width * 0.34
                 x: start
-                y: 170 + index * 250
+                // Above the seal, and low over the hills: the reel's words stay clear.
+                y: [110, 770, 990][index]
                 opacity: 0.6
+                // The puffs fade as one cloud, without seams where they overlap.
+                layer.enabled: true
                 Rectangle { x: 0; y: parent.height * 0.45; width: parent.width; height: parent.height * 0.55; radius: height / 2; color: Theme.paper }
                 Rectangle { x: parent.width * 0.14; y: parent.height * 0.2; width: parent.width * 0.36; height: width; radius: width / 2; color: Theme.paper }
                 Rectangle { x: parent.width * 0.4; y: 0; width: parent.width * 0.42; height: width; radius: width / 2; color: Theme.paper }

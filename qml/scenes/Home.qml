@@ -9,14 +9,15 @@ Item {
 
     // Toasts stand in the middle of the event log, where no control is.
     readonly property real toastCentreY: 1000
-    // One pixel of the window in canvas units, so the log's separators are drawn alike wherever
-    // a row falls on the pixel grid.
+    // One pixel of the window in canvas units. Each log row is a whole number of pixels high, so
+    // every separator meets the pixel grid the same way and all are drawn alike.
     readonly property real pixel: parent && parent.scale > 0 ? 1 / parent.scale : 1
 
     // One event-log row; the row is itself the text.
     property Component messageItem: Component {
         GameText {
             width: parent ? parent.width : 0
+            height: Math.ceil(implicitHeight / canvas.pixel) * canvas.pixel
             font.pixelSize: Theme.textSmall
             color: Theme.ink
             topPadding: 14

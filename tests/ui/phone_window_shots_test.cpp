@@ -3,6 +3,7 @@
 
 #include "ads/ad_utils.h"
 #include "model/general_model.h"
+#include "save/save_store.h"
 #include "ui/dialogs/alert.h"
 #include "ui/screens/home_script.h"
 #include "ui_harness.h"
@@ -78,6 +79,36 @@ TEST_F(PhoneWindowShots, ToastOverTheHomeScreen) {
 TEST_F(PhoneWindowShots, HomeOfANewGame) {
   HomeOfANewGame();
   PhoneShot("home_new_game");
+}
+
+TEST_F(PhoneWindowShots, HomeLogAfterSomeDays) {
+  HomeOfANewGame();
+  StepHours(24 * 20);
+  Advance(0.5);
+  PhoneShot("home_log_days");
+}
+
+TEST_F(PhoneWindowShots, ToastOverADialog) {
+  HomeOfANewGame();
+  ASSERT_TRUE(Press("setting"));
+  ASSERT_TRUE(Press("Box/save"));
+  Advance(0.5);
+  PhoneShot("toast_settings");
+  ASSERT_TRUE(Press("Box/back"));
+  Platform::Get().settings->SetInt(SaveStore::kOptimisedKey, 1);  // no offer to optimise the save
+  Open("Main");
+  ASSERT_TRUE(Press("newGame"));
+  ASSERT_TRUE(Press("Holder/SubmitBox/success"));  // over the save just written
+  ASSERT_TRUE(Press("Box/Holder/go"));
+  Advance(0.5);
+  PhoneShot("toast_new_game");
+}
+
+TEST_F(PhoneWindowShots, ToastOverTheTitle) {
+  Open("Main");
+  ASSERT_TRUE(Press("load"));
+  Advance(0.5);
+  PhoneShot("toast_title");
 }
 
 TEST_F(PhoneWindowShots, RewardVideo) {
