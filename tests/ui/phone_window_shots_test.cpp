@@ -2,6 +2,7 @@
 // pictures of earlier builds (screenshots/phone/ in the build folder).
 
 #include "ads/ad_utils.h"
+#include "app/app_options.h"
 #include "model/general_model.h"
 #include "save/save_store.h"
 #include "ui/dialogs/alert.h"
@@ -109,6 +110,22 @@ TEST_F(PhoneWindowShots, ToastOverTheTitle) {
   ASSERT_TRUE(Press("load"));
   Advance(0.5);
   PhoneShot("toast_title");
+}
+
+TEST_F(PhoneWindowShots, TheSmallestWindow) {
+  stage_.Window().resize(app::AppOptions::kMinimumWindow);
+  Drain();
+  Open("Main");
+  ASSERT_TRUE(Press("newGame"));
+  Shot("smallest/new_game");
+  ASSERT_TRUE(Type("Box/InputField", "大汉"));
+  ASSERT_TRUE(Press("Box/Holder/go"));
+  ASSERT_TRUE(Press("Holder/SubmitBox/success"));
+  StepHours(24 * 5);
+  Advance(0.5);
+  Shot("smallest/home");
+  ASSERT_TRUE(Press("setting"));
+  Shot("smallest/settings");
 }
 
 TEST_F(PhoneWindowShots, RewardVideo) {
