@@ -14,6 +14,7 @@
 #include "model/city_model.h"
 #include "model/game_end.h"
 #include "model/game_state_lock.h"
+#include "model/general_model.h"
 #include "model/soldier_model.h"
 #include "save/save_store.h"
 #include "ui/dialogs/alert.h"
@@ -313,6 +314,142 @@ TEST_F(FirstHourTest, TheBackKeyOnTheBareHomeSceneAsksTheQuitQuestion) {
   Open("Main");
   PressKey(Qt::Key_Escape);
   EXPECT_TRUE(Dialogs().empty()) << "the title scene has its own quit button";
+}
+
+// The rectangle of `item` in the window's terms.
+QRectF InWindow(const QQuickItem* item) {
+  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// Every visible element beneath `root` that takes presses, and with `panels` a dialog's panel too
+// (its edges are not to be covered either).
+void CollectControls(QQuickItem* root, bool panels, std::vector<QQuickItem*>& out) {
+  for (QQuickItem* child : root->childItems()) {
+    if (!child->isVisible() || Stage::TemplateOf(Node(child)) == "dialog/alert/TipsDialog") continue;
+    const std::string name = Node(child).Name();
+    const bool panel = panels && (name == "Box" || name == "Holder" || name == "list");
+    if (Node(child).IsClickable() || panel) out.push_back(child);
+    CollectControls(child, panels, out);
+  }
+}
+
+TEST_F(FirstHourTest, ToastsCoverNoControl) {
+  struct Case {
+    const char* where;
+    std::function<void()> open;
+  };
+  const std::vector<Case> cases = {
+      {"the bare home scene", [&] { HomeOfANewGame(); }},
+      {"the title scene", [&] { Open("Main"); }},
+      {"the settings",
+       [&] {
+         HomeOfANewGame();
+         ASSERT_TRUE(Press("setting"));
+       }},
+      {"the new-game dialog",
+       [&] {
+         Open("Main");
+         ASSERT_TRUE(Press("newGame"));
+       }},
+      {"a pick list",
+       [&] {
+         HomeOfANewGame();
+         Alert::ShowSelectListDialog({"一", "二", "三", "四", "五", "六", "七", "八"}, "选择", {});
+       }},
+  };
+  for (const Case& c : cases) {
+    c.open();
+    Drain();
+    stage_.Grab();
+    const std::vector<Node> instances = stage_.Instances();
+    Node covered = instances.empty() ? stage_.Canvas() : instances.back();
+    const QRectF toast = InWindow(Alert::ShowToast("保存成功").Find("Box").Item());
+    std::vector<QQuickItem*> controls;
+    CollectControls(covered.Item(), !instances.empty(), controls);
+    ASSERT_FALSE(controls.empty()) << c.where;
+    for (QQuickItem* control : controls) {
+      EXPECT_FALSE(toast.intersects(InWindow(control))) << c.where << ": " << Node(control).Name();
+    }
+    while (!stage_.Instances().empty()) stage_.Instances().back().Destroy();
+    Drain();
+  }
+}
+
+// `inner` lies inside `panel`, `margin` canvas units clear of its edges.
+::testing::AssertionResult Inside(const QQuickItem* inner, const QQuickItem* panel, double margin) {
+  const QRectF rect = inner->mapRectToItem(panel, QRectF(0, 0, inner->width(), inner->height()));
+  // Half a unit of slack for the rounding of shared widths.
+  const QRectF room =
+      QRectF(0, 0, panel->width(), panel->height()).adjusted(margin, margin, -margin, -margin);
+  if (room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(rect)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "at x " << rect.x() << ".." << rect.right() << ", y " << rect.y() << ".." << rect.bottom()
+         << " in a panel " << panel->width() << " × " << panel->height();
+}
+
+TEST_F(FirstHourTest, PickListsKeepTheirTitleAndRowsOffTheFrameAndSayWhenEmpty) {
+  // The panel's inner frame line lies 14 to 17 units inside its edge.
+  constexpr double kFrame = 18;
+  HomeOfANewGame();
+  auto generals = [](int count) {
+    std::vector<GeneralPtr> list;
+    for (int i = 0; i < count; ++i) list.push_back(std::make_shared<GeneralModel>());
+    return list;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    bool empty;
+  };
+  const std::vector<Case> cases = {
+      {"no records", [&] { Alert::ShowSelectGeneralListDialog(generals(0), "武将", {}); }, true},
+      {"three records", [&] { Alert::ShowSelectGeneralListDialog(generals(3), "武将", {}); }, false},
+      {"nine records", [&] { Alert::ShowSelectGeneralListDialog(generals(9), "武将", {}); }, false},
+      {"two texts",
+       [&] {
+         Alert::ShowSelectListDialog({"一", "二"}, "选择", {});
+       },
+       false},
+      {"eight texts",
+       [&] {
+         Alert::ShowSelectListDialog({"1", "2", "3", "4", "5", "6", "7", "8"}, "选择", {});
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    c.open();
+    Drain();
+    stage_.Grab();  // a drawn frame: the list has laid out its rows
+    QQuickItem* panel = At("list").Item();
+    ASSERT_NE(panel, nullptr) << c.name;
+    EXPECT_TRUE(Inside(At("list/Text").Item(), panel, kFrame)) << c.name << ": the title";
+    const std::vector<Node> rows = At("list/Scroll View/Viewport/Content").Children();
+    if (!rows.empty()) {
+      EXPECT_TRUE(Inside(rows.back().Item(), panel, kFrame)) << c.name << ": the last row";
+    }
+    EXPECT_EQ(At("list/empty").Item()->isVisible(), c.empty) << c.name;
+    if (c.empty) {
+      EXPECT_EQ(TextAt("list/empty"), "暂无");
+    }
+    stage_.Instances().back().Destroy();
+    Drain();
+  }
+}
+
+TEST_F(FirstHourTest, TheDifficultyTilesStayInsideTheNewGameDialog) {
+  Open("Main");
+  ASSERT_TRUE(Press("newGame"));
+  stage_.Grab();  // a drawn frame: the rows and columns have laid out their children
+  QQuickItem* box = At("Box").Item();
+  const double padding = box->property("padding").toDouble();
+  for (const char* tile : {"Box/nBox/n1", "Box/nBox/n2", "Box/nBox/n3"}) {
+    EXPECT_TRUE(Inside(At(tile).Item(), box, padding)) << tile;
+  }
+  const auto alignment = [&](const char* path) {
+    return At(path).Item()->property("horizontalAlignment").toInt();
+  };
+  EXPECT_EQ(alignment("Box/InputField/Placeholder"), alignment("Box/InputField/Text"))
+      << "the hint stands where the typed text will";
 }
 
 TEST_F(FirstHourTest, AWindowTooSmallForTheScreensIsRefused) {
