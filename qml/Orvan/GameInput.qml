@@ -34,6 +34,8 @@ Rectangle {
         id: hint
         objectName: "Placeholder"
         anchors.fill: input
+        // Where the typed text will stand.
+        horizontalAlignment: input.horizontalAlignment
         verticalAlignment: Text.AlignVCenter
         visible: input.text.length === 0
         color: Theme.inkFaint

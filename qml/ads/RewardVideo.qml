@@ -5,6 +5,8 @@ import Orvan
 // the whole window, a countdown to the reward and a close button. Closing before the end forgoes
 // the reward.
 Rectangle {
+    // What the back key presses.
+    readonly property string backButton: "close"
     color: Theme.letterbox
 
     // Takes every touch, so nothing beneath reacts while the video plays.
@@ -22,30 +24,38 @@ Rectangle {
 
         InkLandscape { anchors.fill: parent }
 
-        // Drifting clouds: the reel moves while it plays. Each starts somewhere on the screen, drifts
-        // off to the right (the screen is 1000 wide) and comes back in from the left.
+        // Drifting clouds: the reel moves while it plays. Each is a few soft puffs that drifts to
+        // and fro inside the screen, never reaching its frame.
         Repeater {
             model: 3
-            Rectangle {
+            Item {
                 id: cloud
                 required property int index
-                readonly property real start: 120 + cloud.index * 220
-                width: 420 + cloud.index * 80
-                height: 70 + cloud.index * 10
-                radius: height / 2
-                color: Theme.paper
-                opacity: 0.55
+                readonly property real reach: 150 + cloud.index * 40
+                readonly property real start: 60 + cloud.index * 170
+                width: 360 + cloud.index * 60
+                height: width * 0.34
                 x: start
-                y: 180 + cloud.index * 260
+                // Above the seal, and low over the hills: the reel's words stay clear.
+                y: [110, 770, 990][cloud.index]
+                opacity: 0.6
+                // The puffs fade as one cloud, without seams where they overlap.
+                layer.enabled: true
+                Rectangle { x: 0; y: parent.height * 0.45; width: parent.width; height: parent.height * 0.55; radius: height / 2; color: Theme.paper }
+                Rectangle { x: parent.width * 0.14; y: parent.height * 0.2; width: parent.width * 0.36; height: width; radius: width / 2; color: Theme.paper }
+                Rectangle { x: parent.width * 0.4; y: 0; width: parent.width * 0.42; height: width; radius: width / 2; color: Theme.paper }
+                Rectangle { x: parent.width * 0.66; y: parent.height * 0.3; width: parent.width * 0.26; height: width; radius: width / 2; color: Theme.paper }
                 SequentialAnimation on x {
                     loops: Animation.Infinite
                     NumberAnimation {
-                        from: cloud.start; to: 1000
-                        duration: 7000 + cloud.index * 1500
+                        from: cloud.start; to: Math.min(cloud.start + cloud.reach, screen.width - cloud.width - 40)
+                        duration: 6000 + cloud.index * 1500
+                        easing.type: Easing.InOutSine
                     }
                     NumberAnimation {
-                        from: -cloud.width; to: cloud.start
-                        duration: 4000 + cloud.index * 1500
+                        from: Math.min(cloud.start + cloud.reach, screen.width - cloud.width - 40); to: cloud.start
+                        duration: 6000 + cloud.index * 1500
+                        easing.type: Easing.InOutSine
                     }
                 }
             }

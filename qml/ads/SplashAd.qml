@@ -4,6 +4,8 @@ import Orvan
 // The splash of the game's own advertising network: its title art over the start of the app,
 // with a skip button that counts down. A press anywhere else is a click on the splash.
 Item {
+    // What the back key presses.
+    readonly property string backButton: "skip"
     Item {
         objectName: "body"
         anchors.fill: parent
@@ -39,7 +41,7 @@ Item {
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 150
+            anchors.bottomMargin: 260
             width: hint.implicitWidth + 120
             height: 110
             radius: height / 2
@@ -61,6 +63,9 @@ Item {
             onClicked: parent.clicked()
         }
     }
+
+    // The start of the game shows its health advisory, readable for as long as the splash lasts.
+    HealthAdvisory {}
 
     GameButton {
         objectName: "skip"

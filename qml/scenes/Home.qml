@@ -8,10 +8,17 @@ Item {
     id: canvas
     objectName: "Canvas"
 
+    // Toasts stand in the middle of the event log, where no control is.
+    readonly property real toastCentreY: 1000
+    // One pixel of the window in canvas units. Each log row is a whole number of pixels high, so
+    // every separator meets the pixel grid the same way and all are drawn alike.
+    readonly property real pixel: parent && parent.scale > 0 ? 1 / parent.scale : 1
+
     // One event-log row; the row is itself the text.
     property Component messageItem: Component {
         GameText {
             width: parent ? parent.width : 0
+            height: Math.ceil(implicitHeight / canvas.pixel) * canvas.pixel
             font.pixelSize: Theme.textSmall
             color: Theme.ink
             topPadding: 14
@@ -19,7 +26,8 @@ Item {
             Rectangle {
                 anchors.bottom: parent.bottom
                 width: parent.width
-                height: 3
+                height: Math.max(1, Math.round(3 / canvas.pixel)) * canvas.pixel
+                antialiasing: false
                 color: Theme.paperEdge
             }
         }
@@ -154,21 +162,35 @@ Item {
             color: Theme.vermilionDeep
         }
         ScrollBox {
+            id: log
             anchors.top: logTitle.bottom
             anchors.topMargin: 10
             anchors.bottom: parent.bottom
             width: parent.width
             contentName: "messageBox"
         }
+        GameText {
+            objectName: "emptyLog"
+            anchors.top: logTitle.bottom
+            anchors.topMargin: 40
+            width: parent.width
+            visible: log.column.children.length === 0
+            text: "天下尚无大事"
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.textSmall
+            color: Theme.inkSoft
+        }
     }
 
-    Grid {
+    // Eleven buttons: two rows of four and a last row of three that fills the width as well.
+    Flow {
         id: buttons
         x: 36
         y: 1440
-        columns: 4
+        width: canvas.width - 72
         spacing: 24
-        property int cell: (canvas.width - 72 - 3 * 24) / 4
+        readonly property int cell: (width - 3 * spacing) / 4
+        readonly property int lastRowCell: (width - 2 * spacing) / 3
         Repeater {
             model: [
                 ["build", "建筑"], ["general", "武将"], ["soldier", "士兵"], ["city", "城池"],
@@ -181,7 +203,7 @@ Item {
                 required property int index
                 objectName: shortcut.modelData[0]
                 text: shortcut.modelData[1]
-                width: buttons.cell
+                width: shortcut.index < 8 ? buttons.cell : buttons.lastRowCell
                 height: 132
                 kind: shortcut.index === 10 ? "seal" : shortcut.index === 9 ? "ink" : "paper"
             }

@@ -5,6 +5,8 @@ import Orvan.Effects
 // The title scene: the game's name, its six buttons and a motto that floats up and away.
 Item {
     objectName: "Canvas"
+    // Toasts stand between the heading and the buttons.
+    readonly property real toastCentreY: 700
 
     InkLandscape { anchors.fill: parent }
 
@@ -38,6 +40,8 @@ Item {
         }
     }
 
+    // The motto stands as a couplet down the left margin and rises up it, a column that the
+    // heading, the seal and the buttons all keep clear of.
     Item {
         objectName: "Slogan"
         anchors.fill: parent
@@ -46,10 +50,13 @@ Item {
             anchors.fill: parent
             TitleText {
                 objectName: "Text"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 620
+                x: 52
+                y: 860
+                width: font.pixelSize * 1.2
                 text: "群雄逐鹿　一统九州"
-                font.pixelSize: Theme.titleSize
+                wrapMode: Text.WrapAnywhere
+                lineHeight: 0.95
+                font.pixelSize: 64
                 color: Theme.vermilion
             }
         }

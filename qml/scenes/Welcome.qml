@@ -23,14 +23,6 @@ Item {
             color: Theme.inkSoft
         }
     }
-    GameText {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 120
-        text: "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。\n适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。"
-        width: 960
-        horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: 30
-        color: Theme.paper
-    }
+    // The splash comes over this scene at once; it carries the advisory too.
+    HealthAdvisory {}
 }

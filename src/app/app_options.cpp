@@ -72,6 +72,13 @@ AppOptions AppOptions::Parse(const QStringList& arguments) {
       return options;
     }
     options.windowSize = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+    if (options.windowSize.width() < kMinimumWindow.width() ||
+        options.windowSize.height() < kMinimumWindow.height()) {
+      options.error = QStringLiteral("--window is at least %1x%2, the smallest size every screen fits")
+                          .arg(kMinimumWindow.width())
+                          .arg(kMinimumWindow.height());
+      return options;
+    }
   }
   const bool adSecondsGiven = parser.isSet(adSeconds);
   const QString adSecondsText =

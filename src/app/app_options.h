@@ -18,6 +18,9 @@ struct AppOptions {
   QString help;   // --help: the options, to print before quitting without an error
   QString error;  // set when the command line could not be read
 
+  // The smallest window in which every screen stays usable: a third of the canvas, where the
+  // smallest text is 12 pixels high and a button 40.
+  static constexpr QSize kMinimumWindow{360, 640};
   static constexpr int kDefaultAdSeconds = 5;
   static constexpr int kMostAdSeconds = 600;
   static constexpr char kAdSecondsVariable[] = "ORVAN_AD_SECONDS";

@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
   int result = 0;
   {
     orvan::ui::Stage stage(options.windowSize);
+    stage.Window().setMinimumSize(orvan::app::AppOptions::kMinimumWindow);
     orvan::ui::RegisterScreens(stage);
     if (options.selfTest) {
       result = orvan::app::RunSelfTest(stage);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QThread>
 #include <algorithm>
 #include <charconv>
@@ -10,6 +11,9 @@
 #include <ostream>
 #include <sstream>
 
+#include "model/game_end.h"
+#include "model/game_state_lock.h"
+#include "model/orvan_global.h"
 #include "ui/screens/home_script.h"
 
 namespace orvan::app {
@@ -37,9 +41,30 @@ std::string Usage(const std::string& command) {
   static const std::map<std::string, std::string> usage = {
       {"click", "click PATH"},  {"type", "type PATH TEXT"}, {"slide", "slide PATH VALUE"},
       {"wait", "wait SECONDS"}, {"hours", "hours N"},       {"texts", "texts"},
-      {"toasts", "toasts"},     {"shot", "shot FILE.png"}};
+      {"toasts", "toasts"},     {"shot", "shot FILE.png"},  {"key", "key Escape|Back|Return"},
+      {"echo", "echo TEXT"}};
   auto it = usage.find(command);
   return it == usage.end() ? "unknown command " + command : "usage: " + it->second;
+}
+
+// The keys a script can press, by the names Qt gives them.
+const std::map<std::string, Qt::Key>& KeysByName() {
+  static const std::map<std::string, Qt::Key> keys = {
+      {"Escape", Qt::Key_Escape}, {"Back", Qt::Key_Back}, {"Return", Qt::Key_Return}};
+  return keys;
+}
+
+// After the fall, and after the end that drops the world, there is nothing left to step.
+bool NoGameToPlay() {
+  StatePtr state = OrvanGlobal::GetInstance();
+  GameStateLock lock;
+  return !PlayerHoldsACity(*state);
+}
+
+std::string Joined(const std::vector<std::string>& words, std::size_t from) {
+  std::string text;
+  for (std::size_t i = from; i < words.size(); ++i) text += (i == from ? "" : " ") + words[i];
+  return text;
 }
 
 }  // namespace
@@ -98,10 +123,16 @@ std::string ScriptRunner::RunLine(const std::string& rawLine) {
     if (!ReadNumber(words[1], number) || number < 0 || number != static_cast<int>(number)) {
       return "not a whole number of hours: " + words[1];
     }
+    if (NoGameToPlay()) return "no game to play on: the player's country holds no city (the game has ended)";
     driver_.StepHours(static_cast<int>(number));
     // One turn of the screens' refresh, so what the hours changed is on screen.
     timers_.Advance(ui::HomeScript::kRefreshSeconds);
     driver_.Settle();
+    return {};
+  }
+  if (command == "key" && count == 2) return Key(words[1]);
+  if (command == "echo") {
+    out_ << Joined(words, 1) << '\n';
     return {};
   }
   if (command == "texts" && count == 1) return Texts();
@@ -123,6 +154,17 @@ std::string ScriptRunner::Wait(double seconds) {
     timers_.Advance(now - done);
     done = now;
   }
+  driver_.Settle();
+  return {};
+}
+
+std::string ScriptRunner::Key(const std::string& name) {
+  const auto key = KeysByName().find(name);
+  if (key == KeysByName().end()) return "unknown key " + name + " (Escape, Back or Return)";
+  QKeyEvent press(QEvent::KeyPress, key->second, Qt::NoModifier);
+  QKeyEvent release(QEvent::KeyRelease, key->second, Qt::NoModifier);
+  QCoreApplication::sendEvent(&stage_.Window(), &press);
+  QCoreApplication::sendEvent(&stage_.Window(), &release);
   driver_.Settle();
   return {};
 }

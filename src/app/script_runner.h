@@ -11,8 +11,8 @@
 namespace orvan::app {
 
 // Runs a script of UI commands against the game, one a line:
-//   click PATH | type PATH TEXT | slide PATH VALUE | wait SECONDS | hours N | texts | toasts |
-//   shot FILE.png          ("#" starts a comment; double quotes group words with blanks)
+//   click PATH | type PATH TEXT | slide PATH VALUE | wait SECONDS | hours N | key NAME | texts |
+//   toasts | shot FILE.png | echo TEXT  ("#" starts a comment; double quotes group words with blanks)
 // The screens' delayed calls run on `timers`, which moves on with `wait` and with `hours`.
 class ScriptRunner {
  public:
@@ -28,6 +28,7 @@ class ScriptRunner {
 
  private:
   std::string Wait(double seconds);
+  std::string Key(const std::string& name);
   std::string Texts();
   std::string Toasts();
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/t_utils.h"
+#include "model/game_end.h"
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "model/x_utils.h"

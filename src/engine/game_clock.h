@@ -32,7 +32,9 @@ class GameClock {
   // The one hourly step (src/step): the date moves on by one hour and `time` shows it, every owned
   // city runs (TUtils::RunCity), every expedition moves (TUtils::RunAttr), and the step that ends at
   // 01:00 on the 15th queues the save to the UI thread (Platform's saver port). Takes the game-state
-  // lock itself; a caller may already hold it. Tests and orvan-cli call it directly to run the game
+  // lock itself; a caller may already hold it. The hour in which the player's last city falls ends
+  // there: it stops the clock and queues no save, and the clock of a lost game starts no more
+  // (model/game_end.h). Tests and orvan-cli call it directly to run the game
   // as fast as the machine allows; no test needs to wait on real seconds, and direct callers never
   // wait for a battle's report.
   static StepReport Step(OrvanGlobal& state);

@@ -6,6 +6,7 @@
 
 #include "model/city_model.h"
 #include "model/common.h"
+#include "model/game_end.h"
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "model/x_utils.h"
@@ -89,6 +90,14 @@ void RemoveStaleFiles() {
   AtomicFile::RemoveLeftovers(SaveStore::SavePath());
 }
 
+// The fall of the player's country ends the game; its last save is the one to keep. (A world
+// dropped at the end holds no city at all and is refused as a state that would not read back.)
+bool GameIsLost() {
+  StatePtr state = OrvanGlobal::GetInstance();
+  GameStateLock lock;
+  return PlayerHasFallen(*state);
+}
+
 }  // namespace
 
 std::filesystem::path SaveStore::SavePath() { return DataFile(kSaveFileName); }
@@ -111,6 +120,10 @@ FileResult SaveStore::WriteSaveFile(const std::filesystem::path& path, const Orv
 }
 
 bool SaveStore::SaveGame() {
+  if (GameIsLost()) {
+    Ports().toaster->ShowToast(kGameOverSaveText);
+    return false;
+  }
   const FileResult written = WriteSaveFile(SavePath(), *OrvanGlobal::GetInstance());
   Ports().toaster->ShowToast(written.ok() ? kSavedText : SaveFailedText(written));
   return written.ok();
@@ -125,6 +138,10 @@ LoadResult SaveStore::ReadSaveToPlay(const std::string& saveText) {
 SaveStore::LoadOutcome SaveStore::LoadGame() {
   ReadOutcome read = ReadTheSave(&ReadSaveToPlay);
   if (!read.state) return read.outcome;
+  if (PlayerHasFallen(*read.state)) {
+    Ports().toaster->ShowToast(kFallenSaveText);
+    return LoadOutcome::kFallen;
+  }
   {
     GameStateLock lock;
     OrvanGlobal::SetInstance(std::move(read.state));

@@ -27,7 +27,10 @@ class SaveStore {
   // Orders a computer city keeps in each production queue after the optimisation.
   static constexpr std::size_t kComputerQueueLimit = 8;
 
-  enum class LoadOutcome { kLoaded, kNoSave, kUnreadable, kBroken };
+  // kFallen: a save of a game already lost (the player's country holds no city).
+  enum class LoadOutcome { kLoaded, kNoSave, kUnreadable, kBroken, kFallen };
+  static inline const std::string kFallenSaveText = "这个存档里的国家已经灭亡，无法继续游戏";
+  static inline const std::string kGameOverSaveText = "游戏已结束，不再存档";
 
   static std::filesystem::path SavePath();
   static bool HasSave();
@@ -42,11 +45,12 @@ class SaveStore {
   // play; no files, no ports, no singleton.
   static LoadResult ReadSaveToPlay(const std::string& saveText);
 
-  // XUtils::SaveGame: the singleton to "1.save", then "保存成功" or why it failed.
+  // XUtils::SaveGame: the singleton to "1.save", then "保存成功" or why it failed. Once the game
+  // is over nothing is written: the save stays as the living game left it.
   static bool SaveGame();
   // The title screen's continue and the settings dialog's reload: "1.save" read by ReadSaveToPlay
-  // becomes the singleton, and "Home" opens. Without a save, or with one that does not read, the
-  // player is told and nothing else changes.
+  // becomes the singleton, and "Home" opens. Without a save, or with one that does not read or
+  // whose game is already lost, the player is told and nothing else changes.
   static LoadOutcome LoadGame();
 
   // The title screen's one-time steps, in their order: the migration request (once per install),

@@ -4,11 +4,13 @@
 #include <stdexcept>
 
 #include "engine/game_clock.h"
+#include "model/game_end.h"
 #include "model/orvan_global.h"
 
 namespace orvan {
 
 void OrvanGlobal::StartGame() {
+  if (PlayerHasFallen(*this)) return;  // a lost game's clock starts no more
   const StatePtr self = weak_from_this().lock();
   if (!self)
     throw std::logic_error("OrvanGlobal::StartGame: the clock runs only on a state held by shared_ptr");

@@ -6,6 +6,7 @@
 #include "engine/game_clock.h"
 #include "engine/t_utils.h"
 #include "model/city_model.h"
+#include "model/game_end.h"
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "ports/ports.h"
@@ -22,12 +23,19 @@ StepReport GameClock::Step(OrvanGlobal& state) {
   const std::uint64_t entriesBefore = state.messagesAdded;
   state.timeDate.AddHours(1);
   state.time = state.timeDate.ToClockText();
+  const bool wasAlive = PlayerHoldsACity(state);
   TUtils& engine = TUtils::GetInstance();
   engine.RunCity(state);
   StepReport report;
   report.battleToPauseFor = engine.RunAttr(state) > 0;
-  if (IsSaveHour(state)) Platform::Get().uiQueue->Post([] { Platform::Get().saver->SaveGame(); });
   report.logEntries = static_cast<std::size_t>(state.messagesAdded - entriesBefore);
+  if (wasAlive && PlayerHasFallen(state)) {
+    // The player's last city fell in this hour: the world stands still behind the end of the
+    // game, and the last save of the living game stays as it is.
+    state.StopGame();
+    return report;
+  }
+  if (IsSaveHour(state)) Platform::Get().uiQueue->Post([] { Platform::Get().saver->SaveGame(); });
   return report;
 }
 

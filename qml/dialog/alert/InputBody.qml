@@ -3,6 +3,8 @@ import Orvan
 
 // The frame of the input dialogs: "list" with its prompt, the field and two buttons.
 Item {
+    // The element the back key presses, as the dialog's own way back.
+    property string backButton
     property alias field: field
 
     DialogShade {}

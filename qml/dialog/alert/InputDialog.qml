@@ -2,4 +2,4 @@ import QtQuick
 import Orvan
 
 // A text to type, the field prefilled by the caller.
-InputBody {}
+InputBody { backButton: "list/cancel" }

@@ -1,12 +1,16 @@
 import QtQuick
 import Orvan
 
-// The frame of the pick lists: the panel "list", 100 units of title on top, the rows of
-// "Scroll View/Viewport/Content" below it (110 units a row) and `footer` units left free at the bottom. Its height is
-// set by the dialog kit from the number of entries.
+// The frame of the pick lists: the panel "list", 88 units of title on top, the rows of
+// "Scroll View/Viewport/Content" below it (110 units a row) and `footer` units left free at the
+// bottom. Its height is set by the dialog kit from the number of entries (the rows plus 120, or
+// plus 230 with a back button), so the title and the last row keep clear of the frame. A list
+// without rows says so.
 Item {
     id: body
-    property int footer: 20
+    // The element the back key presses, as the dialog's own way back.
+    property string backButton
+    property int footer: 32
     default property alias extras: panel.content
 
     DialogShade {}
@@ -22,8 +26,9 @@ Item {
         TitleText {
             objectName: "Text"
             x: 70
+            y: 22
             width: parent.width - 140
-            height: 100
+            height: 64
             font.pixelSize: Theme.textLarge
             color: Theme.vermilionDeep
             fontSizeMode: Text.Fit
@@ -31,10 +36,23 @@ Item {
             wrapMode: Text.Wrap
         }
         ScrollBox {
+            id: rows
             x: 64
-            y: 100
+            y: 88
             width: parent.width - 110
-            height: parent.height - 100 - body.footer
+            height: parent.height - 88 - body.footer
+        }
+        GameText {
+            objectName: "empty"
+            y: 84
+            width: parent.width
+            height: 36
+            visible: rows.column.children.length === 0
+            text: "暂无"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.pixelSize: 32
+            color: Theme.inkSoft
         }
     }
 }

@@ -5,6 +5,8 @@ import Orvan
 // "SubmitBox", the buttons the dialog puts there.
 Item {
     id: body
+    // The element the back key presses, as the dialog's own way back.
+    property string backButton
     default property alias buttons: submit.data
 
     DialogShade {}

@@ -3,6 +3,8 @@ import Orvan
 
 // Founding a country: its name and the difficulty, then the start.
 Item {
+    // What the back key presses.
+    readonly property string backButton: "Box/Holder/back"
     DialogShade {}
 
     Panel {
@@ -41,13 +43,16 @@ Item {
                 color: Theme.inkSoft
                 horizontalAlignment: Text.AlignHCenter
             }
+            // The three tiles share the width inside the frame.
             Row {
+                id: choices
                 objectName: "nBox"
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 30
-                ChoiceTile { objectName: "n1"; text: "简单"; caption: "初出茅庐" }
-                ChoiceTile { objectName: "n2"; text: "普通"; caption: "群雄并起" }
-                ChoiceTile { objectName: "n3"; text: "困难"; caption: "天下大乱" }
+                readonly property real tile: (column.width - 2 * spacing) / 3
+                ChoiceTile { objectName: "n1"; width: choices.tile; text: "简单"; caption: "初出茅庐" }
+                ChoiceTile { objectName: "n2"; width: choices.tile; text: "普通"; caption: "群雄并起" }
+                ChoiceTile { objectName: "n3"; width: choices.tile; text: "困难"; caption: "天下大乱" }
             }
             Row {
                 objectName: "Holder"

@@ -2,4 +2,4 @@ import QtQuick
 import Orvan
 
 // A pick list of texts; its last entry, "返回", closes it.
-ListBody {}
+ListBody { backButton: "返回" }

@@ -3,6 +3,8 @@ import Orvan
 
 // Choosing an amount: a number field and a slider that follow each other.
 Item {
+    // What the back key presses.
+    readonly property string backButton: "Box/back"
     DialogShade {}
 
     Panel {

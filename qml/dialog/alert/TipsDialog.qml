@@ -2,15 +2,21 @@ import QtQuick
 import Orvan
 import Orvan.Effects
 
-// A toast: a strip of ink with the message, fading in low on the canvas. It takes no touches.
+// A toast: a strip of ink with the message, fading in where it covers no control. It takes no
+// touches.
 Item {
+    id: toast
+    // The canvas height at which the toast's middle stands, chosen when it is shown: the band the
+    // scene keeps free of controls, or the top edge above an open dialog.
+    property real centreY: parent ? parent.height * 0.5 : 0
+
     Rectangle {
         id: box
         objectName: "Box"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.72
+        y: toast.centreY - height / 2
         width: Math.min(920, message.implicitWidth + 120)
-        height: message.implicitHeight + 64
+        height: message.implicitHeight + 40
         radius: height / 2 > 60 ? 40 : height / 2
         color: "#e61e1a17"
         border.color: Theme.gold

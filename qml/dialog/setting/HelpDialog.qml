@@ -5,6 +5,8 @@ import Orvan
 // "【…】" headings, with "·" lines as a list.
 Item {
     id: dialog
+    // What the back key presses.
+    readonly property string backButton: "Box/back"
 
     HelpText { id: help }
 

@@ -3,6 +3,8 @@ import Orvan
 
 // A long document of the game under its title, scrolled by the player.
 Item {
+    // What the back key presses.
+    readonly property string backButton: "Holder/Holder2/dismiss"
     DialogShade {}
 
     Panel {

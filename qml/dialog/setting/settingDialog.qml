@@ -4,6 +4,8 @@ import Orvan
 // The settings: the saved game, the music, the documents and help, quitting. The game stands
 // still while it is open.
 Item {
+    // What the back key presses.
+    readonly property string backButton: "Box/back"
     DialogShade {}
 
     Panel {

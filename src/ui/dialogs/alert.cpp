@@ -8,6 +8,7 @@
 #include "ports/ports.h"
 #include "ui/dialogs/alert_dialogs.h"
 #include "ui/dialogs/setting_alerts.h"
+#include "ui/dialogs/toast_place.h"
 #include "ui/kit/stage.h"
 
 namespace orvan::ui {
@@ -47,6 +48,7 @@ double Alert::RecordListHeight(std::size_t entries) {
 Node Alert::ShowToast(const std::string& tips_str) {
   Node toast = Stage::Current().Show("dialog/alert/TipsDialog");
   toast.SetText("Box/Text", tips_str);
+  PlaceToast(toast);
   Stage::Current().After(kToastSeconds, toast.Item(), [toast] { Dismiss(toast); });
   return toast;
 }

@@ -21,13 +21,18 @@ std::string Resource(const char* path) {
   return file.readAll().toStdString();
 }
 
+// Whether the clock was running when the settings dialog about to open stopped it.
+bool clockRanBeforeSettings = false;
+
 }  // namespace
 
-SettingAlert::SettingAlert(const Node& root) : Component(root) {}
+SettingAlert::SettingAlert(const Node& root) : Component(root), resumeClock_(clockRanBeforeSettings) {}
 
 void SettingAlert::StopTheClock() {
+  StatePtr state = OrvanGlobal::GetInstance();
   GameStateLock lock;
-  OrvanGlobal::GetInstance()->StopGame();
+  clockRanBeforeSettings = state->threadId != OrvanGlobal::kStoppedToken;
+  state->StopGame();
 }
 
 void SettingAlert::Open() {
@@ -38,9 +43,7 @@ void SettingAlert::Open() {
     ShowMusicState(OrvanGlobal::GetInstance()->isPlaying);
   }
   Find("Box/save").OnClick([] { SaveStore::SaveGame(); });
-  // A load that works opens "Home" afresh, which takes this dialog away with the old scene and
-  // starts the clock; one that does not leaves everything as it was, the clock stopped.
-  Find("Box/load").OnClick([] { SaveStore::LoadGame(); });
+  Find("Box/load").OnClick([] { AskToLoad(); });
   Find("Box/sound").OnClick([this] { SwitchMusic(); });
   Find("Box/yh").OnClick([] { Alert::ShowWebTextDialog(Alert::kUserAgreementTitle); });
   Find("Box/ys").OnClick([] { Alert::ShowWebText1Dialog(Alert::kPrivacyPolicyTitle); });
@@ -69,8 +72,23 @@ void SettingAlert::AskToQuit() {
   Alert::ShowDoubleDialog(Alert::kDefaultTitle, kQuitQuestion, [] { Platform::Get().scenes->Quit(); });
 }
 
+// A load throws the game on screen away, so the player is asked first; with no save there is
+// nothing to lose and the load says so itself. A load that works opens "Home" afresh, which takes
+// this dialog away with the old scene and starts the clock; one that does not leaves everything as
+// it was, the clock stopped.
+void SettingAlert::AskToLoad() {
+  auto load = [] {
+    if (SaveStore::LoadGame() == SaveStore::LoadOutcome::kLoaded) Alert::ShowToast(kLoadedToast);
+  };
+  if (!SaveStore::HasSave()) {
+    load();
+    return;
+  }
+  Alert::ShowDoubleDialog(Alert::kDefaultTitle, kLoadQuestion, load);
+}
+
 void SettingAlert::Back() {
-  {
+  if (resumeClock_) {
     GameStateLock lock;
     OrvanGlobal::GetInstance()->StartGame();
   }

@@ -9,26 +9,35 @@ namespace orvan::ui {
 // The components of the settings dialog and of the help and document dialogs it opens.
 
 // "dialog/setting/settingDialog": save, load, music, the two documents, help, quit and back. The
-// game clock is stopped before it opens and started again by its back button, so a save from here
-// writes a game that no step is changing.
+// game clock is stopped before it opens, so a save from here writes a game that no step is
+// changing; its back button starts the clock again only if it was running then, so a game the
+// player paused stays paused.
 class SettingAlert : public Component {
   Q_OBJECT
  public:
   static constexpr char kMusicOn[] = "音乐:开";
   static constexpr char kMusicOff[] = "音乐:关";
   static constexpr char kQuitQuestion[] = "退出前请注意保存游戏进度";
+  static constexpr char kLoadQuestion[] = "读取存档将放弃当前游戏中未保存的进度，确定读取吗?";
+  static constexpr char kLoadedToast[] = "已读取存档";
 
   explicit SettingAlert(const Node& root);
   void Open() override;
   static TemplateNames Names();
 
+  // Stops the clock, remembering for the next settings dialog whether it was running.
   static void StopTheClock();
+  // The settings' quit question; the home scene's back key asks it too.
+  static void AskToQuit();
 
  private:
   void ShowMusicState(bool playing);
   void SwitchMusic();
-  void AskToQuit();
+  static void AskToLoad();
   void Back();
+
+  // The clock ran when this dialog stopped it.
+  bool resumeClock_;
 
   // The scene's root, whose audio source plays the music, and the music button's label.
   Node canvas_;

@@ -8,7 +8,7 @@
 namespace orvan::ui {
 
 void MainScript::Open() {
-  Find("newGame").OnClick([] { Alert::ShowNewGame(); });
+  Find("newGame").OnClick([] { OfferNewGame(); });
   Find("load").OnClick([] { LoadGame(); });
   Find("about").OnClick([] { Alert::ShowSimpleDialog(Alert::kDefaultTitle, kAboutText); });
   Find("quit").OnClick([] { Platform::Get().scenes->Quit(); });
@@ -17,6 +17,14 @@ void MainScript::Open() {
   SaveStore::RunTitleSteps();
   // A video is ready by the time the player first meets an offer.
   AdUtils::GetAd().LoadExpressRewardAd();
+}
+
+void MainScript::OfferNewGame() {
+  if (!SaveStore::HasSave()) {
+    Alert::ShowNewGame();
+    return;
+  }
+  Alert::ShowDoubleDialog(Alert::kDefaultTitle, kReplaceSaveQuestion, [] { Alert::ShowNewGame(); });
 }
 
 void MainScript::LoadGame() { SaveStore::LoadGame(); }

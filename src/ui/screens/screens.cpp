@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/alert_dialogs.h"
 #include "ui/dialogs/setting_alerts.h"
+#include "ui/screens/back_key.h"
 #include "ui/screens/home_script.h"
 #include "ui/screens/main_script.h"
 #include "ui/screens/welcome_script.h"
@@ -54,6 +55,7 @@ void RegisterScreens(Stage& stage) {
   for (const RegisteredTemplate& entry : RegisteredTemplates()) {
     if (entry.factory) stage.RegisterComponent(entry.path, entry.factory);
   }
+  BackKey::Install(stage);
 }
 
 }  // namespace orvan::ui

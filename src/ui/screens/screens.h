@@ -20,7 +20,7 @@ const std::vector<RegisteredTemplate>& RegisteredTemplates();
 
 // Registers the effects the templates use; call once before any template loads.
 void RegisterEffects();
-// Gives the stage the components of the game's scenes and screens.
+// Gives the stage the components of the game's scenes and screens, and its back key.
 void RegisterScreens(Stage& stage);
 
 }  // namespace orvan::ui

@@ -93,6 +93,7 @@ TEST_F(SettingsTest, MusicStateSurvivesASaveAndALoad) {
   ASSERT_TRUE(State()->isPlaying);
   const StatePtr before = State();
   ASSERT_TRUE(Press("Box/load"));
+  ASSERT_TRUE(Press("Holder/SubmitBox/success"));  // loading over the game on screen asks first
   EXPECT_NE(State(), before) << "the saved game took the running one's place";
   EXPECT_FALSE(State()->isPlaying);
   EXPECT_EQ(stage_.SceneName(), "Home");
