@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Orvan
 
@@ -50,12 +52,12 @@ Rectangle {
                     NumberAnimation {
                         from: cloud.start; to: Math.min(cloud.start + cloud.reach, screen.width - cloud.width - 40)
                         duration: 6000 + cloud.index * 1500
-                        easing.type: Easing.InOutSine
+                        easing.type: Easing.InOutSine // qmllint disable
                     }
                     NumberAnimation {
                         from: Math.min(cloud.start + cloud.reach, screen.width - cloud.width - 40); to: cloud.start
                         duration: 6000 + cloud.index * 1500
-                        easing.type: Easing.InOutSine
+                        easing.type: Easing.InOutSine // qmllint disable
                     }
                 }
             }
