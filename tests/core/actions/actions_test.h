@@ -8,8 +8,8 @@
 
 #include "actions/outcome.h"
 #include "engine/game_clock.h"
-#include "model/records.h"
 #include "model/game_random.h"
+#include "model/records.h"
 #include "ports/plain_ports.h"
 
 namespace orvan::testing {

@@ -1,8 +1,9 @@
+#include "actions/build_actions.h"
+
 #include <gmock/gmock.h>
 
 #include <climits>
 
-#include "actions/build_actions.h"
 #include "actions_test.h"
 
 namespace orvan::testing {
@@ -61,9 +62,10 @@ TEST_F(BuildActions, BuildChecksGoldPlotAndName) {
 
 TEST_F(BuildActions, BuildingChoicesFollowTheBuildingTable) {
   std::vector<std::string> questions;
-  for (const actions::BuildingChoice& choice : actions::BuildingChoices()) questions.push_back(choice.question);
-  EXPECT_THAT(questions, ElementsAre("确认建造金矿吗？", "确认建造农田吗？", "确认建造兵营吗？", "确认建造马厩吗？",
-                                     "确认建造靶场吗？", "确认建造工部吗？"));
+  for (const actions::BuildingChoice& choice : actions::BuildingChoices())
+    questions.push_back(choice.question);
+  EXPECT_THAT(questions, ElementsAre("确认建造金矿吗？", "确认建造农田吗？", "确认建造兵营吗？",
+                                     "确认建造马厩吗？", "确认建造靶场吗？", "确认建造工部吗？"));
 }
 
 TEST_F(BuildActions, UpgradeQuotesTheCubeOfTheLevel) {

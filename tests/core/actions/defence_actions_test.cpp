@@ -1,8 +1,9 @@
+#include "actions/defence_actions.h"
+
 #include <gmock/gmock.h>
 
 #include <climits>
 
-#include "actions/defence_actions.h"
 #include "actions_test.h"
 
 namespace orvan::testing {
@@ -50,7 +51,8 @@ TEST_F(DefenceActions, TrapsQuoteTheirOwnTextAndItem) {
   ExpectRefused(actions::UpgradeDefence(*state, City(), DefenceWork::kTraps), "铜钱不足");
   EXPECT_FALSE(Traps().isBuild);
   Traps().level = 40;
-  EXPECT_EQ(actions::FillItem(City(), DefenceWork::kTraps), "二五级陷阱") << "the highest item the workshop makes";
+  EXPECT_EQ(actions::FillItem(City(), DefenceWork::kTraps), "二五级陷阱")
+      << "the highest item the workshop makes";
 }
 
 TEST_F(DefenceActions, AHighWallsTimerIsCappedNotWrapped) {

@@ -1,9 +1,10 @@
+#include "actions/soldier_actions.h"
+
 #include <gmock/gmock.h>
 
 #include <limits>
 
 #include "actions/order_menu.h"
-#include "actions/soldier_actions.h"
 #include "actions_test.h"
 #include "engine/t_utils.h"
 
@@ -39,7 +40,9 @@ TEST_F(SoldierActions, TrainableRowsByTypeOfFirstFinishedBuildingAndLevel) {
   };
   const Case cases[] = {
       {"one barracks at level 3", {{"兵营", 3}}, {"一级步兵", "二级步兵", "三级步兵"}},
-      {"barracks at 2 and 4 give 1 to 4 once", {{"兵营", 2}, {"兵营", 4}}, {"一级步兵", "二级步兵", "三级步兵", "四级步兵"}},
+      {"barracks at 2 and 4 give 1 to 4 once",
+       {{"兵营", 2}, {"兵营", 4}},
+       {"一级步兵", "二级步兵", "三级步兵", "四级步兵"}},
       {"the stable comes first",
        {{"马厩", 1}, {"金矿", 5}, {"兵营", 2}},
        {"一级骑兵", "一级步兵", "二级步兵"}},
@@ -48,7 +51,8 @@ TEST_F(SoldierActions, TrainableRowsByTypeOfFirstFinishedBuildingAndLevel) {
   };
   for (const Case& c : cases) {
     SetUp();
-    for (std::size_t i = 0; i < c.finished.size(); ++i) Finished(i, c.finished[i].first, c.finished[i].second);
+    for (std::size_t i = 0; i < c.finished.size(); ++i)
+      Finished(i, c.finished[i].first, c.finished[i].second);
     if (std::string(c.label).starts_with("above")) {
       const std::vector<std::string> names = TrainableNames();
       ASSERT_EQ(names.size(), 25U);
@@ -234,11 +238,13 @@ TEST_F(SoldierActions, CancelAndDismiss) {
 TEST_F(SoldierActions, OrderMenuEntriesAndTheirGold) {
   std::vector<std::string> texts;
   for (const actions::OrderMenuEntry& entry : actions::OrderMenuEntries()) texts.push_back(entry.text);
-  EXPECT_THAT(texts, ElementsAre("加速一半(广告)", "加速5分钟(500铜钱)", "加速10分钟(1000铜钱)", "加速30分钟(3000铜钱)", "取消"));
+  EXPECT_THAT(texts, ElementsAre("加速一半(广告)", "加速5分钟(500铜钱)", "加速10分钟(1000铜钱)",
+                                 "加速30分钟(3000铜钱)", "取消"));
   EXPECT_EQ(actions::OrderChoiceOf("加速10分钟(1000铜钱)"), OrderChoice::kTenMinutes);
   EXPECT_EQ(actions::GoldSpeedUpChoiceFor(3000), OrderChoice::kThirtyMinutes);
   EXPECT_FALSE(actions::GoldSpeedUpChoiceFor(2000).has_value());
-  ExpectRefused(actions::SpeedUpTraining(*state, City(), Order(5), OrderChoice::kCancel), "该操作不是铜钱加速");
+  ExpectRefused(actions::SpeedUpTraining(*state, City(), Order(5), OrderChoice::kCancel),
+                "该操作不是铜钱加速");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
+#include "actions/warehouse_actions.h"
+
 #include <gmock/gmock.h>
 
 #include "actions/order_menu.h"
-#include "actions/warehouse_actions.h"
 #include "actions_test.h"
 
 namespace orvan::testing {
@@ -31,11 +32,13 @@ class WarehouseActions : public ActionsTest {
 TEST_F(WarehouseActions, ProductsFiveALevelUpToTheHighestWorkshop) {
   EXPECT_TRUE(ProductNames().empty()) << "no workshop";
   Plot(0).Build("工部");
-  EXPECT_THAT(ProductNames(), ElementsAre("一级步兵装备", "一级弓兵装备", "一级骑兵装备", "一级陷阱", "一级砖"))
+  EXPECT_THAT(ProductNames(),
+              ElementsAre("一级步兵装备", "一级弓兵装备", "一级骑兵装备", "一级陷阱", "一级砖"))
       << "a workshop under construction already offers level 1";
   Finished(1, "工部", 2);
-  EXPECT_THAT(ProductNames(), ElementsAre("一级步兵装备", "一级弓兵装备", "一级骑兵装备", "一级陷阱", "一级砖",
-                                          "二级步兵装备", "二级弓兵装备", "二级骑兵装备", "二级陷阱", "二级砖"));
+  EXPECT_THAT(ProductNames(),
+              ElementsAre("一级步兵装备", "一级弓兵装备", "一级骑兵装备", "一级陷阱", "一级砖",
+                          "二级步兵装备", "二级弓兵装备", "二级骑兵装备", "二级陷阱", "二级砖"));
   EXPECT_EQ(actions::Products(City())[0].need, "铜钱x10");
   Plot(1).level = 40;
   const std::vector<std::string> names = ProductNames();
@@ -114,8 +117,10 @@ TEST_F(WarehouseActions, SpeedUpsAndCancel) {
   ExpectRefused(actions::SpeedUpProduction(*state, City(), poor, OrderChoice::kFiveMinutes), "铜钱不足");
   EXPECT_EQ(poor.time, 1000);
 
-  EXPECT_EQ(actions::ProductionMenuQuote(OrderChoice::kAdvertisement).question, "确认观看广告减少一半生产时间吗？");
-  EXPECT_EQ(actions::ProductionMenuQuote(OrderChoice::kCancel).question, "确认取消该操作吗?\n注:取消不退还材料");
+  EXPECT_EQ(actions::ProductionMenuQuote(OrderChoice::kAdvertisement).question,
+            "确认观看广告减少一半生产时间吗？");
+  EXPECT_EQ(actions::ProductionMenuQuote(OrderChoice::kCancel).question,
+            "确认取消该操作吗?\n注:取消不退还材料");
   const std::size_t before = City().propBuildList.size();
   ExpectDone(actions::CancelProduction(*state, City(), poor), "取消成功");
   EXPECT_EQ(City().propBuildList.size(), before - 1);
