@@ -52,72 +52,98 @@ void Press(OrvanGlobal& state, CityModel& city, int press) {
   PropPtr production;
   {
     GameStateLock lock;
-    plot = city.buildList[static_cast<std::size_t>(press) % city.buildList.size()];
+    // Plot 1 keeps its gold mine, so every step of the clock pays into the gold the actions spend.
+    plot = city.buildList[1 + static_cast<std::size_t>(press) % (city.buildList.size() - 1)];
     if (!city.soldierBuildList.empty()) training = city.soldierBuildList.front();
     if (!city.propBuildList.empty()) production = city.propBuildList.back();
   }
   static const char* const kBuildings[] = {"工部", "兵营", "金矿", "靶场"};
-  switch (press % 12) {
+  // One action a press, each followed by the player's pause: a write left outside the lock would
+  // lie open to the clock's next step for that whole pause.
+  switch (press % 24) {
     case 0:
       actions::GrantGoldBag(state, city);
       break;
     case 1:
-      actions::Build(state, city, *plot, kBuildings[press / 12 % 4]);
-      actions::BuildingMenu(*plot);
+      actions::Build(state, city, *plot, kBuildings[press / 24 % 4]);
       break;
     case 2:
-      actions::UpgradeQuote(*plot);
       actions::Upgrade(state, city, *plot);
-      actions::HalvePlotTime(state, *plot);
       break;
     case 3:
-      for (const actions::Product& product : actions::Products(city)) {
-        actions::Produce(state, city, product.name, actions::ProductionMaximum(city) / 20);
+      actions::HalvePlotTime(state, *plot);
+      break;
+    case 4: {
+      const std::vector<actions::Product> products = actions::Products(city);
+      if (!products.empty()) {
+        const std::size_t pick = static_cast<std::size_t>(press / 24) % products.size();
+        actions::Produce(state, city, products[pick].name, actions::ProductionMaximum(city) / 20);
       }
       break;
-    case 4:
-      if (production) {
-        actions::SpeedUpProduction(state, city, *production, OrderChoice::kFiveMinutes);
-        actions::HalveProductionTime(state, *production);
-      }
-      break;
+    }
     case 5:
+      if (production) actions::SpeedUpProduction(state, city, *production, OrderChoice::kFiveMinutes);
+      break;
+    case 6:
+      if (production) actions::HalveProductionTime(state, *production);
+      break;
+    case 7:
       for (const actions::TrainableRow& row : actions::TrainableRows(city)) {
         actions::Train(state, city, row.name, actions::TrainingMaximum(city, row.name));
       }
       break;
-    case 6:
-      if (training) {
-        actions::SpeedUpTraining(state, city, *training, OrderChoice::kTenMinutes);
-        actions::HalveTrainingTime(state, *training);
-      }
-      break;
-    case 7:
-      actions::RaiseCity(state, city);
-      actions::HalveCityLevelUp(state, city);
-      actions::CityLevelUpOfferFor(city);
-      break;
     case 8:
-      actions::UpgradeDefence(state, city, actions::DefenceWork::kWall);
-      actions::FillDefence(state, city, actions::DefenceWork::kWall,
-                           actions::FillMaximum(city, actions::DefenceWork::kWall));
-      actions::FillDefence(state, city, actions::DefenceWork::kTraps, 1);
+      if (training) actions::SpeedUpTraining(state, city, *training, OrderChoice::kTenMinutes);
       break;
     case 9:
-      actions::Recruit(state, city, actions::RecruitGrade::kOrdinary);
-      actions::GeneralRows(city);
-      actions::StackRows(city);
+      if (training) actions::HalveTrainingTime(state, *training);
       break;
     case 10:
-      if (press % 60 == 10) actions::Remove(state, city, *plot);
-      if (production && press % 120 == 10) actions::CancelProduction(state, city, *production);
-      actions::GoodsRows(city);
+      actions::RaiseCity(state, city);
       break;
-    default:
-      if (press % 240 == 11) actions::Discard(state, city, "一级砖");
-      if (press % 480 == 11) actions::RecruitRewardGeneral(state);
+    case 11:
+      actions::HalveCityLevelUp(state, city);
+      break;
+    case 12:
+      actions::UpgradeDefence(state, city, actions::DefenceWork::kWall);
+      break;
+    case 13:
+      actions::FillDefence(state, city, actions::DefenceWork::kWall,
+                           actions::FillMaximum(city, actions::DefenceWork::kWall));
+      break;
+    case 14:
+      actions::Recruit(state, city, actions::RecruitGrade::kOrdinary);
+      break;
+    case 15:
+      if (press % 120 == 15) actions::Remove(state, city, *plot);
+      break;
+    case 16:
+      if (production && press % 240 == 16) actions::CancelProduction(state, city, *production);
+      break;
+    case 17:
+      if (press % 240 == 17) actions::Discard(state, city, "一级砖");
+      break;
+    case 18:
+      if (press % 480 == 18) actions::RecruitRewardGeneral(state);
+      break;
+    case 19:
+      actions::BuildingMenu(*plot);
+      actions::CityLevelUpOfferFor(city);
+      break;
+    case 20:
+      actions::StackRows(city);
+      actions::GeneralRows(city);
+      break;
+    case 21:
       actions::TrainingOrderRows(city);
       actions::ProductionOrderRows(city);
+      break;
+    case 22:
+      actions::GoodsRows(city);
+      actions::DefenceTextsOf(city, actions::DefenceWork::kTraps);
+      break;
+    default:
+      if (training && press % 96 == 23) actions::CancelTraining(state, city, *training);
       break;
   }
 }
@@ -133,6 +159,10 @@ TEST(ActionsAgainstTheClock, ActionsOnASecondThreadWhileTheClockRuns) {
   {
     GameStateLock lock;
     capital = state->CurrentCity();
+    BuildModel& mine = *capital->buildList.front();
+    mine.Build("金矿");
+    mine.time = 0;
+    mine.BuildSuccess();
   }
   ASSERT_NE(capital, nullptr);
   state->StartGame();
@@ -149,7 +179,7 @@ TEST(ActionsAgainstTheClock, ActionsOnASecondThreadWhileTheClockRuns) {
 
   const bool stepped = WaitFor([&] {
     PlainPorts::Get().uiQueue.Drain();
-    return HoursStepped(*state) >= 400 && presses >= 1000;
+    return HoursStepped(*state) >= 400 && presses >= 2000;
   });
   done = true;
   player.join();
