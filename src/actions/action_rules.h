@@ -18,6 +18,11 @@ inline constexpr std::size_t kMaxOrders = 8;
 inline const std::string kQueueFull = "队列已满";
 inline const std::string kGoldShort = "铜钱不足";
 
+// Levels start at 1; a save edited below that would price an upgrade at less than nothing, and
+// "charging" a negative price hands gold out.
+inline bool IsPricedLevel(int level) { return level >= 1; }
+inline const std::string kBadLevel = "等级有误";
+
 // Numbers from a save can be anything; a sum or product held at the int64 limits never wraps.
 inline std::int64_t SaturatingMultiply(std::int64_t a, std::int64_t b) {
   std::int64_t product = 0;

@@ -82,6 +82,7 @@ Outcome Upgrade(OrvanGlobal& /*state*/, CityModel& city, BuildModel& plot) {
   if (plot.IsEmptyPlot()) return Outcome::Refused("空地无法升级");
   if (plot.isUpdate) return Outcome::Refused("该建筑正在升级中");
   if (!plot.isBuild) return Outcome::Refused("该建筑正在建造中");
+  if (!detail::IsPricedLevel(plot.level)) return Outcome::Refused(detail::kBadLevel);
   const std::int64_t price = BuildingUpgradePrice(plot.level);
   if (!city.ReduceGolds(price)) return Outcome::Refused(kGoldShort);
   plot.Update();
@@ -124,6 +125,7 @@ Outcome RaiseCity(OrvanGlobal& /*state*/, CityModel& city) {
   GameStateLock lock;
   // CityModel::Up charges and toasts its own refusals; asking first keeps the toasts to the screen.
   if (city.isUp) return Outcome::Refused("当前正在升级中");
+  if (!detail::IsPricedLevel(city.level)) return Outcome::Refused(detail::kBadLevel);
   const std::int64_t price = CityUpgradePrice(city.level);
   if (city.golds < price) return Outcome::Refused(kGoldShort);
   city.Up();

@@ -65,6 +65,7 @@ Outcome UpgradeDefence(OrvanGlobal& /*state*/, CityModel& city, DefenceWork work
   if (defence == nullptr) return NoSuchWork();
   // DefenseModel::Up ignores a work already being raised; charging for it would lose the gold.
   if (defence->isBuild) return Outcome::Refused("当前正在升级中");
+  if (!detail::IsPricedLevel(defence->level)) return Outcome::Refused(detail::kBadLevel);
   const std::int64_t price = DefenceUpgradePrice(defence->level);
   if (!city.ReduceGolds(price)) return Outcome::Refused(detail::kGoldShort);
   defence->Up();

@@ -194,3 +194,20 @@ TEST_F(BuildActions, ARaisedCityOffersTheSpeedUpAndCannotBeRaisedTwice) {
 
 }  // namespace
 }  // namespace orvan::testing
+
+namespace orvan::testing {
+namespace {
+
+// Levels below 1 come only from an edited save; their prices would be negative, and charging a
+// negative price would hand gold out.
+TEST_F(BuildActions, LevelsBelowOneAreNeverPaidFor) {
+  City().golds = 100;
+  BuildModel& mine = Finished(0, "金矿", -2);
+  ExpectRefused(actions::Upgrade(*state, City(), mine), "等级有误");
+  City().level = -1;
+  ExpectRefused(actions::RaiseCity(*state, City()), "等级有误");
+  EXPECT_EQ(City().golds, 100);
+}
+
+}  // namespace
+}  // namespace orvan::testing

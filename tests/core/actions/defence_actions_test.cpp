@@ -63,6 +63,14 @@ TEST_F(DefenceActions, AHighWallsTimerIsCappedNotWrapped) {
   EXPECT_EQ(actions::DefenceUpgradeQuote(City(), DefenceWork::kWall).hours, INT_MAX);
 }
 
+TEST_F(DefenceActions, ALevelBelowOneIsNeverPaidFor) {
+  Wall().level = 0;
+  City().golds = 100;
+  ExpectRefused(actions::UpgradeDefence(*state, City(), DefenceWork::kWall), "等级有误");
+  EXPECT_EQ(City().golds, 100);
+  EXPECT_FALSE(Wall().isBuild);
+}
+
 TEST_F(DefenceActions, FillingTakesAtMostTheRoomLeft) {
   struct Case {
     const char* label;

@@ -34,6 +34,10 @@ constexpr const char* kHelp =
     "counted from 1 as the screens list them. Everything after ACTION belongs to the action, so a\n"
     "count may be negative. Example: orvan-cli act a.save --out b.save build 88 1 金矿\n";
 
+// A refused action exits as a file that could not be understood does: something to look at, not
+// a wrong command line.
+constexpr int kExitRefused = kExitBadFile;
+
 bool IsOption(const std::string& argument) { return argument.size() > 1 && argument.front() == '-'; }
 bool TakesValue(const std::string& option) { return option == "--out" || option == "--seed"; }
 
@@ -105,7 +109,7 @@ int RunAct(const std::vector<std::string>& argumentList) {
     OrvanGlobal::DropInstance();
     std::cerr << "orvan-cli act " << entry->name << ": " << (outcome.text.empty() ? "refused" : outcome.text)
               << "\n";
-    return kExitBadFile;
+    return kExitRefused;
   }
   WriteOutput(out, SaveCodec::ToSaveText(*state));
   OrvanGlobal::DropInstance();
