@@ -148,7 +148,7 @@ void Press(OrvanGlobal& state, CityModel& city, int press) {
   }
 }
 
-TEST(ActionsAgainstTheClock, ActionsOnASecondThreadWhileTheClockRuns) {
+TEST(CityActionsAgainstTheClock, ActionsOnASecondThreadWhileTheClockRuns) {
   Platform::Reset();
   GameRandom::Seed(5);
   GameClock::SetStepInterval(1ms);
