@@ -70,14 +70,22 @@ ActLine SplitAtAction(const std::vector<std::string>& arguments) {
   return line;
 }
 
+// Summaries line up after the usages; a usage too long for that column has its summary on the
+// next line, so one long usage does not push every summary off the screen.
 int ListActions() {
+  constexpr std::size_t kMostWidth = 36;
   std::size_t width = 0;
   for (const ActEntry* entry : ActEntries()) {
-    width = std::max(width, entry->name.size() + 1 + entry->arguments.size());
+    const std::size_t usage = entry->name.size() + 1 + entry->arguments.size();
+    if (usage <= kMostWidth) width = std::max(width, usage);
   }
   for (const ActEntry* entry : ActEntries()) {
     const std::string usage = entry->name + " " + entry->arguments;
-    std::cout << "  " << usage << std::string(width - usage.size() + 2, ' ') << entry->summary << "\n";
+    if (usage.size() > width) {
+      std::cout << "  " << usage << "\n" << std::string(width + 4, ' ') << entry->summary << "\n";
+    } else {
+      std::cout << "  " << usage << std::string(width - usage.size() + 2, ' ') << entry->summary << "\n";
+    }
   }
   return kExitOk;
 }
