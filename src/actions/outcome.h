@@ -11,6 +11,10 @@ namespace orvan::actions {
 struct Outcome {
   bool done = false;
   std::string text;
+  // What a done action charged in gold and the game hours it set running (0 where it has none), for
+  // a front end that reports them.
+  std::int64_t price = 0;
+  std::int64_t hours = 0;
 
   static Outcome Done(std::string text = {}) { return {true, std::move(text)}; }
   static Outcome Refused(std::string text) { return {false, std::move(text)}; }

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "actions/reward_actions.h"
 #include "model/game_state_lock.h"
 #include "model/records.h"
-#include "model/x_utils.h"
 #include "ports/ports.h"
 
 #ifndef ORVAN_SPLASH_SLOT_ID
@@ -19,12 +19,6 @@ namespace {
 
 void Info(const std::string& line) { Platform::Get().log->Info(line); }
 void Error(const std::string& line) { Platform::Get().log->Error(line); }
-
-// Whole-number halving that drops the remainder: 7 becomes 3, 1 becomes 0.
-template <class T>
-void HalveRemainingTime(T& time) {
-  time /= 2;
-}
 
 }  // namespace
 
@@ -156,28 +150,31 @@ void AdUtils::OnRewardVerified(bool verified, int /*amount*/, const std::string&
 }
 
 void AdUtils::GrantReward() {
-  // The reward changes live records that the clock's step changes too.
+  // The reward changes live records that the clock's step changes too; each reward action takes the
+  // game-state lock, and so does reading the current city for the screens' notifications.
   GameStateLock lock;
+  OrvanGlobal& state = *OrvanGlobal::GetInstance();
   Broadcaster& broadcaster = *Platform::Get().broadcaster;
   switch (adType) {
     case kCityUp:
-      if (city) HalveRemainingTime(city->time);
+      if (city) actions::HalveCityLevelUp(state, *city);
       break;
     case kBuildUp:
-      if (build) HalveRemainingTime(build->time);
+      if (build) actions::HalvePlotTime(state, *build);
       break;
     case kGeneral:
+      // The general screen recruits (actions::RecruitRewardGeneral) when it hears this.
       broadcaster.Broadcast("A3DD4E", "1");
       break;
     case kSoldier:
-      if (soldier) HalveRemainingTime(soldier->time);
-      broadcaster.Broadcast("ShowBuildList", std::to_string(OrvanGlobal::GetInstance()->selectId));
+      if (soldier) actions::HalveTrainingTime(state, *soldier);
+      broadcaster.Broadcast("ShowBuildList", std::to_string(state.selectId));
       break;
     case kWarehouse:
-      if (prop) HalveRemainingTime(prop->time);
+      if (prop) actions::HalveProductionTime(state, *prop);
       break;
     case kBag:
-      if (city) city->golds += XUtils::GetRandomNumInt(kBagMinGold, kBagMaxGold);
+      if (city) actions::GrantGoldBag(state, *city);
       break;
     default:
       break;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "actions/reward_actions.h"
 #include "ads/ad_network.h"
 #include "model/records_fwd.h"
 
@@ -23,8 +24,8 @@ class AdUtils : public AdListener {
     kWarehouse = 6,
     kBag = 7,
   };
-  static constexpr int kBagMinGold = 2000;
-  static constexpr int kBagMaxGold = 5000;
+  static constexpr int kBagMinGold = actions::kGoldBagMin;
+  static constexpr int kBagMaxGold = actions::kGoldBagMax;
 
   AdUtils() = default;
   // The manager of the process, made on first use.

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "actions/outcome.h"
+#include "model/records_fwd.h"
+
+// The build screen: building on an empty plot, upgrading and removing buildings, raising the city.
+// Every function takes the game-state lock itself.
+namespace orvan::actions {
+
+// One of the six buildings of the build dialog, with the question that confirms it.
+struct BuildingChoice {
+  std::string name;
+  std::string question;
+};
+// The six buildings in the order of the building table ("金矿" first).
+std::vector<BuildingChoice> BuildingChoices();
+
+Quote BuildQuote(const std::string& buildingName);
+// Charges 100 gold and starts building `buildingName` on the empty plot `plot` of `city`.
+Outcome Build(OrvanGlobal& state, CityModel& city, BuildModel& plot, const std::string& buildingName);
+
+// The "level" text of a plot's row: "升级中", "LV3" or "建造中".
+std::string PlotLevelText(const BuildModel& plot);
+
+// The menu of a plot with a building: its title and options, by the plot's state; an empty plot
+// has none (it opens the build dialog instead).
+struct PlotMenu {
+  std::string title;
+  std::vector<std::string> options;
+};
+inline const std::string kSpeedUpOption = "加速";
+inline const std::string kUpgradeOption = "升级";
+inline const std::string kRemoveOption = "拆除";
+PlotMenu BuildingMenu(const BuildModel& plot);
+
+Quote PlotSpeedUpQuote();
+Quote UpgradeQuote(const BuildModel& plot);
+// Charges BUILDCOST x L³ and starts the upgrade of a finished, idle building.
+Outcome Upgrade(OrvanGlobal& state, CityModel& city, BuildModel& plot);
+Quote RemoveQuote(const BuildModel& plot);
+// Empties the plot whatever its state; nothing is refunded.
+Outcome Remove(OrvanGlobal& state, CityModel& city, BuildModel& plot);
+
+// The city's level ("等级:LV3") and its level-up under way ("升级中 00:02:00"; empty when none).
+std::string CityLevelText(const CityModel& city);
+std::string CityLevelUpTimeText(const CityModel& city);
+
+// What the level-up button offers: the advertisement speed-up while a level-up runs, else the
+// level-up itself; `label` is the button's text.
+struct CityLevelUpOffer {
+  bool speedUp = false;
+  std::string label;
+  Quote quote;
+};
+CityLevelUpOffer CityLevelUpOfferFor(const CityModel& city);
+// Charges L x BUILDCOST x 10 and starts raising the city.
+Outcome RaiseCity(OrvanGlobal& state, CityModel& city);
+
+}  // namespace orvan::actions

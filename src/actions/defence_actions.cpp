@@ -1,0 +1,113 @@
+#include "actions/defence_actions.h"
+
+#include <algorithm>
+#include <string>
+
+#include "actions/action_rules.h"
+#include "engine/prices.h"
+#include "model/city_model.h"
+#include "model/common.h"
+#include "model/defense_model.h"
+#include "model/game_state_lock.h"
+#include "model/prop_model.h"
+#include "model/x_utils.h"
+
+namespace orvan::actions {
+namespace {
+
+using detail::Charged;
+
+DefenseModel* Work(const CityModel& city, DefenceWork work) {
+  const std::size_t index = work == DefenceWork::kWall ? CityModel::kWallIndex : CityModel::kTrapIndex;
+  return index < city.defensesList.size() ? city.defensesList[index].get() : nullptr;
+}
+
+bool IsWall(DefenceWork work) { return work == DefenceWork::kWall; }
+
+Outcome NoSuchWork() { return Outcome::Refused("当前城池没有此防御"); }
+
+std::int64_t Stock(const CityModel& city, const std::string& item) {
+  const PropPtr* stock = city.warehouse.Find(item);
+  return stock == nullptr ? 0 : std::max<std::int64_t>((*stock)->count, 0);
+}
+
+}  // namespace
+
+DefenceTexts DefenceTextsOf(const CityModel& city, DefenceWork work) {
+  GameStateLock lock;
+  const DefenseModel* defence = Work(city, work);
+  if (defence == nullptr) return {};
+  return {"LV" + std::to_string(defence->level), std::string(IsWall(work) ? "耐久值:" : "数量:") +
+                                                     std::to_string(defence->value) + "/" +
+                                                     std::to_string(defence->maxValue)};
+}
+
+DefenceMenu DefenceMenuOf(const CityModel& city, DefenceWork work) {
+  GameStateLock lock;
+  const DefenseModel* defence = Work(city, work);
+  if (defence == nullptr) return {};
+  if (defence->isBuild) return {"请选择", {XUtils::Sec_to_hms(defence->time), kDefenceFillOption}, true};
+  return {"请选择", {kDefenceUpgradeOption, kDefenceFillOption}, false};
+}
+
+Quote DefenceUpgradeQuote(const CityModel& city, DefenceWork work) {
+  GameStateLock lock;
+  const DefenseModel* defence = Work(city, work);
+  if (defence == nullptr) return {};
+  const std::int64_t price = DefenceUpgradePrice(defence->level);
+  return {std::string(IsWall(work) ? "升级城墙需要铜钱x" : "升级陷阱需要铜钱x") + std::to_string(price),
+          price, DefenceUpgradeHours(defence->level)};
+}
+
+Outcome UpgradeDefence(OrvanGlobal& /*state*/, CityModel& city, DefenceWork work) {
+  GameStateLock lock;
+  DefenseModel* defence = Work(city, work);
+  if (defence == nullptr) return NoSuchWork();
+  // DefenseModel::Up ignores a work already being raised; charging for it would lose the gold.
+  if (defence->isBuild) return Outcome::Refused("当前正在升级中");
+  if (!detail::IsPricedLevel(defence->level)) return Outcome::Refused(detail::kBadLevel);
+  const std::int64_t price = DefenceUpgradePrice(defence->level);
+  if (!city.ReduceGolds(price)) return Outcome::Refused(detail::kGoldShort);
+  defence->Up();
+  return Charged({}, price, defence->time);
+}
+
+std::string FillItem(const CityModel& city, DefenceWork work) {
+  GameStateLock lock;
+  const DefenseModel* defence = Work(city, work);
+  const int level = std::clamp(defence == nullptr ? 1 : defence->level, Common::kMinLevel, Common::kMaxLevel);
+  return Common::LevelWord(level) + (IsWall(work) ? "级砖" : "级陷阱");
+}
+
+Outcome CheckFillStock(const CityModel& city, DefenceWork work) {
+  GameStateLock lock;
+  if (!city.warehouse.Contains(FillItem(city, work))) {
+    return Outcome::Refused(IsWall(work) ? "当前仓库无城墙砖" : "当前仓库无陷阱");
+  }
+  return Outcome::Done();
+}
+
+std::int64_t FillMaximum(const CityModel& city, DefenceWork work) {
+  GameStateLock lock;
+  const DefenseModel* defence = Work(city, work);
+  if (defence == nullptr) return 0;
+  const std::int64_t room =
+      std::max<std::int64_t>(detail::SaturatingSubtract(defence->maxValue, defence->value), 0);
+  return std::min(Stock(city, FillItem(city, work)), room);
+}
+
+Outcome FillDefence(OrvanGlobal& /*state*/, CityModel& city, DefenceWork work, std::int64_t count) {
+  GameStateLock lock;
+  DefenseModel* defence = Work(city, work);
+  if (defence == nullptr) return NoSuchWork();
+  if (Outcome stock = CheckFillStock(city, work); !stock.done) return stock;
+  if (count <= 0) return Outcome::Refused("添加数量必须大于0");
+  // Never past the work's capacity: the slider stops there, and so does the action.
+  if (count > FillMaximum(city, work) || !city.ReduceProp(FillItem(city, work), count)) {
+    return Outcome::Refused("添加失败");
+  }
+  defence->value += count;
+  return Outcome::Done("添加成功");
+}
+
+}  // namespace orvan::actions

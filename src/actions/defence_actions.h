@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "actions/outcome.h"
+#include "model/records_fwd.h"
+
+// The defence screen: raising the wall and the traps, and filling them from the warehouse. Every
+// function takes the game-state lock itself.
+namespace orvan::actions {
+
+enum class DefenceWork { kWall, kTraps };
+
+// The texts of a work: "LV2" and "耐久值:4/10" (the wall) or "数量:4/10" (the traps).
+struct DefenceTexts {
+  std::string level;
+  std::string value;
+};
+DefenceTexts DefenceTextsOf(const CityModel& city, DefenceWork work);
+
+// The work's menu ("请选择"): "升级", or the remaining time while it is being raised, then "添加".
+struct DefenceMenu {
+  std::string title;
+  std::vector<std::string> options;
+  // The first option is the remaining time, which does nothing when chosen.
+  bool upgrading = false;
+};
+inline const std::string kDefenceUpgradeOption = "升级";
+inline const std::string kDefenceFillOption = "添加";
+DefenceMenu DefenceMenuOf(const CityModel& city, DefenceWork work);
+
+Quote DefenceUpgradeQuote(const CityModel& city, DefenceWork work);
+// Charges BUILDCOST x level and starts raising the work by one level.
+Outcome UpgradeDefence(OrvanGlobal& state, CityModel& city, DefenceWork work);
+
+// The warehouse item a work is filled from ("二级砖", "三级陷阱"); a work above level 25, where the
+// level words end, takes the level-25 item, the highest the workshop makes.
+std::string FillItem(const CityModel& city, DefenceWork work);
+inline const std::string kFillCountTitle = "请选择添加数量";
+// Before the amount slider opens: refused with "当前仓库无城墙砖" / "当前仓库无陷阱" when the
+// warehouse lacks the item.
+Outcome CheckFillStock(const CityModel& city, DefenceWork work);
+// The slider's maximum: the smaller of the stock and the room left in the work.
+std::int64_t FillMaximum(const CityModel& city, DefenceWork work);
+// Takes `count` items from the warehouse into the work.
+Outcome FillDefence(OrvanGlobal& state, CityModel& city, DefenceWork work, std::int64_t count);
+
+}  // namespace orvan::actions

@@ -1,0 +1,182 @@
+#include "actions/soldier_actions.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "actions/action_rules.h"
+#include "actions/number_text.h"
+#include "model/build_model.h"
+#include "model/city_model.h"
+#include "model/common.h"
+#include "model/game_state_lock.h"
+#include "model/prop_model.h"
+#include "model/soldier_model.h"
+#include "model/x_utils.h"
+
+namespace orvan::actions {
+namespace {
+
+using detail::Charged;
+using detail::Holds;
+using detail::kGoldShort;
+
+constexpr std::int64_t kHoursPerSoldier = 10;
+
+std::string TypeWord(int type) {
+  const auto word = Common::soldierTypeMap().find(type);
+  return word == Common::soldierTypeMap().end() ? std::string() : word->second;
+}
+
+// L x 0.5 x the type's base value, uncut: the training dialog shows 17.5 where a stack shows 17.
+std::string OfferedStrength(int level, const std::map<int, int>& baseValues, int type) {
+  const auto base = baseValues.find(type);
+  return DecimalText(base == baseValues.end() ? 0.0 : level * 0.5 * base->second);
+}
+
+// The trainable types and the highest finished level of each, in the order of each type's first
+// finished building.
+std::vector<std::pair<int, int>> TrainableTypes(const CityModel& city) {
+  std::vector<std::pair<int, int>> types;
+  for (const BuildPtr& plot : city.buildList) {
+    if (!plot->isBuild) continue;
+    const int* type = Common::soldierBuildTypeMap().Find(plot->name);
+    if (type == nullptr) continue;
+    auto known =
+        std::find_if(types.begin(), types.end(), [&](const auto& entry) { return entry.first == *type; });
+    if (known == types.end()) {
+      types.emplace_back(*type, plot->level);
+    } else {
+      known->second = std::max(known->second, plot->level);
+    }
+  }
+  return types;
+}
+
+std::optional<TrainableRow> FindTrainable(const CityModel& city, const std::string& soldierName) {
+  for (const TrainableRow& row : TrainableRows(city)) {
+    if (row.name == soldierName) return row;
+  }
+  return std::nullopt;
+}
+
+Outcome OrderGone() { return Outcome::Refused("该队列已完成"); }
+
+}  // namespace
+
+std::vector<StackRow> StackRows(const CityModel& city) {
+  GameStateLock lock;
+  std::vector<StackRow> rows;
+  for (const auto& [name, stack] : city.soldierMap) {
+    if (stack->count <= 0) continue;
+    rows.push_back({stack->name, std::to_string(stack->GetHp()), std::to_string(stack->GetAttr()),
+                    std::to_string(stack->GetDef()), std::to_string(stack->count), TypeWord(stack->type)});
+  }
+  return rows;
+}
+
+Quote DismissQuote(const std::string& stackName) {
+  return {"确认解散" + stackName + "么？\n注:解散将永久消失", 0, 0};
+}
+
+Outcome Dismiss(OrvanGlobal& /*state*/, CityModel& city, const std::string& stackName) {
+  GameStateLock lock;
+  if (!city.soldierMap.Erase(stackName)) return Outcome::Refused("当前城池没有" + stackName);
+  return Outcome::Done("解散成功");
+}
+
+std::string TrainingTimeText(const SoldierModel& order) {
+  GameStateLock lock;
+  return "剩余时间:" + XUtils::Sec_to_hms(order.time);
+}
+
+std::vector<TrainingOrderRow> TrainingOrderRows(const CityModel& city) {
+  GameStateLock lock;
+  std::vector<TrainingOrderRow> rows;
+  for (const SoldierPtr& order : city.soldierBuildList) {
+    rows.push_back({order->name, "数量:" + std::to_string(order->count), TrainingTimeText(*order)});
+  }
+  return rows;
+}
+
+std::vector<TrainableRow> TrainableRows(const CityModel& city) {
+  GameStateLock lock;
+  std::vector<TrainableRow> rows;
+  for (const auto& [type, highest] : TrainableTypes(city)) {
+    for (int level = Common::kMinLevel; level <= std::min(highest, Common::kMaxLevel); ++level) {
+      const std::string name = Common::SoldierName(level, type);
+      rows.push_back({name, level, type, OfferedStrength(level, Common::soldierHpMap(), type),
+                      OfferedStrength(level, Common::soldierAttrMap(), type),
+                      OfferedStrength(level, Common::soldierDefMap(), type), Common::EquipmentName(name)});
+    }
+  }
+  return rows;
+}
+
+Outcome CheckTrainingQueueRoom(const CityModel& city) {
+  GameStateLock lock;
+  if (city.soldierBuildList.size() >= detail::kMaxOrders) return Outcome::Refused(detail::kQueueFull);
+  return Outcome::Done();
+}
+
+std::int64_t TrainingMaximum(const CityModel& city, const std::string& soldierName) {
+  GameStateLock lock;
+  const PropPtr* stock = city.warehouse.Find(Common::EquipmentName(soldierName));
+  return stock == nullptr ? 0 : std::max<std::int64_t>((*stock)->count, 0);
+}
+
+Outcome Train(OrvanGlobal& /*state*/, CityModel& city, const std::string& soldierName, std::int64_t count) {
+  GameStateLock lock;
+  if (Outcome room = CheckTrainingQueueRoom(city); !room.done) return room;
+  const std::optional<TrainableRow> row = FindTrainable(city, soldierName);
+  if (!row) return Outcome::Refused("当前城池无法训练" + soldierName);
+  if (count <= 0) return Outcome::Refused("征兵数量不能小于0");
+  const std::int64_t maximum = TrainingMaximum(city, soldierName);
+  if (maximum <= 0 || count > maximum || !city.ReduceProp(row->need, count)) {
+    return Outcome::Refused(row->need + "不足");
+  }
+  auto order = std::make_shared<SoldierModel>(row->name, row->level);
+  order->count = count;
+  order->time = detail::SaturatingMultiply(count, kHoursPerSoldier);
+  city.soldierBuildList.push_back(order);
+  return Charged("已成功加入队列", 0, order->time);
+}
+
+Quote TrainingMenuQuote(const SoldierModel& order, OrderChoice choice) {
+  GameStateLock lock;
+  switch (choice) {
+    case OrderChoice::kAdvertisement:
+      return {"确认观看广告加速一半建造时间吗？", 0, 0};
+    case OrderChoice::kCancel:
+      return {"确认取消" + order.name + "建造队列吗?\n注:取消资源将消失", 0, 0};
+    default: {
+      const GoldSpeedUp speedUp = *GoldSpeedUpOf(choice);
+      const std::string minutes = std::to_string(speedUp.hours / 60);
+      return {"确认使用" + std::to_string(speedUp.price) + "铜钱加速" + minutes + "分钟吗？", speedUp.price,
+              speedUp.hours};
+    }
+  }
+}
+
+Outcome SpeedUpTraining(OrvanGlobal& /*state*/, CityModel& city, SoldierModel& order, OrderChoice choice) {
+  GameStateLock lock;
+  const std::optional<GoldSpeedUp> speedUp = GoldSpeedUpOf(choice);
+  if (!speedUp) return Outcome::Refused("该操作不是铜钱加速");
+  // An order the clock has finished meanwhile has nothing left to speed up; it keeps the gold.
+  if (!Holds(city.soldierBuildList, order)) return OrderGone();
+  if (!city.ReduceGolds(speedUp->price)) return Outcome::Refused(kGoldShort);
+  order.time = detail::SaturatingSubtract(order.time, speedUp->hours);
+  return Charged({}, speedUp->price, order.time);
+}
+
+Outcome CancelTraining(OrvanGlobal& /*state*/, CityModel& city, SoldierModel& order) {
+  GameStateLock lock;
+  if (!Holds(city.soldierBuildList, order)) return OrderGone();
+  detail::Drop(city.soldierBuildList, order);
+  return Outcome::Done("取消成功");
+}
+
+}  // namespace orvan::actions

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "actions/order_menu.h"
+#include "actions/outcome.h"
+#include "model/records_fwd.h"
+
+// The soldier screen and its training dialogs: stacks, training orders, their speed-ups and
+// cancellation. Every function takes the game-state lock itself.
+namespace orvan::actions {
+
+// A stack stationed in the city, as its row shows it (strengths cut to whole numbers).
+struct StackRow {
+  std::string name;
+  std::string hp;
+  std::string attr;
+  std::string def;
+  std::string count;
+  std::string type;
+};
+// The city's stacks in the map's order, without the empty ones.
+std::vector<StackRow> StackRows(const CityModel& city);
+
+Quote DismissQuote(const std::string& stackName);
+// The whole stack leaves the city; nothing is refunded.
+Outcome Dismiss(OrvanGlobal& state, CityModel& city, const std::string& stackName);
+
+// A training order as its row shows it ("数量:5", "剩余时间:00:00:50").
+struct TrainingOrderRow {
+  std::string name;
+  std::string count;
+  std::string time;
+};
+std::vector<TrainingOrderRow> TrainingOrderRows(const CityModel& city);
+std::string TrainingTimeText(const SoldierModel& order);
+
+// A soldier the training dialog offers, with its strengths as printed (17.5) and the equipment
+// it is trained from.
+struct TrainableRow {
+  std::string name;
+  int level = 0;
+  int type = 0;
+  std::string hp;
+  std::string attr;
+  std::string def;
+  std::string need;
+};
+// By type in the order of each type's first finished building, levels 1 to the highest finished
+// level of that type (at most 25, where the level words end).
+std::vector<TrainableRow> TrainableRows(const CityModel& city);
+
+// "队列已满" when the training queue holds 8 orders; done otherwise.
+Outcome CheckTrainingQueueRoom(const CityModel& city);
+inline const std::string kTrainingCountTitle = "请选择招募数量";
+// The count dialog's maximum: the city's stock of the soldier's equipment.
+std::int64_t TrainingMaximum(const CityModel& city, const std::string& soldierName);
+// The count dialog's submit: consumes `count` pieces of equipment and queues an order of
+// `count` x 10 hours for the trainable soldier `soldierName`.
+Outcome Train(OrvanGlobal& state, CityModel& city, const std::string& soldierName, std::int64_t count);
+
+// The order menu ("请选择") and its confirmations.
+inline const std::string kTrainingMenuTitle = "请选择";
+Quote TrainingMenuQuote(const SoldierModel& order, OrderChoice choice);
+// Charges the gold speed-up of `choice` and takes its hours off the order (it may go below 0).
+Outcome SpeedUpTraining(OrvanGlobal& state, CityModel& city, SoldierModel& order, OrderChoice choice);
+// Takes the order out of the queue; the equipment spent is not returned.
+Outcome CancelTraining(OrvanGlobal& state, CityModel& city, SoldierModel& order);
+
+}  // namespace orvan::actions

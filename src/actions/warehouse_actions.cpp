@@ -1,0 +1,151 @@
+#include "actions/warehouse_actions.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "actions/action_rules.h"
+#include "model/build_model.h"
+#include "model/city_model.h"
+#include "model/common.h"
+#include "model/game_state_lock.h"
+#include "model/prop_model.h"
+#include "model/x_utils.h"
+
+namespace orvan::actions {
+namespace {
+
+using detail::Charged;
+using detail::Holds;
+using detail::kGoldShort;
+
+constexpr std::int64_t kGoldPerUnit = 10;
+constexpr std::int64_t kHoursPerUnit = 10;
+
+const std::vector<std::string>& ProductKinds() {
+  static const std::vector<std::string> kinds{"级步兵装备", "级弓兵装备", "级骑兵装备", "级陷阱", "级砖"};
+  return kinds;
+}
+
+// The highest level among the workshops, finished or not; 0 for none.
+int WorkshopLevel(const CityModel& city) {
+  static const int kWorkshop = *Common::buildMap().Find("工部");
+  int level = 0;
+  for (const BuildPtr& plot : city.buildList) {
+    if (plot->type == kWorkshop) level = std::max(level, plot->level);
+  }
+  return level;
+}
+
+bool Offers(const CityModel& city, const std::string& productName) {
+  const std::vector<Product> products = Products(city);
+  return std::any_of(products.begin(), products.end(),
+                     [&](const Product& p) { return p.name == productName; });
+}
+
+Outcome OrderGone() { return Outcome::Refused("该队列已完成"); }
+
+}  // namespace
+
+std::vector<GoodsRow> GoodsRows(const CityModel& city) {
+  GameStateLock lock;
+  std::vector<GoodsRow> rows;
+  for (const auto& [name, goods] : city.warehouse) {
+    const bool forSale = goods->isSale != 0;
+    rows.push_back({goods->name, std::to_string(goods->count), forSale ? std::to_string(goods->price) : "-",
+                    forSale ? "是" : "否"});
+  }
+  return rows;
+}
+
+Quote DiscardQuote(const std::string& goodsName) { return {"确认丢弃" + goodsName + "吗?", 0, 0}; }
+
+Outcome Discard(OrvanGlobal& /*state*/, CityModel& city, const std::string& goodsName) {
+  GameStateLock lock;
+  if (!city.warehouse.Erase(goodsName)) return Outcome::Refused("仓库中没有" + goodsName);
+  return Outcome::Done("丢弃成功");
+}
+
+std::vector<Product> Products(const CityModel& city) {
+  GameStateLock lock;
+  std::vector<Product> products;
+  const int highest = std::min(WorkshopLevel(city), Common::kMaxLevel);
+  for (int level = Common::kMinLevel; level <= highest; ++level) {
+    for (const std::string& kind : ProductKinds()) {
+      products.push_back({Common::LevelWord(level) + kind, "铜钱x" + std::to_string(kGoldPerUnit)});
+    }
+  }
+  return products;
+}
+
+std::vector<ProductionOrderRow> ProductionOrderRows(const CityModel& city) {
+  GameStateLock lock;
+  std::vector<ProductionOrderRow> rows;
+  for (const PropPtr& order : city.propBuildList) {
+    rows.push_back({order->name, std::to_string(order->count), XUtils::Sec_to_hms(order->time)});
+  }
+  return rows;
+}
+
+Outcome CheckProductionQueueRoom(const CityModel& city) {
+  GameStateLock lock;
+  if (city.propBuildList.size() >= detail::kMaxOrders) return Outcome::Refused(detail::kQueueFull);
+  return Outcome::Done();
+}
+
+std::int64_t ProductionMaximum(const CityModel& city) {
+  GameStateLock lock;
+  return std::max<std::int64_t>(city.golds, 0) / kGoldPerUnit;
+}
+
+Outcome Produce(OrvanGlobal& /*state*/, CityModel& city, const std::string& productName, std::int64_t count) {
+  GameStateLock lock;
+  if (Outcome room = CheckProductionQueueRoom(city); !room.done) return room;
+  if (!Offers(city, productName)) return Outcome::Refused("当前工部无法生产" + productName);
+  if (count <= 0) return Outcome::Refused("生产数量不能小于0");
+  const std::int64_t maximum = ProductionMaximum(city);
+  // count <= maximum keeps count x 10 within the city's gold, so the price cannot wrap.
+  if (maximum <= 0 || count > maximum) return Outcome::Refused(kProductionPayment + "不足");
+  const std::int64_t price = count * kGoldPerUnit;
+  if (!city.ReduceGolds(price)) return Outcome::Refused(kGoldShort);
+  auto order = std::make_shared<PropModel>(productName);
+  order->count = count;
+  order->time = count * kHoursPerUnit;
+  city.propBuildList.push_back(order);
+  return Charged("已成功加入生产队列", price, order->time);
+}
+
+Quote ProductionMenuQuote(OrderChoice choice) {
+  switch (choice) {
+    case OrderChoice::kAdvertisement:
+      return {"确认观看广告减少一半生产时间吗？", 0, 0};
+    case OrderChoice::kCancel:
+      return {"确认取消该操作吗?\n注:取消不退还材料", 0, 0};
+    default: {
+      const GoldSpeedUp speedUp = *GoldSpeedUpOf(choice);
+      const std::string minutes = std::to_string(speedUp.hours / 60);
+      return {"确认使用" + std::to_string(speedUp.price) + "铜钱加速" + minutes + "分钟吗", speedUp.price,
+              speedUp.hours};
+    }
+  }
+}
+
+Outcome SpeedUpProduction(OrvanGlobal& /*state*/, CityModel& city, PropModel& order, OrderChoice choice) {
+  GameStateLock lock;
+  const std::optional<GoldSpeedUp> speedUp = GoldSpeedUpOf(choice);
+  if (!speedUp) return Outcome::Refused("该操作不是铜钱加速");
+  // An order the clock has finished meanwhile has nothing left to speed up; it keeps the gold.
+  if (!Holds(city.propBuildList, order)) return OrderGone();
+  if (!city.ReduceGolds(speedUp->price)) return Outcome::Refused(kGoldShort);
+  order.time = detail::SaturatingSubtract(order.time, speedUp->hours);
+  return Charged({}, speedUp->price, order.time);
+}
+
+Outcome CancelProduction(OrvanGlobal& /*state*/, CityModel& city, PropModel& order) {
+  GameStateLock lock;
+  if (!Holds(city.propBuildList, order)) return OrderGone();
+  detail::Drop(city.propBuildList, order);
+  return Outcome::Done("取消成功");
+}
+
+}  // namespace orvan::actions

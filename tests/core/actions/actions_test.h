@@ -1,0 +1,65 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "actions/outcome.h"
+#include "engine/game_clock.h"
+#include "model/game_random.h"
+#include "model/records.h"
+#include "ports/plain_ports.h"
+
+namespace orvan::testing {
+
+// A seeded state holding one city of the player's, with the plots, gold and goods a case needs.
+class ActionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Platform::Reset();
+    GameRandom::Seed(20240601);
+    state = std::make_shared<OrvanGlobal>();
+    state->difficulty = 1;
+    state->cityList.push_back(std::make_shared<CityModel>(0, "大汉主城", kPlayerCountryId));
+    state->selectId = 0;
+  }
+
+  void TearDown() override { Platform::Reset(); }
+
+  CityModel& City() { return *state->cityList[0]; }
+  BuildModel& Plot(std::size_t index) { return *City().buildList.at(index); }
+
+  // A finished building of `name` at `level` on plot `index`.
+  BuildModel& Finished(std::size_t index, const std::string& name, int level) {
+    while (City().buildList.size() <= index) City().buildList.push_back(std::make_shared<BuildModel>());
+    BuildModel& plot = Plot(index);
+    plot.Build(name);
+    plot.time = 0;
+    plot.BuildSuccess();
+    plot.level = level;
+    return plot;
+  }
+
+  std::int64_t Stock(const std::string& item) {
+    const PropPtr* entry = City().warehouse.Find(item);
+    return entry == nullptr ? 0 : (*entry)->count;
+  }
+
+  static std::vector<std::string> Toasts() { return PlainPorts::Get().toaster.Toasts(); }
+
+  StatePtr state;
+};
+
+inline void ExpectDone(const actions::Outcome& outcome, const std::string& text) {
+  EXPECT_TRUE(outcome.done) << outcome.text;
+  EXPECT_EQ(outcome.text, text);
+}
+
+inline void ExpectRefused(const actions::Outcome& outcome, const std::string& text) {
+  EXPECT_FALSE(outcome.done);
+  EXPECT_EQ(outcome.text, text);
+}
+
+}  // namespace orvan::testing
