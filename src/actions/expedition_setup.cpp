@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "actions/country_label.h"
+#include "actions/general_actions.h"
 #include "actions/map_side_checks.h"
 #include "model/attr_model.h"
 #include "model/city_model.h"
@@ -43,13 +44,6 @@ constexpr int kHoursPerStep = 24;
 
 std::string MarchQuestion(int hours) {
   return "出征需" + XUtils::Sec_to_hms(hours) + ",是否确定?\n注:攻击国家将直接宣战";
-}
-
-// The shortest decimal that reads back as the same double ("0.5", "12.34").
-std::string ShortestDecimal(double value) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, written.ptr);
 }
 
 // Reads the gold text as the whole number it is. Out of range counts as what its sign says: more
@@ -99,9 +93,9 @@ std::array<std::optional<NeighbourOption>, 4> NeighbourChoice(const OrvanGlobal&
   return options;
 }
 
-GeneralRow DescribeGeneral(const GeneralPtr& general) {
+PickedGeneralRow DescribeGeneral(const GeneralPtr& general) {
   return {general, general->name, std::to_string(general->hp) + "/" + std::to_string(general->maxHp),
-          std::to_string(general->command), ShortestDecimal(general->buff / 100) + "%"};
+          std::to_string(general->command), BuffText(general->buff)};
 }
 
 ExpeditionDraft::ExpeditionDraft(OrvanGlobal& state)
@@ -349,9 +343,9 @@ std::vector<PickRow> ExpeditionDraft::GoodsRows() const {
   return rows;
 }
 
-std::vector<GeneralRow> ExpeditionDraft::GeneralRows() const {
+std::vector<PickedGeneralRow> ExpeditionDraft::GeneralRows() const {
   GameStateLock lock;
-  std::vector<GeneralRow> rows;
+  std::vector<PickedGeneralRow> rows;
   for (const GeneralPtr& general : picks_->generalList) rows.push_back(DescribeGeneral(general));
   return rows;
 }

@@ -50,14 +50,14 @@ struct PickRow {
   std::string name;
   std::string count;
 };
-struct GeneralRow {
+struct PickedGeneralRow {
   GeneralPtr general;
   std::string name;
   std::string hp;  // hp + "/" + maxHp
   std::string command;
-  std::string buff;  // buff / 100 in its shortest decimal form, then "%"
+  std::string buff;  // as the general screen shows it (BuffText)
 };
-GeneralRow DescribeGeneral(const GeneralPtr& general);
+PickedGeneralRow DescribeGeneral(const GeneralPtr& general);
 
 // The check before the send's confirmation: refused, or done with the question to confirm (the
 // gold carried as its price, the march in game hours as its duration).
@@ -117,7 +117,7 @@ class ExpeditionDraft {
 
   std::vector<PickRow> SoldierRows() const;
   std::vector<PickRow> GoodsRows() const;
-  std::vector<GeneralRow> GeneralRows() const;
+  std::vector<PickedGeneralRow> GeneralRows() const;
   // The gold to carry as the screen shows it ("" before any is entered, "0" after a send).
   std::string GoldText() const;
 

@@ -62,7 +62,7 @@ TEST_F(ExpeditionSetup, PicksLeaveTheCityAtOnceAndAddUp) {
   EXPECT_TRUE(draft.AddGeneral(guan).done);  // picked already: nothing more
   EXPECT_EQ(Capital().generalList.size(), 1U);
   ASSERT_EQ(draft.GeneralRows().size(), 1U);
-  const actions::GeneralRow row = draft.GeneralRows()[0];
+  const actions::PickedGeneralRow row = draft.GeneralRows()[0];
   EXPECT_EQ(row.name, "关羽");
   EXPECT_EQ(row.hp, "80/100");
   EXPECT_EQ(row.command, "3");
