@@ -15,17 +15,17 @@ Item {
         Item {
             width: parent ? parent.width : 0
             height: 84
-            ReportCell { objectName: "name"; x: 0; width: parent.width * 0.4 }
+            ReportCell { objectName: "name"; x: 0; width: parent.width * 0.32 }
             ReportCell {
                 objectName: "num"
-                x: parent.width * 0.4
+                x: parent.width * 0.32
                 width: parent.width * 0.3
                 horizontalAlignment: Text.AlignRight
             }
             ReportCell {
                 objectName: "die"
-                x: parent.width * 0.7
-                width: parent.width * 0.3
+                x: parent.width * 0.66
+                width: parent.width * 0.34
                 horizontalAlignment: Text.AlignRight
                 color: Theme.vermilionDeep
             }
@@ -101,8 +101,8 @@ Item {
                     color: Theme.paper
                 }
             }
-            ColumnTitle { x: parent.width * 0.4; width: parent.width * 0.3; text: "战前兵力" }
-            ColumnTitle { x: parent.width * 0.7; width: parent.width * 0.3; text: "损失" }
+            ColumnTitle { x: parent.width * 0.32; width: parent.width * 0.3; text: "战前兵力" }
+            ColumnTitle { x: parent.width * 0.66; width: parent.width * 0.34; text: "损失" }
         }
         ScrollBox {
             x: 28
