@@ -1,6 +1,8 @@
 // The battle report on the real template: both sides' stacks and generals, long lists that scroll,
 // several reports at once, and a real battle of the clock's step reaching it through the Qt port.
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <string>
 #include <vector>
@@ -166,6 +168,21 @@ TEST_F(BattleReportTest, TwoReportsAtOnceNewestOnTopEachClosedByItsOwnBack) {
   ASSERT_TRUE(Press("back"));
   EXPECT_TRUE(Dialogs().empty());
   EXPECT_EQ(stage_.SceneName(), "Home");
+}
+
+TEST_F(BattleReportTest, TheBackKeyClosesOnlyTheTopmostReport) {
+  HomeOfANewGame();
+  BattleReport held;
+  Alert::ShowAttrLogDialog(EightStacksASide());
+  Alert::ShowAttrLogDialog(held);
+  Drain();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(&stage_.Window(), &press);
+  QCoreApplication::sendEvent(&stage_.Window(), &release);
+  Drain();
+  ASSERT_EQ(Dialogs(), std::vector<std::string>{kReport});
+  EXPECT_EQ(TextAt("status"), "进攻方胜利");
 }
 
 TEST_F(BattleReportTest, TheRulesDialogsPortBuildsAtOnceWithoutQueuingAgain) {
