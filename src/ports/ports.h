@@ -77,9 +77,8 @@ struct BattleReport {
 
 // Dialogs the rules open: a message with one confirming button, and the battle report. UI thread
 // only. The battle and the end of the game queue their calls to the UiQueue themselves, so an
-// implementation does not hand them over again: the battle report is built at once. (The Qt simple
-// dialog is the dialog kit's, which builds its dialogs in the order they were asked for, one turn
-// later.)
+// implementation does not hand them over again: both are built at once, on top of whatever is
+// shown (the Qt port uses the dialog kit's immediate builders, not its queued operations).
 class Dialogs {
  public:
   virtual ~Dialogs() = default;

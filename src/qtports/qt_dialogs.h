@@ -4,8 +4,8 @@
 
 namespace orvan {
 
-// The rules' dialogs: messages through the dialog kit. The battle report's own dialog is not
-// built yet, so a report is written to the log.
+// The rules' dialogs on the dialog kit. Their callers have queued them to the UI thread already,
+// so both are built at once, on top of whatever is shown.
 class QtDialogs : public Dialogs {
  public:
   void ShowSimpleDialog(const std::string& title, const std::string& text,

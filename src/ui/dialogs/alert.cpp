@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "actions/battle_report.h"
 #include "model/general_model.h"
 #include "model/prop_model.h"
 #include "model/soldier_model.h"
 #include "ports/ports.h"
 #include "ui/dialogs/alert_dialogs.h"
+#include "ui/dialogs/attr_log_dialog.h"
 #include "ui/dialogs/setting_alerts.h"
 #include "ui/dialogs/toast_place.h"
 #include "ui/kit/stage.h"
@@ -58,9 +60,12 @@ void Alert::SetDialogPosition(const Node& dialogBar) { FillParent(dialogBar); }
 void Alert::Dismiss(const Node& obj) { obj.Destroy(); }
 
 void Alert::ShowSimpleDialog(const std::string& title, const std::string& message, Action onSuccess) {
-  Queue([title, message, onSuccess = std::move(onSuccess)] {
-    Open<MessageAlert>("dialog/alert/SimpleDIalog", title, message, onSuccess, std::nullopt);
-  });
+  Queue([title, message, onSuccess = std::move(onSuccess)] { OpenSimpleDialog(title, message, onSuccess); });
+}
+
+Node Alert::OpenSimpleDialog(const std::string& title, const std::string& message, Action onSuccess) {
+  return Component::RootOf(
+      Open<MessageAlert>("dialog/alert/SimpleDIalog", title, message, std::move(onSuccess), std::nullopt));
 }
 
 void Alert::ShowDoubleDialog(const std::string& title, const std::string& message, Action onSuccess,
@@ -116,6 +121,14 @@ void Alert::ShowNumberInputDialog(const std::string& text, const std::string& pl
   Queue([=] {
     Open<InputAlert>("dialog/alert/InputNumberDialog", text, placeholder, std::nullopt, onSuccess, onCancel);
   });
+}
+
+void Alert::ShowAttrLogDialog(BattleReport report) {
+  Queue([report = std::move(report)] { OpenAttrLogDialog(report); });
+}
+
+Node Alert::OpenAttrLogDialog(const BattleReport& report) {
+  return Component::RootOf(Open<AttrLogDialog>("dialog/journey/attrLog", actions::ReportView(report)));
 }
 
 Node Alert::ShowNewGame() { return Component::RootOf(Open<NewGameAlert>("dialog/alert/NewGameDialog")); }

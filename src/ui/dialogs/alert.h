@@ -11,6 +11,10 @@
 #include "ui/kit/node.h"
 #include "ui/kit/stage.h"
 
+namespace orvan {
+struct BattleReport;
+}  // namespace orvan
+
 namespace orvan::ui {
 
 // The game's reusable dialogs. Each call builds a new dialog from its template on top of whatever
@@ -46,6 +50,9 @@ class Alert {
   static void ShowSimpleDialog(const std::string& title, const std::string& message, Action onSuccess = {});
   static void ShowDoubleDialog(const std::string& title, const std::string& message, Action onSuccess = {},
                                Action onCancel = {});
+  // Immediate: the simple dialog built at once, for a caller that has queued its call to the UI
+  // thread already (the rules' dialogs port), so that nothing waits a second turn.
+  static Node OpenSimpleDialog(const std::string& title, const std::string& message, Action onSuccess = {});
 
   // Queued: the entries and a last "返回", which closes the list and is handed to the callback
   // like any other entry. The list is taken as it stands at the call.
@@ -67,6 +74,12 @@ class Alert {
                               const std::string& tipName, TextAction onSuccess = {}, Action onCancel = {});
   static void ShowNumberInputDialog(const std::string& text, const std::string& placeholder,
                                     TextAction onSuccess = {}, Action onCancel = {});
+
+  // Queued: the report of a battle the player took part in, from the battle's own copy; several may
+  // be open at once, the newest on top, each closed by its own back button.
+  static void ShowAttrLogDialog(BattleReport report);
+  // Immediate: the same report built at once, for a caller already on the UI thread's turn.
+  static Node OpenAttrLogDialog(const BattleReport& report);
 
   // Immediate: the title screen's new-game dialog.
   static Node ShowNewGame();

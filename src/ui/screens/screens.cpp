@@ -1,6 +1,7 @@
 #include "ui/screens/screens.h"
 
 #include "ui/dialogs/alert_dialogs.h"
+#include "ui/dialogs/attr_log_dialog.h"
 #include "ui/dialogs/setting_alerts.h"
 #include "ui/screens/back_key.h"
 #include "ui/screens/home_script.h"
@@ -47,6 +48,7 @@ const std::vector<RegisteredTemplate>& RegisteredTemplates() {
       {"dialog/setting/settingDialog", SettingAlert::Names(), {}},
       {"dialog/setting/HelpDialog", HelpAlert::Names(), {}},
       {"dialog/setting/WebTextDialog", WebTextAlert::Names(), {}},
+      {"dialog/journey/attrLog", AttrLogDialog::Names(), {}},
   };
   return templates;
 }

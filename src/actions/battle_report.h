@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ports/ports.h"
+
+// The battle report dialog: what it shows of a battle the player took part in. The report is the
+// battle's own copy, handed to the UI thread, so reading it takes no lock.
+namespace orvan::actions {
+
+inline constexpr char kAttackerWonText[] = "进攻方胜利";
+inline constexpr char kDefenderWonText[] = "防守方胜利";
+
+// One stack of a side: its name, its count before the fight and the soldiers it lost. A stack that
+// was wiped out shows the same number under both.
+struct ReportStackRow {
+  std::string name;
+  std::string num;
+  std::string die;
+  bool operator==(const ReportStackRow&) const = default;
+};
+// One general of a side and its bonus ("0.5%").
+struct ReportGeneralRow {
+  std::string name;
+  std::string buff;
+  bool operator==(const ReportGeneralRow&) const = default;
+};
+struct ReportSide {
+  std::vector<ReportStackRow> stacks;
+  std::vector<ReportGeneralRow> generals;
+};
+struct BattleReportView {
+  std::string status;
+  ReportSide attacker;
+  ReportSide defender;
+};
+
+std::string BattleStatusText(bool attackerWon);
+// A side's rows: its stacks in the order the battle listed them, each with its losses (a stack the
+// losses do not name lost nothing), and its generals in order.
+ReportSide ReportSideRows(const StackTexts& before, const StackTexts& losses,
+                          const std::vector<GeneralModel>& generals);
+BattleReportView ReportView(const BattleReport& report);
+
+}  // namespace orvan::actions

@@ -1,0 +1,66 @@
+#include "ui/dialogs/attr_log_dialog.h"
+
+#include <utility>
+
+#include "ui/dialogs/alert.h"
+#include "ui/kit/rows.h"
+
+namespace orvan::ui {
+
+namespace {
+
+constexpr char kStartSoldierBox[] = "startSoldierBox";
+constexpr char kStartGeneralBox[] = "startGeneralBox";
+constexpr char kEndSoldierBox[] = "endSoldierBox";
+constexpr char kEndGeneralBox[] = "endGeneralBox";
+constexpr char kSoldierItem[] = "soldierItem";
+constexpr char kGeneralItem[] = "generalItem";
+
+}  // namespace
+
+AttrLogDialog::AttrLogDialog(const Node& root, actions::BattleReportView view)
+    : Component(root), view_(std::move(view)) {}
+
+void AttrLogDialog::Open() {
+  SetStatus(view_.status);
+  ShowStart(view_.attacker);
+  ShowEnd(view_.defender);
+  Find("back").OnClick([root = Root()] { Alert::Dismiss(root); });
+}
+
+void AttrLogDialog::SetStatus(const std::string& status) { Root().SetText("status", status); }
+
+void AttrLogDialog::ShowStart(const actions::ReportSide& side) {
+  ShowSide(side, kStartSoldierBox, kStartGeneralBox);
+}
+
+void AttrLogDialog::ShowEnd(const actions::ReportSide& side) {
+  ShowSide(side, kEndSoldierBox, kEndGeneralBox);
+}
+
+void AttrLogDialog::ShowSide(const actions::ReportSide& side, const char* soldierBox,
+                             const char* generalBox) {
+  RebuildRows(Find(soldierBox), RowSource::RowTemplate(Root(), kSoldierItem), side.stacks,
+              [](const Node& row, const actions::ReportStackRow& stack) {
+                row.SetText("name", stack.name);
+                row.SetText("num", stack.num);
+                row.SetText("die", stack.die);
+              });
+  RebuildRows(Find(generalBox), RowSource::RowTemplate(Root(), kGeneralItem), side.generals,
+              [](const Node& row, const actions::ReportGeneralRow& general) {
+                row.SetText("name", general.name);
+                row.SetText("buff", general.buff);
+              });
+}
+
+TemplateNames AttrLogDialog::Names() {
+  return {.elements = {{"status", ElementKind::kText},
+                       {"back", ElementKind::kButton},
+                       {kStartSoldierBox, ElementKind::kElement},
+                       {kStartGeneralBox, ElementKind::kElement},
+                       {kEndSoldierBox, ElementKind::kElement},
+                       {kEndGeneralBox, ElementKind::kElement}},
+          .rowTemplates = {kSoldierItem, kGeneralItem}};
+}
+
+}  // namespace orvan::ui

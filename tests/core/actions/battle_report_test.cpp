@@ -1,0 +1,120 @@
+#include "actions/battle_report.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "actions_test.h"
+#include "war/hostile_arrival.h"
+
+namespace orvan::testing {
+namespace {
+
+StackTexts Texts(std::initializer_list<std::pair<std::string, std::string>> entries) {
+  StackTexts texts;
+  for (const auto& [name, text] : entries) texts.Set(name, text);
+  return texts;
+}
+
+GeneralModel General(const std::string& name, double buff) {
+  GeneralModel general;
+  general.name = name;
+  general.buff = buff;
+  return general;
+}
+
+TEST(BattleReportView, TheVerdictNamesTheWinningSide) {
+  EXPECT_EQ(actions::BattleStatusText(true), "进攻方胜利");
+  EXPECT_EQ(actions::BattleStatusText(false), "防守方胜利");
+  BattleReport report;
+  report.win = true;
+  EXPECT_EQ(actions::ReportView(report).status, "进攻方胜利");
+}
+
+TEST(BattleReportView, EachSideListsItsStacksInOrderWithTheirLossesAndItsGenerals) {
+  BattleReport report;
+  report.attackerBefore = Texts({{"三级骑兵", "5000000000"}, {"一级步兵", "7"}});
+  report.attackerLosses = Texts({{"一级步兵", "7"}, {"三级骑兵", "12"}});
+  report.attackerGenerals = {General("甲", 50), General("乙", 300), General("丙", 1250)};
+  report.defenderBefore = Texts({{"二级弓兵", "40"}});
+  report.defenderLosses = Texts({{"二级弓兵", "40"}});
+
+  const actions::BattleReportView view = actions::ReportView(report);
+  const std::vector<actions::ReportStackRow> attackerStacks{{"三级骑兵", "5000000000", "12"},
+                                                            {"一级步兵", "7", "7"}};
+  EXPECT_EQ(view.attacker.stacks, attackerStacks);  // the order of the stacks before, not of the losses
+  const std::vector<actions::ReportGeneralRow> attackerGenerals{
+      {"甲", "0.5%"}, {"乙", "3%"}, {"丙", "12.5%"}};
+  EXPECT_EQ(view.attacker.generals, attackerGenerals);
+  const std::vector<actions::ReportStackRow> defenderStacks{{"二级弓兵", "40", "40"}};
+  EXPECT_EQ(view.defender.stacks, defenderStacks);
+  EXPECT_TRUE(view.defender.generals.empty());
+}
+
+TEST(BattleReportView, AStackTheLossesDoNotNameLostNothing) {
+  const actions::ReportSide side = actions::ReportSideRows(Texts({{"一级步兵", "9"}}), {}, {});
+  ASSERT_EQ(side.stacks.size(), 1U);
+  EXPECT_EQ(side.stacks[0].die, "0");
+}
+
+// A real battle: the player's army wipes out a garrison, whose stack then shows its whole count
+// under both numbers; an attacker without generals and a defender without soldiers list nothing.
+class BattleReportOfARealBattle : public ActionsTest {
+ protected:
+  CityModel& Target(int owner) {
+    state->cityList.push_back(std::make_shared<CityModel>(1, "空城", owner));
+    return *state->cityList[1];
+  }
+  AttrModel Army(std::initializer_list<std::pair<std::string, std::int64_t>> stacks) {
+    AttrModel attr;
+    attr.countryId = kPlayerCountryId;
+    attr.startCity = 0;
+    attr.endCity = 1;
+    for (const auto& [name, count] : stacks) {
+      auto stack = std::make_shared<SoldierModel>(name, 9);
+      stack->count = count;
+      attr.soldierList.Set(name, stack);
+    }
+    return attr;
+  }
+  actions::BattleReportView Reported() {
+    PlainPorts::Get().uiQueue.Drain();
+    const auto reports = PlainPorts::Get().dialogs.BattleReports();
+    EXPECT_EQ(reports.size(), 1U);
+    return reports.empty() ? actions::BattleReportView{} : actions::ReportView(reports.back());
+  }
+};
+
+TEST_F(BattleReportOfARealBattle, AWipedOutStackShowsItsWholeCountAsLost) {
+  CityModel& city = Target(kNobody);
+  auto garrison = std::make_shared<SoldierModel>("一级弓兵", 1);
+  garrison->count = 30;
+  city.soldierMap.Set(garrison->name, garrison);
+  auto general = std::make_shared<GeneralModel>();
+  general->name = "守将";
+  general->buff = 50;
+  city.generalList.push_back(general);
+  AttrModel attr = Army({{"九级步兵", 100000}});
+
+  ASSERT_TRUE(FightForCity(*state, attr, city));
+  const actions::BattleReportView view = Reported();
+  EXPECT_EQ(view.status, "进攻方胜利");
+  const std::vector<actions::ReportStackRow> defender{{"一级弓兵", "30", "30"}};
+  EXPECT_EQ(view.defender.stacks, defender);
+  const std::vector<actions::ReportGeneralRow> generals{{"守将", "0.5%"}};
+  EXPECT_EQ(view.defender.generals, generals);  // as it stood before the capture emptied the city
+  EXPECT_TRUE(view.attacker.generals.empty());
+}
+
+TEST_F(BattleReportOfARealBattle, AnArmyAgainstAnEmptyCityListsNoDefenders) {
+  CityModel& city = Target(kNobody);
+  AttrModel attr = Army({{"九级步兵", 10}});
+  ASSERT_TRUE(FightForCity(*state, attr, city));
+  const actions::BattleReportView view = Reported();
+  EXPECT_TRUE(view.defender.stacks.empty());
+  const std::vector<actions::ReportStackRow> attacker{{"九级步兵", "10", "0"}};
+  EXPECT_EQ(view.attacker.stacks, attacker);
+}
+
+}  // namespace
+}  // namespace orvan::testing
