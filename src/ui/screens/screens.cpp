@@ -4,7 +4,9 @@
 #include "ui/dialogs/setting_alerts.h"
 #include "ui/screens/back_key.h"
 #include "ui/screens/home_script.h"
+#include "ui/screens/journey_script.h"
 #include "ui/screens/main_script.h"
+#include "ui/screens/transport_script.h"
 #include "ui/screens/welcome_script.h"
 
 // The types of "import Orvan.Effects", as its QML module declares them.
@@ -47,6 +49,9 @@ const std::vector<RegisteredTemplate>& RegisteredTemplates() {
       {"dialog/setting/settingDialog", SettingAlert::Names(), {}},
       {"dialog/setting/HelpDialog", HelpAlert::Names(), {}},
       {"dialog/setting/WebTextDialog", WebTextAlert::Names(), {}},
+      {JourneyScript::kTemplate, JourneyScript::Names(), {}},
+      {SelectCityDialog::kTemplate, SelectCityDialog::Names(), {}},
+      {TransportScript::kTemplate, TransportScript::Names(), {}},
   };
   return templates;
 }
