@@ -1,10 +1,12 @@
 import QtQuick
 import Orvan
 
-// The frame of a picked row: a band of paper with its cancel button "more" at the right end.
+// The frame of a picked row: a band of paper with its cancel button "more" at the right end,
+// beside the first line of a row of two lines (so the second has the whole width).
 Item {
     id: row
     default property alias content: body.data
+    property bool twoLines: false
     width: parent ? parent.width : 900
     height: Theme.rowHeight
 
@@ -20,7 +22,7 @@ Item {
     Item {
         id: body
         x: 28
-        width: more.x - 48
+        width: row.twoLines ? row.width - 56 : more.x - 48
         height: parent.height
     }
     GameButton {
@@ -31,8 +33,7 @@ Item {
         width: 150
         height: 80
         fontSize: Theme.textSmall
-        anchors.right: parent.right
-        anchors.rightMargin: 14
-        anchors.verticalCenter: parent.verticalCenter
+        x: row.width - width - 14
+        y: row.twoLines ? 18 : (row.height - height) / 2
     }
 }

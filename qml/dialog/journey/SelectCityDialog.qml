@@ -27,7 +27,9 @@ Item {
             kind: "paper"
             width: 640
             fontSize: Theme.textLarge
+            // The owner's name alone is bold, as its markup asks.
             label.textFormat: Text.StyledText
+            label.font.weight: Font.Normal
         }
     }
 

@@ -16,6 +16,7 @@ Item {
     property Component generalItem: Component {
         PickRow {
             height: 150
+            twoLines: true
             GameText {
                 objectName: "name"
                 y: 14
@@ -33,7 +34,7 @@ Item {
                 height: 52
                 spacing: 14
                 Repeater {
-                    model: [["体力", "hp", 250], ["统帅", "command", 130], ["加成", "buff", 150]]
+                    model: [["体力", "hp", 260], ["统帅", "command", 130], ["加成", "buff", 170]]
                     Row {
                         id: cell
                         required property var modelData
@@ -93,6 +94,7 @@ Item {
         property string buttonText
         property bool styledValue: false
         property color valueColor: Theme.ink
+        property string placeholder
         height: 120
         radius: Theme.radius
         color: Theme.paperDeep
@@ -109,6 +111,16 @@ Item {
             verticalAlignment: Text.AlignVCenter
         }
         GameText {
+            x: 200
+            height: parent.height
+            visible: valueText.text.length === 0
+            text: line.placeholder
+            color: Theme.inkFaint
+            font.pixelSize: Theme.textSmall
+            verticalAlignment: Text.AlignVCenter
+        }
+        GameText {
+            id: valueText
             objectName: line.valueName
             x: 200
             width: setButton.x - x - 20
@@ -167,6 +179,7 @@ Item {
             buttonText: "选择城池"
             valueName: "cityTv"
             styledValue: true
+            placeholder: "尚未选择"
         }
         FieldLine {
             y: 276
@@ -175,6 +188,7 @@ Item {
             buttonName: "AddCost"
             buttonText: "输入铜钱"
             valueName: "costTv"
+            placeholder: "不携带"
             valueColor: Theme.gold
         }
 

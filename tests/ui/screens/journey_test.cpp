@@ -41,6 +41,7 @@ constexpr int kThreeStepsAway = 3;
 class JourneyTest : public UiHarness {
  protected:
   JourneyTest() {
+    stage_.Window().resize(450, 800);  // the phone-sized window
     StartNewGame("大汉");
     EXPECT_TRUE(Press("Holder/SubmitBox/success"));  // the first-visit hint
     GameStateLock lock;
