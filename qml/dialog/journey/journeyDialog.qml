@@ -127,7 +127,7 @@ Item {
             height: parent.height
             textFormat: line.styledValue ? Text.StyledText : Text.PlainText
             color: line.valueColor
-            font.family: line.styledValue ? Theme.textFont : Theme.titleFont
+            font.family: Theme.titleFont
             font.weight: line.styledValue ? Font.Normal : Font.Bold
             wrapMode: Text.NoWrap
             fontSizeMode: Text.HorizontalFit

@@ -346,6 +346,62 @@ TEST_F(JourneyTest, APickedDraftDroppedWithTheHomeSceneGivesItsPicksBack) {
   EXPECT_TRUE(State()->heldPicks.empty());
 }
 
+// Whether the text at `element` shows whole within its box.
+bool ShowsWhole(const Node& element) {
+  QQuickItem* text = element.TextElement().Item();
+  return text != nullptr && text->property("contentWidth").toDouble() <= text->width() + 0.5;
+}
+
+// Whether the list whose column is `column` is longer than its view, so it scrolls.
+bool Scrolls(const Node& column) {
+  QQuickItem* view = column.Item()->parentItem()->parentItem();
+  return view->property("contentHeight").toDouble() > view->height();
+}
+
+TEST_F(JourneyTest, AFullSetupFitsThePhoneWindowAndItsLongListsScroll) {
+  {
+    GameStateLock lock;
+    CityModel& origin = Origin();
+    origin.golds = 9999999999;
+    for (const auto& [name, count] : {std::pair{"一级步兵", 1234567890LL},
+                                      std::pair{"二级弓兵", 9876543210LL}, std::pair{"三级骑兵", 5LL}}) {
+      auto stack = std::make_shared<SoldierModel>(name, 1);
+      stack->count = count;
+      origin.soldierMap.Set(name, stack);
+    }
+    for (const char* name : {"诸葛孔明", "司马仲达", "周公瑾", "陆伯言"}) {
+      auto general = std::make_shared<GeneralModel>();
+      general->name = name;
+      general->hp = general->maxHp = 9999;
+      general->command = 100;
+      general->buff = 1234;
+      origin.generalList.push_back(general);
+    }
+  }
+  OpenFromHome();
+  ChooseNeighbour("RightCity");
+  EnterGold("9999999999");
+  ASSERT_TRUE(Press("addAllSoldier"));
+  ASSERT_TRUE(Press("Holder/SubmitBox/success"));
+  PickFood(200);
+  ASSERT_TRUE(Press("addAllGeneral"));
+  ASSERT_TRUE(Press("Holder/SubmitBox/success"));
+  Drain();
+  Shot("journey_full");
+
+  EXPECT_TRUE(Scrolls(At("soldierListBox")));
+  EXPECT_TRUE(Scrolls(At("generalListBox")));
+  for (const char* path :
+       {"cityTv", "costTv", "soldierListBox/二级弓兵/count", "soldierListBox/一级步兵/name",
+        "generalListBox/诸葛孔明/name", "generalListBox/诸葛孔明/hp", "generalListBox/诸葛孔明/buff"}) {
+    EXPECT_TRUE(ShowsWhole(At(path))) << path << " shows " << TextAt(path);
+  }
+  EXPECT_EQ(TextAt("generalListBox/诸葛孔明/buff"), "12.34%");
+
+  ASSERT_TRUE(Press("go"));
+  Shot("journey_go_question");
+}
+
 TEST(CountryMarkupTest, ReadsRedGreenBlueAlphaAndShowsEverythingElseAsItStands) {
   struct Case {
     std::string markup;

@@ -221,5 +221,34 @@ TEST_F(TransportTest, OnlyAPlayersCityIsATarget) {
   EXPECT_TRUE(ClockRuns()) << "a refused opening stops nothing";
 }
 
+TEST_F(TransportTest, ManyCitiesWithTenDigitAmountsScrollAndFit) {
+  const std::vector<std::string> names = {"长安", "洛阳城", "建业", "成都",  "襄阳城",
+                                          "江陵", "寿春",   "邺城", "许昌城"};
+  {
+    GameStateLock lock;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      Own(static_cast<int>(20 + i), names[i], 9999999999, 8888888888);
+    }
+  }
+  OpenForTarget();
+  Confirm("allGoods", "确认一键运输所有铜钱吗?");
+  Confirm("allFoods", "确认一键运输所有粮食吗?");
+  Drain();
+  Shot("transport_many");
+  QQuickItem* view = At("listBox").Item()->parentItem()->parentItem();
+  EXPECT_GT(view->property("contentHeight").toDouble(), view->height()) << "the long list scrolls";
+  for (const char* child : {"name", "beGoods", "beFoods", "goods", "foods"}) {
+    const std::string path = "listBox/许昌城/" + std::string(child);
+    QQuickItem* text = At(path).TextElement().Item();
+    ASSERT_NE(text, nullptr) << path;
+    EXPECT_LE(text->property("contentWidth").toDouble(), text->width() + 0.5)
+        << path << " shows " << TextAt(path);
+  }
+  ASSERT_TRUE(Press("listBox/许昌城/more"));
+  Shot("transport_menu");
+  ASSERT_TRUE(Press(kMenuEntry + std::string("添加铜钱")));
+  Shot("transport_slider");
+}
+
 }  // namespace
 }  // namespace orvan::ui
