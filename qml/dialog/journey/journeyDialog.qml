@@ -62,6 +62,83 @@ Item {
         }
     }
 
+    // The frame of a picked row: a band of paper with its cancel button "more" at the right end,
+    // beside the first line of a row of two lines (so the second has the whole width).
+    component PickRow: Item {
+        id: row
+        default property alias content: body.data
+        property bool twoLines: false
+        width: parent ? parent.width : 900
+        height: Theme.rowHeight
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: 5
+            anchors.bottomMargin: 5
+            radius: Theme.radius
+            color: Theme.paperDeep
+            border.color: Theme.paperEdge
+            border.width: 2
+        }
+        Item {
+            id: body
+            x: 28
+            width: row.twoLines ? row.width - 56 : more.x - 48
+            height: parent.height
+        }
+        GameButton {
+            id: more
+            objectName: "more"
+            text: "取消"
+            kind: "paper"
+            width: 150
+            height: 80
+            fontSize: Theme.textSmall
+            x: row.width - width - 14
+            y: row.twoLines ? 18 : (row.height - height) / 2
+        }
+    }
+
+    // One list of the expedition setup: its title and buttons on top, the picked rows below in a
+    // scrolling list whose column is named `contentName`.
+    component PickSection: Item {
+        id: section
+        property string title
+        property alias contentName: list.contentName
+        property alias emptyText: list.emptyText
+        default property alias buttons: buttonRow.data
+        property int headerHeight: 100
+
+        TitleText {
+            x: 8
+            text: section.title
+            height: section.headerHeight
+            font.pixelSize: Theme.textLarge
+            color: Theme.vermilionDeep
+        }
+        Row {
+            id: buttonRow
+            anchors.right: parent.right
+            height: section.headerHeight
+            spacing: 20
+        }
+        Rectangle {
+            y: section.headerHeight
+            width: parent.width
+            height: parent.height - section.headerHeight
+            radius: Theme.radius
+            color: Qt.lighter(Theme.paper, 1.03)
+            border.color: Theme.paperEdge
+            border.width: 3
+            RowList {
+                id: list
+                anchors.fill: parent
+                anchors.margins: 14
+                spacing: 0
+            }
+        }
+    }
+
     component CountRow: PickRow {
         GameText {
             objectName: "name"

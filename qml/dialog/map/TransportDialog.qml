@@ -51,6 +51,17 @@ Item {
         }
     }
 
+    // An amount in its cell: digits are all of one width, so a number longer than ten digits is
+    // set smaller by its length, which costs far less than fitting its laid-out text.
+    component Amount: Text {
+        width: 270
+        height: 52
+        font.family: Theme.textFont
+        font.pixelSize: Math.min(Theme.textSize, width / (0.6 * Math.max(text.length, 1)))
+        textFormat: Text.PlainText
+        verticalAlignment: Text.AlignVCenter
+    }
+
     // "现有" or "运送": gold and food side by side, each wide enough for ten digits.
     component AmountLine: Row {
         id: amounts
@@ -63,27 +74,9 @@ Item {
         spacing: 14
         GameText { text: amounts.caption; width: 90; height: 52; color: Theme.inkFaint; font.pixelSize: Theme.textSmall; verticalAlignment: Text.AlignVCenter }
         GameText { text: "铜钱"; width: 76; height: 52; color: Theme.gold; font.pixelSize: Theme.textSmall; verticalAlignment: Text.AlignVCenter }
-        GameText {
-            objectName: amounts.goldName
-            width: 270; height: 52
-            color: amounts.tone
-            font.pixelSize: Theme.textSize
-            wrapMode: Text.NoWrap
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 22
-            verticalAlignment: Text.AlignVCenter
-        }
+        Amount { objectName: amounts.goldName; color: amounts.tone }
         GameText { text: "粮食"; width: 76; height: 52; color: Theme.jade; font.pixelSize: Theme.textSmall; verticalAlignment: Text.AlignVCenter }
-        GameText {
-            objectName: amounts.foodName
-            width: 270; height: 52
-            color: amounts.tone
-            font.pixelSize: Theme.textSize
-            wrapMode: Text.NoWrap
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 22
-            verticalAlignment: Text.AlignVCenter
-        }
+        Amount { objectName: amounts.foodName; color: amounts.tone }
     }
 
     InkLandscape { anchors.fill: parent; mist: 0.7 }
