@@ -3,6 +3,8 @@
 // what is held while the screen is open (a save, the home scene reloaded under it).
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <cmath>
 #include <filesystem>
@@ -115,6 +117,13 @@ class JourneyTest : public UiHarness {
     ASSERT_TRUE(Press("selectCity"));
     ASSERT_TRUE(Press("Box/cityList/" + side));
   }
+  void PressBackKey() {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&stage_.Window(), &press);
+    QCoreApplication::sendEvent(&stage_.Window(), &release);
+    Drain();
+  }
   int RowsOf(const std::string& box) { return static_cast<int>(At(box).Children().size()); }
 
   GeneralPtr general_;
@@ -145,6 +154,17 @@ TEST_F(JourneyTest, PicksLeaveTheCityAtOnceAndBackGivesThemAllBack) {
   EXPECT_EQ(FoodInCity(), 200);
   EXPECT_EQ(Origin().generalList, GeneralList{general_});
   EXPECT_TRUE(State()->heldPicks.empty());
+}
+
+TEST_F(JourneyTest, TheBackKeyLeavesTheNeighbourChoiceThenTheScreenGivingThePicksBack) {
+  OpenFromHome();
+  PickSoldiers("一级步兵", 30);
+  ASSERT_TRUE(Press("selectCity"));
+  PressBackKey();
+  EXPECT_EQ(Dialogs(), std::vector<std::string>{kJourney});
+  PressBackKey();
+  EXPECT_TRUE(Dialogs().empty());
+  EXPECT_EQ(InCity("一级步兵"), 100);
 }
 
 TEST_F(JourneyTest, ARemovedPickGoesBackAloneAfterItsQuestion) {

@@ -2,6 +2,9 @@
 // sliders, the screen's four buttons, the convoys carried out, and the clock, which stands still
 // while the screen is open and runs again afterwards only if it ran before.
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include "model/attr_model.h"
 #include "model/city_model.h"
 #include "model/common.h"
@@ -189,6 +192,20 @@ TEST_F(TransportTest, BothWaysOutRestartTheClockOnlyIfItRanAtTheOpening) {
     City(kThreeStepsAway).golds = 300;
     City(kNextDoor).golds = 500;
   }
+}
+
+TEST_F(TransportTest, TheBackKeyLeavesLikeBackAndRestartsTheRunningClock) {
+  OpenForTarget();
+  Confirm("allGoods", "确认一键运输所有铜钱吗?");
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(&stage_.Window(), &press);
+  QCoreApplication::sendEvent(&stage_.Window(), &release);
+  Drain();
+  EXPECT_TRUE(Dialogs().empty());
+  EXPECT_TRUE(State()->attrList.empty());
+  EXPECT_EQ(City(kNextDoor).golds, 500);
+  EXPECT_TRUE(ClockRuns()) << "it ran when the screen opened";
 }
 
 TEST_F(TransportTest, ASingleCityCarriesOutNothingAndStillSucceeds) {
