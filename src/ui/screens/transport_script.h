@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "actions/transport_plan.h"
 #include "ui/screens/screen.h"
