@@ -117,7 +117,7 @@ Item {
             y: 206
             width: parent.width
             height: 50
-            text: "游戏已暂停，离开后继续"
+            text: "运输安排期间，时间停止流逝"
             color: Theme.inkFaint
             font.pixelSize: Theme.textSmall
             horizontalAlignment: Text.AlignHCenter
