@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "model/records_fwd.h"
 #include "ui/dialogs/alert.h"
 
 namespace orvan::ui {
@@ -23,6 +24,12 @@ class ScenesUtils : public Alert {
   static T* ShowScreen(const std::string& templatePath, Args&&... args) {
     return Open<T>(templatePath, std::forward<Args>(args)...);
   }
+
+  // The expedition setup on the current city, with no target yet, or with `city` as its target.
+  static void Showjourney();
+  static void Showjourney(const CityPtr& city);
+  // The transport screen for the player's city `cityId`.
+  static void ShowTransport(int cityId);
 };
 
 }  // namespace orvan::ui

@@ -5,7 +5,9 @@
 #include "ui/dialogs/setting_alerts.h"
 #include "ui/screens/back_key.h"
 #include "ui/screens/home_script.h"
+#include "ui/screens/journey_script.h"
 #include "ui/screens/main_script.h"
+#include "ui/screens/transport_script.h"
 #include "ui/screens/welcome_script.h"
 
 // The types of "import Orvan.Effects", as its QML module declares them.
@@ -49,6 +51,9 @@ const std::vector<RegisteredTemplate>& RegisteredTemplates() {
       {"dialog/setting/HelpDialog", HelpAlert::Names(), {}},
       {"dialog/setting/WebTextDialog", WebTextAlert::Names(), {}},
       {"dialog/journey/attrLog", AttrLogDialog::Names(), {}},
+      {JourneyScript::kTemplate, JourneyScript::Names(), {}},
+      {SelectCityDialog::kTemplate, SelectCityDialog::Names(), {}},
+      {TransportScript::kTemplate, TransportScript::Names(), {}},
   };
   return templates;
 }

@@ -1,0 +1,137 @@
+// Opening the expedition setup and the transport screen, offscreen with the software renderer:
+// from the opener's call to the screen drawn in a frame, then closed again, beside the two-button
+// dialog opened and measured the same way in the same run.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <memory>
+#include <string>
+
+#include "model/city_model.h"
+#include "model/common.h"
+#include "model/game_state_lock.h"
+#include "model/general_model.h"
+#include "model/orvan_global.h"
+#include "model/soldier_model.h"
+#include "qtports/qt_ports.h"
+#include "ui/dialogs/alert.h"
+#include "ui/kit/game_fonts.h"
+#include "ui/kit/stage.h"
+#include "ui/kit/ui_timers.h"
+#include "ui/screens/scenes_utils.h"
+#include "ui/screens/screens.h"
+#include "ui/testing/ui_driver.h"
+
+namespace {
+
+using orvan::ui::ScenesUtils;
+
+// The transport screen lists this many source cities.
+constexpr int kSourceCities = 20;
+
+// A new game on the home scene whose capital holds three stacks and four generals, and whose
+// country holds kSourceCities more cities with gold and food.
+struct ScreenBench {
+  orvan::QtPorts ports;
+  orvan::ui::SteppedTimers timers;
+  orvan::ui::Stage stage{QSize(450, 800)};
+  orvan::ui::UiDriver driver{stage};
+  int capital = 0;
+  orvan::CityPtr target;
+
+  ScreenBench() {
+    ports.Install();
+    orvan::ui::RegisterScreens(stage);
+    stage.SetTimers(&timers);
+    stage.Window().show();
+    orvan::StatePtr state = orvan::OrvanGlobal::GetInstance();
+    state->StartNewGame("大汉");
+    state->isOne = true;
+    stage.LoadScene("Home");
+    {
+      orvan::GameStateLock lock;
+      state->StopGame();
+      capital = state->selectId;
+      orvan::CityModel& city = state->City(capital);
+      for (const char* name : {"一级步兵", "一级弓兵", "一级骑兵"}) {
+        auto stack = std::make_shared<orvan::SoldierModel>(name, 1);
+        stack->count = 1000;
+        city.soldierMap.Set(name, stack);
+      }
+      for (int i = 0; i < 4; ++i) {
+        auto general = std::make_shared<orvan::GeneralModel>();
+        general->name = "武将" + std::to_string(i + 1);
+        city.generalList.push_back(general);
+      }
+      int owned = 0;
+      for (const orvan::CityPtr& other : state->cityList) {
+        if (owned == kSourceCities) break;
+        if (other->id == capital) continue;
+        other->ascription = orvan::kPlayerCountryId;
+        other->golds = 123456789;
+        other->AddProp(orvan::Common::kFood, 987654321);
+        ++owned;
+      }
+      target = state->cityList[capital == 0 ? 1 : 0];
+    }
+    driver.Settle();
+  }
+  // Made on first use and dropped by main while the application still exists.
+  static std::unique_ptr<ScreenBench>& Instance() {
+    static std::unique_ptr<ScreenBench> bench;
+    return bench;
+  }
+  static ScreenBench& Get() {
+    if (!Instance()) Instance() = std::make_unique<ScreenBench>();
+    return *Instance();
+  }
+  // Builds with `open`, draws a frame, then closes whatever opened.
+  template <typename Open>
+  void Run(benchmark::State& state, Open open) {
+    for (auto _ : state) {
+      open();
+      driver.Settle();
+      benchmark::DoNotOptimize(stage.Grab());
+      state.PauseTiming();
+      for (const orvan::ui::Node& instance : stage.Instances()) instance.Destroy();
+      driver.Settle();
+      state.ResumeTiming();
+    }
+  }
+};
+
+void BM_Reference_DoubleDialog(benchmark::State& s) {
+  ScreenBench::Get().Run(s, [] { orvan::ui::Alert::ShowDoubleDialog("", "确认一键全部上阵吗？"); });
+}
+void BM_Screen_JourneyFromHome(benchmark::State& s) {
+  ScreenBench::Get().Run(s, [] { ScenesUtils::Showjourney(); });
+}
+void BM_Screen_JourneyFromTheMap(benchmark::State& s) {
+  ScreenBench& bench = ScreenBench::Get();
+  bench.Run(s, [&] { ScenesUtils::Showjourney(bench.target); });
+}
+void BM_Screen_Transport20Cities(benchmark::State& s) {
+  ScreenBench& bench = ScreenBench::Get();
+  bench.Run(s, [&] { ScenesUtils::ShowTransport(bench.capital); });
+}
+BENCHMARK(BM_Reference_DoubleDialog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen_JourneyFromHome)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen_JourneyFromTheMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen_Transport20Cities)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QUICK_BACKEND", "software");
+  QGuiApplication app(argc, argv);
+  orvan::ui::LoadGameFonts(orvan::ui::AssetDir());
+  orvan::ui::RegisterEffects();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  ScreenBench::Instance().reset();
+  orvan::OrvanGlobal::DropInstance();
+  return 0;
+}

@@ -1,0 +1,300 @@
+#include "ui/screens/journey_script.h"
+
+#include <QPointer>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "model/city_model.h"
+#include "model/game_state_lock.h"
+#include "model/general_model.h"
+#include "model/orvan_global.h"
+#include "model/prop_model.h"
+#include "model/soldier_model.h"
+#include "ui/kit/rows.h"
+#include "ui/kit/stage.h"
+#include "ui/screens/country_markup.h"
+#include "ui/screens/scenes_utils.h"
+
+namespace orvan::ui {
+namespace {
+
+void ShowOutcome(const actions::Outcome& outcome) {
+  if (!outcome.text.empty()) Alert::ShowToast(outcome.text);
+}
+
+// A text element that shows the lists' markup (a neighbour's owner in colour and bold).
+void SetStyledText(const Node& element, const std::string& markup) {
+  if (Node text = element.TextElement()) text.Item()->setProperty("text", StyledTextFromMarkup(markup));
+}
+
+// The four neighbour buttons, in the order NeighbourChoice gives the sides.
+constexpr std::array<const char*, 4> kNeighbourButtons = {"Box/cityList/TopCity", "Box/cityList/BottomCity",
+                                                          "Box/cityList/LeftCity", "Box/cityList/RightCity"};
+
+// The setup on the current city, or nothing (with the refusal shown) when no draft may start there.
+JourneyScript* OpenJourney() {
+  StatePtr state = OrvanGlobal::GetInstance();
+  int originId = 0;
+  {
+    GameStateLock lock;
+    originId = state->selectId;
+  }
+  if (actions::Outcome origin = actions::ExpeditionDraft::CheckOrigin(*state, originId); !origin.done) {
+    ShowOutcome(origin);
+    return nullptr;
+  }
+  return ScenesUtils::ShowScreen<JourneyScript>(JourneyScript::kTemplate);
+}
+
+}  // namespace
+
+void ScenesUtils::Showjourney() { OpenJourney(); }
+
+void ScenesUtils::Showjourney(const CityPtr& city) {
+  if (JourneyScript* screen = OpenJourney()) screen->ChangeCity(city);
+}
+
+JourneyScript::JourneyScript(const Node& root)
+    : Screen(root), draft_(std::make_unique<actions::ExpeditionDraft>(*OrvanGlobal::GetInstance())) {}
+
+// The draft gives back whatever it still holds as it goes.
+JourneyScript::~JourneyScript() = default;
+
+void JourneyScript::Opened() {
+  Find("selectCity").OnClick([this] {
+    SelectLocation([self = QPointer<JourneyScript>(this)](int cityId, const std::string& label) {
+      if (!self) return;
+      ShowOutcome(self->draft_->ChooseTarget(cityId, label));
+      self->ShowTarget();
+    });
+  });
+  Find("addSoldier").OnClick([this] { AddSoldier(); });
+  Find("addAllSoldier").OnClick([this] { AddAllSoldier(); });
+  Find("addProp").OnClick([this] { AddProp(); });
+  Find("addGeneral").OnClick([this] { AddGeneral(); });
+  Find("addAllGeneral").OnClick([this] { AddAllGeneral(); });
+  Find("AddCost").OnClick([this] { AddCost(); });
+  Find("go").OnClick([this] { Go(); });
+  ShowTarget();
+  ShowGold();
+  ShowSoldierList();
+  ShowPropList();
+  ShowGeneralList();
+}
+
+void JourneyScript::Back() {
+  ShowOutcome(draft_->Back());
+  Close();
+}
+
+void JourneyScript::ChangeCity(const CityPtr& city) {
+  if (!city) return;
+  int cityId = 0;
+  {
+    GameStateLock lock;
+    cityId = city->id;
+  }
+  ShowOutcome(draft_->ChooseTarget(cityId));
+  ShowTarget();
+}
+
+void JourneyScript::SelectLocation(std::function<void(int cityId, const std::string& label)> callback) {
+  Stage::Current().Show<SelectCityDialog>(SelectCityDialog::kTemplate, draft_->OriginId(),
+                                          std::move(callback));
+}
+
+void JourneyScript::ShowTarget() { SetStyledText(Find("cityTv"), draft_->TargetLabel()); }
+
+void JourneyScript::ShowGold() { Find("costTv").SetText(draft_->GoldText()); }
+
+void JourneyScript::ShowSoldierList() {
+  RebuildRows(Find("soldierListBox"), RowSource::RowTemplate(Root(), "soldierItem"), draft_->SoldierRows(),
+              [this](const Node& row, const actions::PickRow& pick) {
+                row.SetName(pick.name);  // so a script can pick it by path
+                row.SetText("name", pick.name);
+                row.SetText("count", pick.count);
+                row.Find("more").OnClick([self = QPointer<JourneyScript>(this), name = pick.name] {
+                  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kRemoveSoldiersQuestion,
+                                          [self, name] {
+                                            if (!self) return;
+                                            ShowOutcome(self->draft_->RemoveSoldiers(name));
+                                            self->ShowSoldierList();
+                                          });
+                });
+              });
+}
+
+void JourneyScript::ShowPropList() {
+  RebuildRows(Find("propListBox"), RowSource::RowTemplate(Root(), "propItem"), draft_->GoodsRows(),
+              [this](const Node& row, const actions::PickRow& pick) {
+                row.SetName(pick.name);  // so a script can pick it by path
+                row.SetText("name", pick.name);
+                row.SetText("count", pick.count);
+                row.Find("more").OnClick([self = QPointer<JourneyScript>(this), name = pick.name] {
+                  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kRemoveGoodsQuestion, [self, name] {
+                    if (!self) return;
+                    ShowOutcome(self->draft_->RemoveGoods(name));
+                    self->ShowPropList();
+                  });
+                });
+              });
+}
+
+void JourneyScript::ShowGeneralList() {
+  RebuildRows(Find("generalListBox"), RowSource::RowTemplate(Root(), "generalItem"), draft_->GeneralRows(),
+              [this](const Node& row, const actions::GeneralRow& general) {
+                row.SetName(general.name);
+                row.SetText("name", general.name);
+                row.SetText("hp", general.hp);
+                row.SetText("command", general.command);
+                row.SetText("buff", general.buff);
+                std::string question;
+                {
+                  GameStateLock lock;
+                  question = actions::RemoveGeneralQuestion(*general.general);
+                }
+                row.Find("more").OnClick([self = QPointer<JourneyScript>(this), picked = general.general,
+                                          question = std::move(question)] {
+                  Alert::ShowDoubleDialog(Alert::kDefaultTitle, question, [self, picked] {
+                    if (!self) return;
+                    ShowOutcome(self->draft_->RemoveGeneral(picked));
+                    self->ShowGeneralList();
+                  });
+                });
+              });
+}
+
+void JourneyScript::AddSoldier() {
+  Alert::ShowSelectSoldierListDialog(
+      draft_->StacksToPick(), actions::kPickTitle,
+      [self = QPointer<JourneyScript>(this)](const SoldierPtr& stack) {
+        std::string name;
+        std::int64_t count = 0;
+        {
+          GameStateLock lock;
+          name = stack->name;
+          count = stack->count;
+        }
+        Alert::ShowSliderDiaog(count, actions::kSoldierAmountTitle, [self, name](std::int64_t amount) {
+          if (!self) return;
+          ShowOutcome(self->draft_->AddSoldiers(name, amount));
+          self->ShowSoldierList();
+        });
+      });
+}
+
+void JourneyScript::AddAllSoldier() {
+  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kAddAllQuestion,
+                          [self = QPointer<JourneyScript>(this)] {
+                            if (!self) return;
+                            ShowOutcome(self->draft_->AddAllSoldiers());
+                            self->ShowSoldierList();
+                          });
+}
+
+void JourneyScript::AddProp() {
+  Alert::ShowSelectPropListDialog(draft_->GoodsToPick(), actions::kPickTitle,
+                                  [self = QPointer<JourneyScript>(this)](const PropPtr& item) {
+                                    std::string name;
+                                    std::int64_t count = 0;
+                                    {
+                                      GameStateLock lock;
+                                      name = item->name;
+                                      count = item->count;
+                                    }
+                                    Alert::ShowSliderDiaog(
+                                        count, actions::kGoodsAmountTitle, [self, name](std::int64_t amount) {
+                                          if (!self) return;
+                                          ShowOutcome(self->draft_->AddGoods(name, amount));
+                                          self->ShowPropList();
+                                        });
+                                  });
+}
+
+void JourneyScript::AddGeneral() {
+  Alert::ShowSelectGeneralListDialog(draft_->GeneralsToPick(), actions::kPickTitle,
+                                     [self = QPointer<JourneyScript>(this)](const GeneralPtr& general) {
+                                       if (!self) return;
+                                       ShowOutcome(self->draft_->AddGeneral(general));
+                                       self->ShowGeneralList();
+                                     });
+}
+
+void JourneyScript::AddAllGeneral() {
+  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kAddAllQuestion,
+                          [self = QPointer<JourneyScript>(this)] {
+                            if (!self) return;
+                            ShowOutcome(self->draft_->AddAllGenerals());
+                            self->ShowGeneralList();
+                          });
+}
+
+void JourneyScript::AddCost() {
+  Alert::ShowNumberInputDialog(actions::kGoldPrompt, "",
+                               [self = QPointer<JourneyScript>(this)](const std::string& text) {
+                                 if (!self) return;
+                                 ShowOutcome(self->draft_->EnterGold(text));
+                                 self->ShowGold();
+                               });
+}
+
+void JourneyScript::Go() {
+  const actions::GoCheck check = draft_->CheckGo();
+  if (!check.outcome.done) {
+    ShowOutcome(check.outcome);
+    return;
+  }
+  Alert::ShowDoubleDialog(Alert::kDefaultTitle, check.quote.question, [self = QPointer<JourneyScript>(this)] {
+    if (!self) return;
+    const actions::Outcome sent = self->draft_->Go();
+    ShowOutcome(sent);
+    if (!sent.done) return;
+    self->ShowGold();
+    self->ShowSoldierList();
+    self->ShowPropList();
+    self->ShowGeneralList();
+    self->Close();
+  });
+}
+
+TemplateNames JourneyScript::Names() {
+  TemplateNames names{.elements = {Screen::BackName(),
+                                   {"cityTv", ElementKind::kText},
+                                   {"costTv", ElementKind::kText},
+                                   {"soldierListBox", ElementKind::kElement},
+                                   {"propListBox", ElementKind::kElement},
+                                   {"generalListBox", ElementKind::kElement}},
+                      .rowTemplates = {"soldierItem", "propItem", "generalItem"}};
+  for (const char* button : {"selectCity", "addSoldier", "addAllSoldier", "addProp", "addGeneral",
+                             "addAllGeneral", "AddCost", "go"}) {
+    names.elements.push_back({button, ElementKind::kButton});
+  }
+  return names;
+}
+
+SelectCityDialog::SelectCityDialog(const Node& root, int cityId, Choice callback)
+    : Component(root), cityId_(cityId), callback_(std::move(callback)) {}
+
+void SelectCityDialog::Open() {
+  Find("Box/back").OnClick([this] { Alert::Dismiss(Root()); });
+  const auto options = actions::NeighbourChoice(*OrvanGlobal::GetInstance(), cityId_);
+  for (std::size_t side = 0; side < options.size(); ++side) {
+    Node button = Find(kNeighbourButtons[side]);
+    button.SetActive(options[side].has_value());
+    if (!options[side]) continue;
+    SetStyledText(button, options[side]->label);
+    button.OnClick([this, option = *options[side]] {
+      if (callback_) callback_(option.cityId, option.label);
+      Alert::Dismiss(Root());
+    });
+  }
+}
+
+TemplateNames SelectCityDialog::Names() {
+  TemplateNames names{.elements = {{"Box/back", ElementKind::kButton}}};
+  for (const char* button : kNeighbourButtons) names.elements.push_back({button, ElementKind::kButton});
+  return names;
+}
+
+}  // namespace orvan::ui
