@@ -143,7 +143,7 @@ void JourneyScript::ShowPropList() {
 
 void JourneyScript::ShowGeneralList() {
   RebuildRows(Find("generalListBox"), RowSource::RowTemplate(Root(), "generalItem"), draft_->GeneralRows(),
-              [this](const Node& row, const actions::GeneralRow& general) {
+              [this](const Node& row, const actions::PickedGeneralRow& general) {
                 row.SetName(general.name);
                 row.SetText("name", general.name);
                 row.SetText("hp", general.hp);
