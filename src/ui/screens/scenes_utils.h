@@ -23,6 +23,10 @@ class ScenesUtils : public Alert {
   static T* ShowScreen(const std::string& templatePath, Args&&... args) {
     return Open<T>(templatePath, std::forward<Args>(args)...);
   }
+
+  // The home screen's `soldier` and `warehouse` buttons: the current city's soldiers and goods.
+  static void ShowSoldier();
+  static void ShowWarehouse();
 };
 
 }  // namespace orvan::ui

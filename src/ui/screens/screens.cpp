@@ -5,6 +5,10 @@
 #include "ui/screens/back_key.h"
 #include "ui/screens/home_script.h"
 #include "ui/screens/main_script.h"
+#include "ui/screens/soldier_alert.h"
+#include "ui/screens/soldier_script.h"
+#include "ui/screens/warehouse_alert.h"
+#include "ui/screens/warehouse_script.h"
 #include "ui/screens/welcome_script.h"
 
 // The types of "import Orvan.Effects", as its QML module declares them.
@@ -47,6 +51,14 @@ const std::vector<RegisteredTemplate>& RegisteredTemplates() {
       {"dialog/setting/settingDialog", SettingAlert::Names(), {}},
       {"dialog/setting/HelpDialog", HelpAlert::Names(), {}},
       {"dialog/setting/WebTextDialog", WebTextAlert::Names(), {}},
+      {SoldierScript::kTemplate, SoldierScript::Names(), {}},
+      {SoldierAlert::kCreateTemplate, SoldierCreateAlert::Names(), {}},
+      {SoldierAlert::kCreateItemTemplate, SoldierCreateAlert::ItemNames(), {}},
+      {WarehouseScript::kTemplate, WarehouseScript::Names(), {}},
+      {WarehouseAlert::kQueueTemplate, WarehouseQueueAlert::Names(), {}},
+      {WarehouseAlert::kQueueItemTemplate, WarehouseQueueAlert::ItemNames(), {}},
+      {WarehouseAlert::kProductsTemplate, WarehouseProductsAlert::Names(), {}},
+      {WarehouseAlert::kProductItemTemplate, WarehouseProductsAlert::ItemNames(), {}},
   };
   return templates;
 }
