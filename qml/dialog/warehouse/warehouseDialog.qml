@@ -9,7 +9,7 @@ Item {
     readonly property string backButton: "back"
 
     // The columns of a goods row and of their heading, in canvas units; the last holds "more".
-    readonly property var goodsColumns: [300, 230, 150, 90, 160]
+    readonly property var goodsColumns: [290, 220, 150, 90, 160]
 
     // A cell of a table row: one line, shrunk to fit its width rather than clipped.
     component Cell: GameText {

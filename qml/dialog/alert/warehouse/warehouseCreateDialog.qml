@@ -28,7 +28,7 @@ Item {
             anchors.top: title.bottom
             height: 52
             Repeater {
-                model: [["产品", 320], ["数量", 190], ["剩余时间", 220]]
+                model: [["产品", 300], ["数量", 170], ["剩余时间", 220]]
                 GameText {
                     required property var modelData
                     width: modelData[1]

@@ -26,8 +26,8 @@ Item {
     }
     Row {
         anchors.fill: parent
-        Cell { objectName: "name"; width: 320; color: Theme.vermilionDeep; font.family: Theme.titleFont; font.weight: Font.Bold }
-        Cell { objectName: "count"; width: 190; color: Theme.jade; font.weight: Font.Bold }
+        Cell { objectName: "name"; width: 300; color: Theme.vermilionDeep; font.family: Theme.titleFont; font.weight: Font.Bold }
+        Cell { objectName: "count"; width: 170; color: Theme.jade; font.weight: Font.Bold }
         Cell { objectName: "time"; width: 220; color: Theme.inkSoft }
     }
     GameButton {
