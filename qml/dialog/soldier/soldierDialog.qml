@@ -8,18 +8,9 @@ Item {
     // What the back key presses.
     readonly property string backButton: "back"
 
-    // The columns of a stack row and of their heading, in canvas units.
-    readonly property var stackColumns: [240, 120, 130, 130, 130, 150]
-
-    // A cell of a table row: one line, shrunk to fit its width rather than clipped.
-    component Cell: GameText {
-        height: parent ? parent.height : Theme.rowHeight
-        wrapMode: Text.NoWrap
-        verticalAlignment: Text.AlignVCenter
-        horizontalAlignment: Text.AlignHCenter
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 22
-    }
+    // The columns of a stack row and of their heading, in canvas units: wide enough for a
+    // ten-digit count and a four-digit strength at the row's type size.
+    readonly property var stackColumns: [230, 90, 100, 100, 100, 250]
 
     // One stack stationed in the city; the row itself is the button (a press asks to dismiss it).
     property Component tempItem: Component {
@@ -39,12 +30,12 @@ Item {
             }
             Row {
                 anchors.fill: parent
-                Cell { objectName: "name"; width: screen.stackColumns[0]; color: Theme.vermilionDeep; font.family: Theme.titleFont; font.weight: Font.Bold }
-                Cell { objectName: "type"; width: screen.stackColumns[1]; color: Theme.inkSoft }
-                Cell { objectName: "hp"; width: screen.stackColumns[2] }
-                Cell { objectName: "attr"; width: screen.stackColumns[3] }
-                Cell { objectName: "def"; width: screen.stackColumns[4] }
-                Cell { objectName: "count"; width: screen.stackColumns[5]; color: Theme.jade; font.weight: Font.Bold }
+                RowCell { objectName: "name"; width: screen.stackColumns[0]; color: Theme.vermilionDeep; font.family: Theme.titleFont; font.weight: Font.Bold }
+                RowCell { objectName: "type"; width: screen.stackColumns[1]; color: Theme.inkSoft }
+                RowCell { objectName: "hp"; width: screen.stackColumns[2] }
+                RowCell { objectName: "attr"; width: screen.stackColumns[3] }
+                RowCell { objectName: "def"; width: screen.stackColumns[4] }
+                RowCell { objectName: "count"; width: screen.stackColumns[5]; color: Theme.jade; font.weight: Font.Bold }
             }
             MouseArea {
                 id: press
@@ -81,7 +72,7 @@ Item {
                 width: parent.width - 56 - 230
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
-                Cell {
+                RowCell {
                     objectName: "name"
                     width: parent.width
                     height: 60
@@ -93,11 +84,11 @@ Item {
                 Row {
                     width: parent.width
                     height: 52
-                    Cell { objectName: "count"; width: parent.width * 0.38; height: 52; horizontalAlignment: Text.AlignLeft; font.pixelSize: Theme.textSmall }
-                    Cell { objectName: "time"; width: parent.width * 0.62; height: 52; horizontalAlignment: Text.AlignLeft; font.pixelSize: Theme.textSmall; color: Theme.inkSoft }
+                    RowCell { objectName: "count"; width: parent.width * 0.38; height: 52; fits: true; horizontalAlignment: Text.AlignLeft; size: Theme.textSmall }
+                    RowCell { objectName: "time"; width: parent.width * 0.62; height: 52; fits: true; horizontalAlignment: Text.AlignLeft; size: Theme.textSmall; color: Theme.inkSoft }
                 }
             }
-            GameButton {
+            RowButton {
                 objectName: "more"
                 anchors.right: parent.right
                 anchors.rightMargin: 24
@@ -106,7 +97,6 @@ Item {
                 height: 100
                 text: "操作"
                 kind: "paper"
-                fontSize: Theme.textSize
             }
         }
     }
@@ -156,14 +146,14 @@ Item {
             height: 56
             Repeater {
                 model: ["名称", "兵种", "生命", "攻击", "防御", "数量"]
-                Cell {
+                RowCell {
                     required property string modelData
                     required property int index
                     width: screen.stackColumns[index]
                     height: 56
                     text: modelData
                     color: Theme.inkFaint
-                    font.pixelSize: Theme.textSmall
+                    size: Theme.textSmall
                 }
             }
         }

@@ -8,18 +8,9 @@ Item {
     // What the back key presses.
     readonly property string backButton: "back"
 
-    // The columns of a goods row and of their heading, in canvas units; the last holds "more".
+    // The columns of a goods row and of their heading, in canvas units (a ten-digit stock fits its
+    // column); the last holds "more".
     readonly property var goodsColumns: [290, 220, 150, 90, 160]
-
-    // A cell of a table row: one line, shrunk to fit its width rather than clipped.
-    component Cell: GameText {
-        height: parent ? parent.height : Theme.rowHeight
-        wrapMode: Text.NoWrap
-        verticalAlignment: Text.AlignVCenter
-        horizontalAlignment: Text.AlignHCenter
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 22
-    }
 
     // One kind of goods: its name, stock, price and whether it is for sale, and its menu.
     property Component tempItem: Component {
@@ -37,21 +28,20 @@ Item {
             }
             Row {
                 anchors.fill: parent
-                Cell { objectName: "name"; width: screen.goodsColumns[0]; color: Theme.vermilionDeep; font.family: Theme.titleFont; font.weight: Font.Bold }
-                Cell { objectName: "count"; width: screen.goodsColumns[1]; color: Theme.jade; font.weight: Font.Bold }
-                Cell { objectName: "price"; width: screen.goodsColumns[2] }
-                Cell { objectName: "isSale"; width: screen.goodsColumns[3]; color: Theme.inkSoft }
+                RowCell { objectName: "name"; width: screen.goodsColumns[0]; size: 38; color: Theme.vermilionDeep; font.family: Theme.titleFont; font.weight: Font.Bold }
+                RowCell { objectName: "count"; width: screen.goodsColumns[1]; size: 38; color: Theme.jade; font.weight: Font.Bold }
+                RowCell { objectName: "price"; width: screen.goodsColumns[2]; fits: true }
+                RowCell { objectName: "isSale"; width: screen.goodsColumns[3]; color: Theme.inkSoft }
                 Item {
                     width: screen.goodsColumns[4]
                     height: parent.height
-                    GameButton {
+                    RowButton {
                         objectName: "more"
                         anchors.centerIn: parent
                         width: parent.width - 12
                         height: 92
                         text: "操作"
                         kind: "paper"
-                        fontSize: Theme.textSmall
                     }
                 }
             }
@@ -102,14 +92,14 @@ Item {
             height: 56
             Repeater {
                 model: ["名称", "数量", "价格", "出售", ""]
-                Cell {
+                RowCell {
                     required property string modelData
                     required property int index
                     width: screen.goodsColumns[index]
                     height: 56
                     text: modelData
                     color: Theme.inkFaint
-                    font.pixelSize: Theme.textSmall
+                    size: Theme.textSmall
                 }
             }
         }

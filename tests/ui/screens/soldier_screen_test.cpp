@@ -200,6 +200,7 @@ TEST_F(SoldierScreenTest, TheCavalryRowShowsItsFractionWhereTheStackIsCut) {
   EXPECT_EQ(RowTexts("listBox", "def"), std::vector<std::string>{"22"});
   EXPECT_EQ(RowTexts("listBox", "count"), std::vector<std::string>{"2197000000"});
   EXPECT_EQ(RowTexts("listBox", "type"), std::vector<std::string>{"骑兵"});
+  Shot("soldier_screen_ten_digit_stack");
   ASSERT_TRUE(Press("createSoldier"));
   EXPECT_EQ(RowTexts(kOffered, "hp"), std::vector<std::string>{"17.5"});
   EXPECT_EQ(RowTexts(kOffered, "attr"), std::vector<std::string>{"25"});

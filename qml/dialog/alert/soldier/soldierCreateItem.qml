@@ -4,6 +4,7 @@ import Orvan
 // One soldier the city can train: its strengths, the equipment it is trained from, and "more"
 // to choose how many.
 Rectangle {
+    id: item
     width: parent ? parent.width : 880
     height: 170
     radius: Theme.radius
@@ -11,77 +12,53 @@ Rectangle {
     border.color: Theme.paperEdge
     border.width: 2
 
-    component Figure: Row {
-        id: figure
-        property alias label: caption.text
-        property alias objectNameOfValue: value.objectName
-        height: 56
-        spacing: 8
-        GameText { id: caption; height: figure.height; verticalAlignment: Text.AlignVCenter; color: Theme.inkFaint; font.pixelSize: Theme.textSmall }
-        GameText {
-            id: value
-            width: 110
-            height: figure.height
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.NoWrap
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 22
-            font.weight: Font.Bold
-        }
-    }
+    readonly property int textLeft: 36
+    readonly property int textWidth: width - textLeft - 240
 
-    Column {
-        x: 36
-        width: parent.width - 36 - 240
-        anchors.verticalCenter: parent.verticalCenter
-        spacing: 6
-        Row {
-            width: parent.width
-            height: 62
-            spacing: 20
-            GameText {
-                objectName: "name"
-                width: 250
-                height: parent.height
-                verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.NoWrap
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 24
-                color: Theme.vermilionDeep
-                font.family: Theme.titleFont
-                font.pixelSize: Theme.textLarge
-                font.weight: Font.Bold
-            }
-            GameText {
-                width: parent.width - 270
-                height: parent.height
-                verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.NoWrap
-                color: Theme.inkSoft
-                font.pixelSize: Theme.textSmall
-                text: "消耗"
-                GameText {
-                    objectName: "need"
-                    x: 86
-                    width: parent.width - 86
-                    height: parent.height
-                    verticalAlignment: Text.AlignVCenter
-                    wrapMode: Text.NoWrap
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 22
-                    color: Theme.jade
-                    font.pixelSize: Theme.textSize
-                }
-            }
-        }
-        Row {
-            spacing: 14
-            Figure { label: "生命"; objectNameOfValue: "hp" }
-            Figure { label: "攻击"; objectNameOfValue: "attr" }
-            Figure { label: "防御"; objectNameOfValue: "def" }
-        }
+    RowCell {
+        objectName: "name"
+        x: item.textLeft
+        y: 18
+        width: 240
+        height: 64
+        horizontalAlignment: Text.AlignLeft
+        color: Theme.vermilionDeep
+        font.family: Theme.titleFont
+        size: Theme.textLarge
+        font.weight: Font.Bold
     }
-    GameButton {
+    RowCell {
+        x: item.textLeft + 250
+        y: 18
+        width: 80
+        height: 64
+        text: "消耗"
+        color: Theme.inkSoft
+        size: Theme.textSmall
+    }
+    RowCell {
+        objectName: "need"
+        x: item.textLeft + 330
+        y: 18
+        width: item.textWidth - 330
+        height: 64
+        size: Theme.textSmall
+        horizontalAlignment: Text.AlignLeft
+        color: Theme.jade
+    }
+    Row {
+        x: item.textLeft
+        y: 92
+        height: 60
+        spacing: 8
+        RowCell { width: 80; text: "生命"; color: Theme.inkFaint; size: Theme.textSmall }
+        RowCell { objectName: "hp"; width: 130; horizontalAlignment: Text.AlignLeft; font.weight: Font.Bold }
+        RowCell { width: 80; text: "攻击"; color: Theme.inkFaint; size: Theme.textSmall }
+        RowCell { objectName: "attr"; width: 130; horizontalAlignment: Text.AlignLeft; font.weight: Font.Bold }
+        RowCell { width: 80; text: "防御"; color: Theme.inkFaint; size: Theme.textSmall }
+        RowCell { objectName: "def"; width: 130; horizontalAlignment: Text.AlignLeft; font.weight: Font.Bold }
+    }
+    RowButton {
         objectName: "more"
         anchors.right: parent.right
         anchors.rightMargin: 28
@@ -89,6 +66,5 @@ Rectangle {
         width: 200
         height: 110
         text: "招募"
-        fontSize: Theme.textSize
     }
 }

@@ -21,40 +21,28 @@ Item {
         x: 22
         anchors.verticalCenter: parent.verticalCenter
         color: Theme.vermilion
-        radius: 3
     }
-    GameText {
+    RowCell {
         objectName: "name"
         x: 56
         width: 380
-        height: parent.height
-        verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.NoWrap
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 24
+        horizontalAlignment: Text.AlignLeft
         color: Theme.vermilionDeep
         font.family: Theme.titleFont
         font.weight: Font.Bold
     }
-    GameText {
+    RowCell {
         objectName: "need"
         x: 456
         width: 200
-        height: parent.height
-        verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.NoWrap
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 22
+        horizontalAlignment: Text.AlignLeft
         color: Theme.gold
     }
-    GameButton {
+    RowButton {
         objectName: "build"
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
-        width: 180
-        height: 92
         text: "生产"
-        fontSize: Theme.textSize
     }
 }

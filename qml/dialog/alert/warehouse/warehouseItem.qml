@@ -6,15 +6,6 @@ Item {
     width: parent ? parent.width : 880
     height: 120
 
-    component Cell: GameText {
-        height: parent ? parent.height : 120
-        wrapMode: Text.NoWrap
-        verticalAlignment: Text.AlignVCenter
-        horizontalAlignment: Text.AlignHCenter
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 22
-    }
-
     Rectangle {
         anchors.fill: parent
         anchors.topMargin: 6
@@ -26,11 +17,11 @@ Item {
     }
     Row {
         anchors.fill: parent
-        Cell { objectName: "name"; width: 300; color: Theme.vermilionDeep; font.family: Theme.titleFont; font.weight: Font.Bold }
-        Cell { objectName: "count"; width: 170; color: Theme.jade; font.weight: Font.Bold }
-        Cell { objectName: "time"; width: 220; color: Theme.inkSoft }
+        RowCell { objectName: "name"; width: 300; color: Theme.vermilionDeep; font.family: Theme.titleFont; font.weight: Font.Bold }
+        RowCell { objectName: "count"; width: 170; fits: true; color: Theme.jade; font.weight: Font.Bold }
+        RowCell { objectName: "time"; width: 220; fits: true; color: Theme.inkSoft }
     }
-    GameButton {
+    RowButton {
         objectName: "more"
         anchors.right: parent.right
         anchors.rightMargin: 12
@@ -39,6 +30,5 @@ Item {
         height: 92
         text: "操作"
         kind: "paper"
-        fontSize: Theme.textSmall
     }
 }
