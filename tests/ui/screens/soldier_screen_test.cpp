@@ -2,6 +2,8 @@
 // training from the warehouse, the queue's limit, the order menu, dismissals and the rewarded
 // speed-up.
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +90,14 @@ class SoldierScreenTest : public UiHarness {
     return texts;
   }
   static constexpr char kOffered[] = "Box/Scroll View/Viewport/Content";
+
+  void PressBackKey() {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&stage_.Window(), &press);
+    QCoreApplication::sendEvent(&stage_.Window(), &release);
+    Drain();
+  }
 
   // Picks `entry` in the order menu of the `n`-th order and answers its question.
   ::testing::AssertionResult ChooseForOrder(std::size_t n, const std::string& entry, bool confirm = true) {
@@ -181,6 +191,24 @@ TEST_F(SoldierScreenTest, TheTrainingDialogOffersEachTypeOnceUpToItsHighestFinis
     ASSERT_TRUE(Press("Box/back"));
     ASSERT_TRUE(Press("back"));
   }
+}
+
+TEST_F(SoldierScreenTest, TheBackKeyClosesEachDialogAsItsBackButtonWould) {
+  Home();
+  SetPlots({{"兵营", 1}});
+  ASSERT_TRUE(Press("soldier"));
+  ASSERT_TRUE(Press("createSoldier"));
+  ASSERT_TRUE(Press(Row(kOffered, 1) + "/more"));
+  QueueOrder("一级步兵", 1, 2, 20);
+  PressBackKey();
+  EXPECT_EQ(Dialogs(), (std::vector<std::string>{SoldierScript::kTemplate, SoldierAlert::kCreateTemplate}));
+  PressBackKey();
+  EXPECT_EQ(Dialogs(), std::vector<std::string>{SoldierScript::kTemplate});
+  EXPECT_EQ(RowTexts("buildListBox", "name"), std::vector<std::string>{"一级步兵"})
+      << "closing the training dialog rebuilt the queue";
+  PressBackKey();
+  EXPECT_TRUE(Dialogs().empty());
+  EXPECT_EQ(stage_.SceneName(), "Home");
 }
 
 TEST_F(SoldierScreenTest, TheCavalryRowShowsItsFractionWhereTheStackIsCut) {
