@@ -20,12 +20,11 @@ Node SoldierAlert::ShowCreateSoldierDialog(const CityPtr& city, Action callback)
   return Component::RootOf(Open<SoldierCreateAlert>(kCreateTemplate, city, std::move(callback)));
 }
 
-Node SoldierAlert::ShowSoldierDiaog(const CityPtr& city, const std::string& title, const std::string& name,
-                                    int soldierLevel, const std::string& soldierName, Action callback) {
-  // The order takes its level and equipment from the soldier's name, as the row that offered it
-  // did; the two are handed on for the reader of a call, not used twice.
-  (void)name;
-  (void)soldierLevel;
+// The order takes its level and its equipment from the soldier's name, as the row that offered it
+// did, so the two arguments that name them are not read a second time.
+Node SoldierAlert::ShowSoldierDiaog(const CityPtr& city, const std::string& title,
+                                    const std::string& /*name*/, int /*soldierLevel*/,
+                                    const std::string& soldierName, Action callback) {
   const std::int64_t maximum = actions::TrainingMaximum(*city, soldierName);
   auto place = [city, soldierName, callback = std::move(callback)](std::int64_t count) {
     const actions::Outcome outcome = actions::Train(*OrvanGlobal::GetInstance(), *city, soldierName, count);

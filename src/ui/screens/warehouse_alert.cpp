@@ -107,11 +107,10 @@ Node WarehouseAlert::ShowWarehouseCreateListDialog(const CityPtr& city, Action c
   return Component::RootOf(Open<WarehouseProductsAlert>(kProductsTemplate, city, std::move(callback)));
 }
 
+// What pays is the action's own (10 gold a unit); the argument only names it ("铜钱").
 Node WarehouseAlert::ShowSoldierDiaog(const CityPtr& city, const std::string& title,
-                                      const std::string& needName, const std::string& propName,
+                                      const std::string& /*needName*/, const std::string& propName,
                                       Action callback) {
-  // What pays is the action's own (10 gold a unit); `needName` only names it.
-  (void)needName;
   const std::int64_t maximum = actions::ProductionMaximum(*city);
   auto place = [city, propName, callback = std::move(callback)](std::int64_t count) {
     const actions::Outcome outcome = actions::Produce(State(), *city, propName, count);
