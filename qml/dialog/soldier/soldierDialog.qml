@@ -84,8 +84,8 @@ Item {
                 Row {
                     width: parent.width
                     height: 52
-                    RowCell { objectName: "count"; width: parent.width * 0.38; height: 52; fits: true; horizontalAlignment: Text.AlignLeft; size: Theme.textSmall }
-                    RowCell { objectName: "time"; width: parent.width * 0.62; height: 52; fits: true; horizontalAlignment: Text.AlignLeft; size: Theme.textSmall; color: Theme.inkSoft }
+                    RowCell { objectName: "count"; width: parent.width * 0.44; height: 52; fits: true; horizontalAlignment: Text.AlignLeft; size: Theme.textSmall }
+                    RowCell { objectName: "time"; width: parent.width * 0.56; height: 52; fits: true; horizontalAlignment: Text.AlignLeft; size: Theme.textSmall; color: Theme.inkSoft }
                 }
             }
             RowButton {

@@ -293,6 +293,26 @@ TEST_F(SoldierScreenTest, TheCountDialogSaysWhatIsMissingAndStaysOpen) {
   EXPECT_EQ(At("Box/Slider").Maximum(), 0) << "no 一级步兵装备 in the warehouse";
 }
 
+TEST_F(SoldierScreenTest, AStockBeyondThirtyTwoBitsTrainsWithoutWrapping) {
+  Home();
+  SetPlots({{"兵营", 1}});
+  Stock("一级步兵装备", 3000000000);
+  ASSERT_TRUE(Press("soldier"));
+  ASSERT_TRUE(Press("createSoldier"));
+  ASSERT_TRUE(Press(Row(kOffered, 1) + "/more"));
+  ASSERT_TRUE(Slide("Box/Slider", 1e12));
+  EXPECT_EQ(TextAt("Box/InputField"), "3000000000");
+  ASSERT_TRUE(Press("Box/submit"));
+  ASSERT_TRUE(Press("Box/back"));
+  EXPECT_EQ(RowTexts("buildListBox", "count"), std::vector<std::string>{"数量:3000000000"});
+  Shot("soldier_screen_ten_digit_order");
+  GameStateLock lock;
+  ASSERT_EQ(City().soldierBuildList.size(), 1U);
+  EXPECT_EQ(City().soldierBuildList[0]->count, 3000000000);
+  EXPECT_EQ(City().soldierBuildList[0]->time, 30000000000);
+  EXPECT_EQ(City().warehouse.Find("一级步兵装备"), nullptr);
+}
+
 TEST_F(SoldierScreenTest, TheOrderMenuSpeedsUpWithGoldOrCancelsWithoutRefund) {
   Home();
   SoldierPtr order = QueueOrder("二级步兵", 2, 10, 100);
