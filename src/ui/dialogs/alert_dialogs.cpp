@@ -95,10 +95,13 @@ void SliderAlert::Open() {
   slider.SetValue(0);
   slider.OnValueChanged([this](double value) { SliderMoved(value); });
   field.OnTextChanged([this](const std::string& text) { FieldChanged(text); });
-  CloseAfter(Find("Box/submit"), Root(), [this] {
-    if (callback_) callback_(chosen_);
-  });
+  Find("Box/submit").OnClick([this] { Submitted(); });
   CloseAfter(Find("Box/back"), Root(), nullptr);
+}
+
+void SliderAlert::Submitted() {
+  if (callback_) callback_(chosen_);
+  Alert::Dismiss(Root());
 }
 
 void SliderAlert::SliderMoved(double value) {

@@ -60,6 +60,10 @@ class SliderAlert : public Component {
   static TemplateNames Names();
   std::int64_t Chosen() const { return chosen_; }
 
+ protected:
+  // The submit button: hands the chosen number to the callback, then closes.
+  virtual void Submitted();
+
  private:
   void SliderMoved(double value);
   void FieldChanged(const std::string& text);

@@ -40,6 +40,8 @@ void HomeScript::Open() {
     Find("setting").OnClick([] { Alert::ShowSettingDialog(); });
     Find("bag").OnClick([this] { OfferGold(); });
     Find("journey").OnClick([] { ScenesUtils::Showjourney(); });
+    Find("soldier").OnClick([] { ScenesUtils::ShowSoldier(); });
+    Find("warehouse").OnClick([] { ScenesUtils::ShowWarehouse(); });
     state->StartGame();
     if (CountryPtr country = state->FindCountry(kPlayerCountryId)) Find("countryName").SetText(country->name);
   }

@@ -30,6 +30,9 @@ class ScenesUtils : public Alert {
   static void Showjourney(const CityPtr& city);
   // The transport screen for the player's city `cityId`.
   static void ShowTransport(int cityId);
+  // The home screen's `soldier` and `warehouse` buttons: the current city's soldiers and goods.
+  static void ShowSoldier();
+  static void ShowWarehouse();
 };
 
 }  // namespace orvan::ui

@@ -8,6 +8,10 @@
 #include "ui/screens/journey_script.h"
 #include "ui/screens/main_script.h"
 #include "ui/screens/transport_script.h"
+#include "ui/screens/soldier_alert.h"
+#include "ui/screens/soldier_script.h"
+#include "ui/screens/warehouse_alert.h"
+#include "ui/screens/warehouse_script.h"
 #include "ui/screens/welcome_script.h"
 
 // The types of "import Orvan.Effects", as its QML module declares them.
@@ -54,6 +58,14 @@ const std::vector<RegisteredTemplate>& RegisteredTemplates() {
       {JourneyScript::kTemplate, JourneyScript::Names(), {}},
       {SelectCityDialog::kTemplate, SelectCityDialog::Names(), {}},
       {TransportScript::kTemplate, TransportScript::Names(), {}},
+      {SoldierScript::kTemplate, SoldierScript::Names(), {}},
+      {SoldierAlert::kCreateTemplate, SoldierCreateAlert::Names(), {}},
+      {SoldierAlert::kCreateItemTemplate, SoldierCreateAlert::ItemNames(), {}},
+      {WarehouseScript::kTemplate, WarehouseScript::Names(), {}},
+      {WarehouseAlert::kQueueTemplate, WarehouseQueueAlert::Names(), {}},
+      {WarehouseAlert::kQueueItemTemplate, WarehouseQueueAlert::ItemNames(), {}},
+      {WarehouseAlert::kProductsTemplate, WarehouseProductsAlert::Names(), {}},
+      {WarehouseAlert::kProductItemTemplate, WarehouseProductsAlert::ItemNames(), {}},
   };
   return templates;
 }

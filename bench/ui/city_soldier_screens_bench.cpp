@@ -1,0 +1,179 @@
+// Opening the soldier and warehouse screens and the workshop's and barracks' dialogs on a full
+// city, offscreen with the software renderer: from the call to the screen drawn in a frame (its
+// template built, its rows made), then closed again. The kit's two-button dialog, opened and drawn
+// the same way in the same run, is the reference.
+//
+// The full city: 8 training and 8 production orders, a level-25 barracks, archery range, stable
+// and workshop (75 trainable soldiers, 125 products), 75 soldier stacks and 40 kinds of goods.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <memory>
+#include <string>
+
+#include "model/build_model.h"
+#include "model/city_model.h"
+#include "model/common.h"
+#include "model/orvan_global.h"
+#include "model/prop_model.h"
+#include "model/soldier_model.h"
+#include "qtports/qt_ports.h"
+#include "ui/dialogs/alert.h"
+#include "ui/kit/game_fonts.h"
+#include "ui/kit/stage.h"
+#include "ui/kit/ui_timers.h"
+#include "ui/screens/scenes_utils.h"
+#include "ui/screens/screens.h"
+#include "ui/screens/soldier_alert.h"
+#include "ui/screens/warehouse_alert.h"
+#include "ui/testing/ui_driver.h"
+
+namespace {
+
+using orvan::CityModel;
+using orvan::Common;
+
+void FillCity(CityModel& city) {
+  const char* buildings[] = {"兵营", "靶场", "马厩", "工部"};
+  city.buildList.clear();
+  for (const char* name : buildings) {
+    auto plot = std::make_shared<orvan::BuildModel>();
+    plot->name = name;
+    plot->type = *Common::buildMap().Find(name);
+    plot->level = Common::kMaxLevel;
+    plot->isBuild = true;
+    city.buildList.push_back(plot);
+  }
+  city.soldierMap.clear();
+  for (int type = 0; type < 3; ++type) {
+    for (int level = 1; level <= Common::kMaxLevel; ++level) {
+      auto stack = std::make_shared<orvan::SoldierModel>(Common::SoldierName(level, type), level);
+      stack->count = 1000000000;
+      city.soldierMap.Set(stack->name, stack);
+    }
+  }
+  city.warehouse.clear();
+  for (int level = 1; level <= 8; ++level) {
+    for (const char* kind : {"级步兵装备", "级弓兵装备", "级骑兵装备", "级陷阱", "级砖"}) {
+      city.AddProp(Common::LevelWord(level) + kind, 1000000000LL * level);
+    }
+  }
+  city.soldierBuildList.clear();
+  city.propBuildList.clear();
+  for (int i = 0; i < 8; ++i) {
+    auto order = std::make_shared<orvan::SoldierModel>(Common::SoldierName(i + 1, i % 3), i + 1);
+    order->count = 100;
+    order->time = 1000;
+    city.soldierBuildList.push_back(order);
+    auto product = std::make_shared<orvan::PropModel>(Common::LevelWord(i + 1) + "级砖");
+    product->count = 100;
+    product->time = 1000;
+    city.propBuildList.push_back(product);
+  }
+  city.golds = 2197000000;
+}
+
+// One window on the title scene and a new game whose current city is full.
+struct ScreenBench {
+  orvan::QtPorts ports;
+  orvan::ui::SteppedTimers timers;
+  orvan::ui::Stage stage{QSize(450, 800)};
+  orvan::ui::UiDriver driver{stage};
+  orvan::CityPtr city;
+
+  ScreenBench() {
+    ports.Install();
+    orvan::ui::RegisterScreens(stage);
+    stage.SetTimers(&timers);
+    stage.Window().show();
+    stage.LoadScene("Main");
+    orvan::StatePtr state = orvan::OrvanGlobal::GetInstance();
+    state->difficulty = 1;
+    state->StartNewGame("大汉");
+    city = state->CurrentCity();
+    FillCity(*city);
+    driver.Settle();
+  }
+  // Made on first use, and gone again before the application ends (End()), while Qt is still up.
+  static std::unique_ptr<ScreenBench>& Instance() {
+    static std::unique_ptr<ScreenBench> bench;
+    return bench;
+  }
+  static ScreenBench& Get() {
+    if (!Instance()) Instance() = std::make_unique<ScreenBench>();
+    return *Instance();
+  }
+  static void End() { Instance().reset(); }
+  // Builds with `open`, draws a frame, then closes whatever opened.
+  template <typename Open>
+  void Run(benchmark::State& state, Open open) {
+    for (auto _ : state) {
+      open();
+      driver.Settle();
+      benchmark::DoNotOptimize(stage.Grab());
+      state.PauseTiming();
+      for (const orvan::ui::Node& instance : stage.Instances()) instance.Destroy();
+      driver.Settle();
+      state.ResumeTiming();
+    }
+  }
+};
+
+using orvan::ui::ScenesUtils;
+
+void BM_Reference_DoubleDialog(benchmark::State& s) {
+  ScreenBench::Get().Run(s, [] { orvan::ui::Alert::ShowDoubleDialog("", "确认解散一级步兵么？"); });
+}
+void BM_Screen_Soldier(benchmark::State& s) {
+  ScreenBench::Get().Run(s, [] { ScenesUtils::ShowSoldier(); });
+}
+void BM_Screen_SoldierCreateDialog75(benchmark::State& s) {
+  ScreenBench& bench = ScreenBench::Get();
+  bench.Run(s, [&] { orvan::ui::SoldierAlert::ShowCreateSoldierDialog(bench.city, nullptr); });
+}
+void BM_Screen_Warehouse40(benchmark::State& s) {
+  ScreenBench::Get().Run(s, [] { ScenesUtils::ShowWarehouse(); });
+}
+void BM_Screen_WorkshopQueue8(benchmark::State& s) {
+  ScreenBench& bench = ScreenBench::Get();
+  bench.Run(s, [&] { orvan::ui::WarehouseAlert::ShowWarehouseCreateDialog(bench.city, nullptr); });
+}
+void BM_Screen_WorkshopProducts125(benchmark::State& s) {
+  ScreenBench& bench = ScreenBench::Get();
+  bench.Run(s, [&] { orvan::ui::WarehouseAlert::ShowWarehouseCreateListDialog(bench.city, nullptr); });
+}
+BENCHMARK(BM_Reference_DoubleDialog)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Screen_Soldier)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Screen_SoldierCreateDialog75)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Screen_Warehouse40)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Screen_WorkshopQueue8)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Screen_WorkshopProducts125)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QUICK_BACKEND", "software");
+  QGuiApplication app(argc, argv);
+  orvan::ui::LoadGameFonts(orvan::ui::AssetDir());
+  orvan::ui::RegisterEffects();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  ScreenBench::End();
+  orvan::OrvanGlobal::DropInstance();
+  return 0;
+}

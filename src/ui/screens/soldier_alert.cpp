@@ -1,0 +1,80 @@
+#include "ui/screens/soldier_alert.h"
+
+#include <utility>
+#include <vector>
+
+#include "actions/soldier_actions.h"
+#include "model/orvan_global.h"
+#include "ui/dialogs/count_alert.h"
+#include "ui/kit/rows.h"
+
+namespace orvan::ui {
+
+namespace {
+
+constexpr char kRowsPath[] = "Box/Scroll View/Viewport/Content";
+
+}  // namespace
+
+Node SoldierAlert::ShowCreateSoldierDialog(const CityPtr& city, Action callback) {
+  return Component::RootOf(Open<SoldierCreateAlert>(kCreateTemplate, city, std::move(callback)));
+}
+
+// The order takes its level and its equipment from the soldier's name, as the row that offered it
+// did, so the two arguments that name them are not read a second time.
+Node SoldierAlert::ShowSoldierDiaog(const CityPtr& city, const std::string& title,
+                                    const std::string& /*name*/, int /*soldierLevel*/,
+                                    const std::string& soldierName, Action callback) {
+  const std::int64_t maximum = actions::TrainingMaximum(*city, soldierName);
+  auto place = [city, soldierName, callback = std::move(callback)](std::int64_t count) {
+    const actions::Outcome outcome = actions::Train(*OrvanGlobal::GetInstance(), *city, soldierName, count);
+    if (!outcome.text.empty()) ShowToast(outcome.text);
+    if (outcome.done && callback) callback();
+    return outcome.done;
+  };
+  return Component::RootOf(Open<CountAlert>("dialog/alert/SliderDialog", maximum, title, std::move(place)));
+}
+
+SoldierCreateAlert::SoldierCreateAlert(const Node& root, CityPtr city, Alert::Action callback)
+    : Component(root), city_(std::move(city)), callback_(std::move(callback)) {}
+
+void SoldierCreateAlert::Open() {
+  Find("Box/back").OnClick([this] {
+    if (callback_) callback_();
+    Alert::Dismiss(Root());
+  });
+  if (!city_) return;
+  const std::vector<actions::TrainableRow> trainable = actions::TrainableRows(*city_);
+  RebuildRows(Find(kRowsPath), RowSource::TemplatePath(SoldierAlert::kCreateItemTemplate), trainable,
+              [city = city_](const Node& row, const actions::TrainableRow& soldier) {
+                row.SetText("name", soldier.name);
+                row.SetText("hp", soldier.hp);
+                row.SetText("attr", soldier.attr);
+                row.SetText("def", soldier.def);
+                row.SetText("need", soldier.need);
+                row.Find("more").OnClick([city, soldier] {
+                  if (const actions::Outcome room = actions::CheckTrainingQueueRoom(*city); !room.done) {
+                    Alert::ShowToast(room.text);
+                    return;
+                  }
+                  SoldierAlert::ShowSoldierDiaog(city, actions::kTrainingCountTitle, soldier.need,
+                                                 soldier.level, soldier.name, [] {});
+                });
+              });
+}
+
+TemplateNames SoldierCreateAlert::Names() {
+  return {.elements = {{"Box/back", ElementKind::kButton}, {kRowsPath, ElementKind::kElement}},
+          .rowPaths = {SoldierAlert::kCreateItemTemplate}};
+}
+
+TemplateNames SoldierCreateAlert::ItemNames() {
+  return {.elements = {{"name", ElementKind::kText},
+                       {"hp", ElementKind::kText},
+                       {"attr", ElementKind::kText},
+                       {"def", ElementKind::kText},
+                       {"need", ElementKind::kText},
+                       {"more", ElementKind::kButton}}};
+}
+
+}  // namespace orvan::ui

@@ -1,0 +1,152 @@
+#include "ui/screens/soldier_script.h"
+
+#include <QPointer>
+#include <utility>
+#include <vector>
+
+#include "actions/order_menu.h"
+#include "actions/soldier_actions.h"
+#include "ads/ad_utils.h"
+#include "model/city_model.h"
+#include "model/game_state_lock.h"
+#include "model/orvan_global.h"
+#include "model/soldier_model.h"
+#include "ui/dialogs/alert.h"
+#include "ui/kit/rows.h"
+#include "ui/screens/scenes_utils.h"
+#include "ui/screens/soldier_alert.h"
+
+namespace orvan::ui {
+
+namespace {
+
+OrvanGlobal& State() { return *OrvanGlobal::GetInstance(); }
+
+void ShowText(const actions::Outcome& outcome) {
+  if (!outcome.text.empty()) Alert::ShowToast(outcome.text);
+}
+
+struct OrderRow {
+  SoldierPtr order;
+  actions::TrainingOrderRow row;
+};
+
+// The orders and their rows, read together so each row belongs to its order.
+std::vector<OrderRow> TrainingOrders(const CityModel& city) {
+  GameStateLock lock;
+  const std::vector<actions::TrainingOrderRow> rows = actions::TrainingOrderRows(city);
+  std::vector<OrderRow> orders;
+  for (std::size_t i = 0; i < rows.size() && i < city.soldierBuildList.size(); ++i) {
+    orders.push_back({city.soldierBuildList[i], rows[i]});
+  }
+  return orders;
+}
+
+}  // namespace
+
+void ScenesUtils::ShowSoldier() { ShowScreen<SoldierScript>(SoldierScript::kTemplate); }
+
+void SoldierScript::Opened() {
+  city_ = City();
+  if (!city_) return;
+  QPointer<SoldierScript> self(this);
+  Find("createSoldier").OnClick([self] {
+    if (!self) return;
+    CityPtr city = self->city_;
+    SoldierAlert::ShowCreateSoldierDialog(city, [self, city] {
+      if (self) self->TrainingDialogClosed(city);
+    });
+  });
+  Receive(kShowBuildList, [this](const std::string& /*cityId*/) { ShowBuildList(city_); });
+  ShowList(city_);
+  ShowBuildList(city_);
+}
+
+void SoldierScript::TrainingDialogClosed(const CityPtr& city) {
+  const actions::Outcome room = actions::CheckTrainingQueueRoom(*city);
+  if (room.done) {
+    ShowBuildList(city);
+  } else {
+    ShowText(room);
+  }
+}
+
+void SoldierScript::ShowList(const CityPtr& city) {
+  if (!city) return;
+  const std::vector<actions::StackRow> stacks = actions::StackRows(*city);
+  RebuildRows(Find("listBox"), RowSource::RowTemplate(Root(), "tempItem"), stacks,
+              [this, city](const Node& row, const actions::StackRow& stack) {
+                row.SetText("name", stack.name);
+                row.SetText("hp", stack.hp);
+                row.SetText("attr", stack.attr);
+                row.SetText("def", stack.def);
+                row.SetText("count", stack.count);
+                row.SetText("type", stack.type);
+                row.OnClick([this, city, name = stack.name] { AskToDismiss(city, name); });
+              });
+}
+
+void SoldierScript::AskToDismiss(const CityPtr& city, const std::string& stackName) {
+  QPointer<SoldierScript> self(this);
+  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::DismissQuote(stackName).question,
+                          [self, city, stackName] {
+                            ShowText(actions::Dismiss(State(), *city, stackName));
+                            if (self) self->ShowList(city);
+                          });
+}
+
+void SoldierScript::ShowBuildList(const CityPtr& city) {
+  if (!city) return;
+  RebuildRows(
+      Find("buildListBox"), RowSource::RowTemplate(Root(), "tempBuildItem"), TrainingOrders(*city),
+      [this, city](const Node& row, const OrderRow& order) {
+        row.SetText("name", order.row.name);
+        row.SetText("count", order.row.count);
+        row.SetText("time", order.row.time);
+        row.Find("more").OnClick([this, city, order = order.order, row] { OpenOrderMenu(city, order, row); });
+      });
+}
+
+std::vector<std::string> SoldierScript::OrderMenu() {
+  std::vector<std::string> entries;
+  for (const actions::OrderMenuEntry& entry : actions::OrderMenuEntries()) entries.push_back(entry.text);
+  return entries;
+}
+
+void SoldierScript::OpenOrderMenu(const CityPtr& city, const SoldierPtr& order, const Node& row) {
+  Alert::ShowSelectListDialog(
+      OrderMenu(), actions::kTrainingMenuTitle, [city, order, row](const std::string& text) {
+        const std::optional<actions::OrderChoice> choice = actions::OrderChoiceOf(text);
+        if (!choice) return;  // "返回"
+        const actions::Quote quote = actions::TrainingMenuQuote(*order, *choice);
+        Alert::ShowDoubleDialog(Alert::kDefaultTitle, quote.question, [city, order, row, choice = *choice] {
+          switch (choice) {
+            case actions::OrderChoice::kAdvertisement:
+              AdUtils::GetAd().GoSoldier(order);
+              break;
+            case actions::OrderChoice::kCancel: {
+              const actions::Outcome outcome = actions::CancelTraining(State(), *city, *order);
+              ShowText(outcome);
+              if (outcome.done) row.Destroy();
+              break;
+            }
+            default: {
+              const actions::Outcome outcome = actions::SpeedUpTraining(State(), *city, *order, choice);
+              ShowText(outcome);
+              if (outcome.done) row.SetText("time", actions::TrainingTimeText(*order));
+              break;
+            }
+          }
+        });
+      });
+}
+
+TemplateNames SoldierScript::Names() {
+  return {.elements = {BackName(),
+                       {"listBox", ElementKind::kElement},
+                       {"buildListBox", ElementKind::kElement},
+                       {"createSoldier", ElementKind::kButton}},
+          .rowTemplates = {"tempItem", "tempBuildItem"}};
+}
+
+}  // namespace orvan::ui

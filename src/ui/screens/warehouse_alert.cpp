@@ -1,0 +1,190 @@
+#include "ui/screens/warehouse_alert.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "actions/order_menu.h"
+#include "actions/warehouse_actions.h"
+#include "ads/ad_utils.h"
+#include "model/city_model.h"
+#include "model/game_state_lock.h"
+#include "model/orvan_global.h"
+#include "model/prop_model.h"
+#include "ui/dialogs/count_alert.h"
+#include "ui/kit/rows.h"
+
+namespace orvan::ui {
+
+namespace {
+
+OrvanGlobal& State() { return *OrvanGlobal::GetInstance(); }
+
+void ShowText(const actions::Outcome& outcome) {
+  if (!outcome.text.empty()) Alert::ShowToast(outcome.text);
+}
+
+struct OrderRow {
+  PropPtr order;
+  actions::ProductionOrderRow row;
+};
+
+// The orders and their rows, read together so each row belongs to its order.
+std::vector<OrderRow> ProductionOrders(const CityModel& city) {
+  GameStateLock lock;
+  const std::vector<actions::ProductionOrderRow> rows = actions::ProductionOrderRows(city);
+  std::vector<OrderRow> orders;
+  for (std::size_t i = 0; i < rows.size() && i < city.propBuildList.size(); ++i) {
+    orders.push_back({city.propBuildList[i], rows[i]});
+  }
+  return orders;
+}
+
+std::vector<std::string> OrderMenu() {
+  std::vector<std::string> entries;
+  for (const actions::OrderMenuEntry& entry : actions::OrderMenuEntries()) entries.push_back(entry.text);
+  return entries;
+}
+
+// A closing back button: its callback first, then the dialog goes.
+void WireBack(const Node& dialog, Alert::Action callback) {
+  dialog.Find("Box/back").OnClick([dialog, callback = std::move(callback)] {
+    if (callback) callback();
+    Alert::Dismiss(dialog);
+  });
+}
+
+}  // namespace
+
+Node WarehouseAlert::ShowWarehouseCreateDialog(const CityPtr& city, Action callback) {
+  return Component::RootOf(Open<WarehouseQueueAlert>(kQueueTemplate, city, std::move(callback)));
+}
+
+void WarehouseAlert::ShowList(const Node& dialog, const Node& listBox, const CityPtr& city) {
+  if (!city) return;
+  RebuildRows(listBox, RowSource::TemplatePath(kQueueItemTemplate), ProductionOrders(*city),
+              [dialog, city](const Node& row, const OrderRow& order) {
+                row.SetText("name", order.row.name);
+                row.SetText("count", order.row.count);
+                row.SetText("time", order.row.time);
+                row.Find("more").OnClick(
+                    [dialog, city, order = order.order, row] { OpenOrderMenu(dialog, city, order, row); });
+              });
+}
+
+void WarehouseAlert::OpenOrderMenu(const Node& dialog, const CityPtr& city, const PropPtr& order,
+                                   const Node& row) {
+  ShowSelectListDialog(
+      OrderMenu(), actions::kProductionMenuTitle, [dialog, city, order, row](const std::string& text) {
+        const std::optional<actions::OrderChoice> choice = actions::OrderChoiceOf(text);
+        if (!choice) return;  // "返回"
+        ShowDoubleDialog(
+            kDefaultTitle, actions::ProductionMenuQuote(*choice).question,
+            [dialog, city, order, row, choice = *choice] {
+              switch (choice) {
+                case actions::OrderChoice::kAdvertisement:
+                  AdUtils::GetAd().GoWarehouse(order);
+                  Dismiss(dialog);
+                  break;
+                case actions::OrderChoice::kCancel: {
+                  const actions::Outcome outcome = actions::CancelProduction(State(), *city, *order);
+                  ShowText(outcome);
+                  if (outcome.done) row.Destroy();
+                  break;
+                }
+                default: {
+                  const actions::Outcome outcome = actions::SpeedUpProduction(State(), *city, *order, choice);
+                  ShowText(outcome);
+                  if (outcome.done) Dismiss(dialog);
+                  break;
+                }
+              }
+            });
+      });
+}
+
+Node WarehouseAlert::ShowWarehouseCreateListDialog(const CityPtr& city, Action callback) {
+  return Component::RootOf(Open<WarehouseProductsAlert>(kProductsTemplate, city, std::move(callback)));
+}
+
+// What pays is the action's own (10 gold a unit); the argument only names it ("铜钱").
+Node WarehouseAlert::ShowSoldierDiaog(const CityPtr& city, const std::string& title,
+                                      const std::string& /*needName*/, const std::string& propName,
+                                      Action callback) {
+  const std::int64_t maximum = actions::ProductionMaximum(*city);
+  auto place = [city, propName, callback = std::move(callback)](std::int64_t count) {
+    const actions::Outcome outcome = actions::Produce(State(), *city, propName, count);
+    ShowText(outcome);
+    if (outcome.done && callback) callback();
+    return outcome.done;
+  };
+  return Component::RootOf(Open<CountAlert>("dialog/alert/SliderDialog", maximum, title, std::move(place)));
+}
+
+WarehouseQueueAlert::WarehouseQueueAlert(const Node& root, CityPtr city, Alert::Action callback)
+    : Component(root), city_(std::move(city)), callback_(std::move(callback)) {}
+
+void WarehouseQueueAlert::Open() {
+  WireBack(Root(), callback_);
+  if (!city_) return;
+  const Node dialog = Root();
+  const Node listBox = Find(WarehouseAlert::kRowsPath);
+  WarehouseAlert::ShowList(dialog, listBox, city_);
+  Find("Box/build").OnClick([dialog, listBox, city = city_] {
+    WarehouseAlert::ShowWarehouseCreateListDialog(city, [dialog, listBox, city] {
+      if (const actions::Outcome room = actions::CheckProductionQueueRoom(*city); !room.done) {
+        ShowText(room);
+        return;
+      }
+      WarehouseAlert::ShowList(dialog, listBox, city);
+    });
+  });
+}
+
+WarehouseProductsAlert::WarehouseProductsAlert(const Node& root, CityPtr city, Alert::Action callback)
+    : Component(root), city_(std::move(city)), callback_(std::move(callback)) {}
+
+void WarehouseProductsAlert::Open() {
+  WireBack(Root(), callback_);
+  if (!city_) return;
+  RebuildRows(Find(WarehouseAlert::kRowsPath), RowSource::TemplatePath(WarehouseAlert::kProductItemTemplate),
+              actions::Products(*city_), [city = city_](const Node& row, const actions::Product& product) {
+                row.SetText("name", product.name);
+                row.SetText("need", product.need);
+                row.Find("build").OnClick([city, name = product.name] {
+                  if (const actions::Outcome room = actions::CheckProductionQueueRoom(*city); !room.done) {
+                    ShowText(room);
+                    return;
+                  }
+                  WarehouseAlert::ShowSoldierDiaog(city, actions::kProductionCountTitle,
+                                                   actions::kProductionPayment, name, [] {});
+                });
+              });
+}
+
+TemplateNames WarehouseQueueAlert::Names() {
+  return {.elements = {{"Box/back", ElementKind::kButton},
+                       {"Box/build", ElementKind::kButton},
+                       {WarehouseAlert::kRowsPath, ElementKind::kElement}},
+          .rowPaths = {WarehouseAlert::kQueueItemTemplate}};
+}
+
+TemplateNames WarehouseQueueAlert::ItemNames() {
+  return {.elements = {{"name", ElementKind::kText},
+                       {"count", ElementKind::kText},
+                       {"time", ElementKind::kText},
+                       {"more", ElementKind::kButton}}};
+}
+
+TemplateNames WarehouseProductsAlert::Names() {
+  return {
+      .elements = {{"Box/back", ElementKind::kButton}, {WarehouseAlert::kRowsPath, ElementKind::kElement}},
+      .rowPaths = {WarehouseAlert::kProductItemTemplate}};
+}
+
+TemplateNames WarehouseProductsAlert::ItemNames() {
+  return {.elements = {
+              {"name", ElementKind::kText}, {"need", ElementKind::kText}, {"build", ElementKind::kButton}}};
+}
+
+}  // namespace orvan::ui
