@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "model/records_fwd.h"
 #include "ui/dialogs/alert.h"
 
 namespace orvan::ui {
@@ -23,6 +24,13 @@ class ScenesUtils : public Alert {
   static T* ShowScreen(const std::string& templatePath, Args&&... args) {
     return Open<T>(templatePath, std::forward<Args>(args)...);
   }
+
+  static void ShowCity();
+  static void ShowMap();
+  static void ShowAttrList();
+  static void ShowRanking();
+  static void Showjourney(const CityPtr& city);
+  static void ShowTransport(int cityId);
 };
 
 }  // namespace orvan::ui

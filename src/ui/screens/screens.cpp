@@ -3,8 +3,11 @@
 #include "ui/dialogs/alert_dialogs.h"
 #include "ui/dialogs/setting_alerts.h"
 #include "ui/screens/back_key.h"
+#include "ui/screens/city_script.h"
 #include "ui/screens/home_script.h"
 #include "ui/screens/main_script.h"
+#include "ui/screens/map_script.h"
+#include "ui/screens/ranking_script.h"
 #include "ui/screens/welcome_script.h"
 
 // The types of "import Orvan.Effects", as its QML module declares them.
@@ -47,6 +50,12 @@ const std::vector<RegisteredTemplate>& RegisteredTemplates() {
       {"dialog/setting/settingDialog", SettingAlert::Names(), {}},
       {"dialog/setting/HelpDialog", HelpAlert::Names(), {}},
       {"dialog/setting/WebTextDialog", WebTextAlert::Names(), {}},
+      {"dialog/city/cityDialog", CityScript::Names(), {}},
+      {"dialog/map/mapDialog", MapScript::Names(), {}},
+      {"dialog/map/AttrListDialog", AttrListScript::Names(), {}},
+      {AttrListScript::kRowTemplatePath, AttrListScript::RowNames(), {}},
+      {"dialog/ranking/rankingDialog", RankingScript::Names(), {}},
+      {PoliticsScript::kTemplatePath, PoliticsScript::Names(), {}},
   };
   return templates;
 }
