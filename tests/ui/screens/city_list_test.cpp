@@ -109,5 +109,20 @@ TEST_F(CityListTest, SwitchingReopensTheHomeScreenOnTheChosenCity) {
   EXPECT_TRUE(Dialogs().empty());
 }
 
+TEST_F(CityListTest, ALongListScrollsToItsLastCity) {
+  int given = 0;
+  for (const CityPtr& city : State()->cityList) {
+    if (!city->IsOwned() && given < 24) {
+      GiveToPlayer(city->id);
+      ++given;
+    }
+  }
+  ASSERT_TRUE(Press("city"));
+  ASSERT_EQ(RowsAt(kRows).size(), 25U);
+  ASSERT_TRUE(PressRow(kRows, 24, "more"));
+  ASSERT_TRUE(Choose("返回"));
+  PhoneShot("city_list_scrolled");
+}
+
 }  // namespace
 }  // namespace orvan::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +78,13 @@ class MapScreensTest : public UiHarness {
     ::testing::AssertionResult pressed = Press(box + "/probe" + (button.empty() ? "" : "/" + button));
     row.SetName(name);
     return pressed;
+  }
+  void PressBackKey() {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&stage_.Window(), &press);
+    QCoreApplication::sendEvent(&stage_.Window(), &release);
+    Drain();
   }
   // A picture at the phone size, screenshots/phone/NAME.png.
   std::string PhoneShot(const std::string& name) { return Shot("phone/" + name); }

@@ -164,5 +164,33 @@ TEST_F(MapTest, ALongListScrollsAndAnEmptyOneSaysSo) {
   PhoneShot("expedition_list_scrolled");
 }
 
+TEST_F(MapTest, ARecallToCityZeroNamesIt) {
+  March(0, CapitalId() == 99 ? 98 : 99, 5);
+  ASSERT_TRUE(Press("mapBtn"));
+  ASSERT_TRUE(Press("attrBtn"));
+  ASSERT_TRUE(PressRow(kRows, 0, "more"));
+  ASSERT_TRUE(Choose("召回"));
+  ASSERT_TRUE(Press("Holder/SubmitBox/success"));
+  EXPECT_EQ(RowTexts(0)[0], CityAt(0).name);
+  EXPECT_EQ(RowTexts(0)[2], CityAt(0).name) << "city 0 is a city, not \"-\"";
+}
+
+TEST_F(MapTest, TheBackKeyClosesTheTopmostPanelFirst) {
+  ASSERT_TRUE(Press("mapBtn"));
+  ASSERT_TRUE(Press("attrBtn"));
+  PressBackKey();
+  EXPECT_EQ(Dialogs(), std::vector<std::string>{kMap});
+  PressBackKey();
+  EXPECT_TRUE(Dialogs().empty());
+  ASSERT_TRUE(Press("ranking"));
+  ASSERT_TRUE(Press("politics"));
+  PressBackKey();
+  PressBackKey();
+  EXPECT_TRUE(Dialogs().empty());
+  ASSERT_TRUE(Press("city"));
+  PressBackKey();
+  EXPECT_TRUE(Dialogs().empty());
+}
+
 }  // namespace
 }  // namespace orvan::ui
