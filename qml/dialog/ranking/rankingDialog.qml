@@ -29,38 +29,28 @@ Item {
                 anchors.fill: parent
                 anchors.leftMargin: 30
                 anchors.rightMargin: 30
-                // The name is drawn in its country's colour over a halo of ink, which keeps the
-                // light colours (yellow, cyan) readable on the paper.
-                Text {
-                    id: countryName
-                    objectName: "name"
+                // The name in its country's colour with an ink outline, which keeps the light
+                // colours (yellow, cyan) readable on the paper. An outline is one unit wide, so the
+                // name is laid out at a third of its size and drawn three times as large.
+                Item {
                     width: screen.nameWidth
                     height: parent.height
-                    font.family: Theme.titleFont
-                    font.pixelSize: Theme.titleSize
-                    font.weight: Font.Bold
-                    color: Theme.ink
-                    style: Text.Outline
-                    styleColor: Theme.ink
-                    textFormat: Text.StyledText
-                    verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
-                    Repeater {
-                        model: [[-3, -3], [3, -3], [-3, 3], [3, 3]]
-                        Text {
-                            required property var modelData
-                            x: modelData[0]
-                            y: modelData[1]
-                            z: -1
-                            width: countryName.width
-                            height: countryName.height
-                            font: countryName.font
-                            color: Theme.ink
-                            textFormat: Text.StyledText
-                            text: countryName.text.replace(/<\/?font[^>]*>/g, "")
-                            verticalAlignment: Text.AlignVCenter
-                            elide: Text.ElideRight
-                        }
+                    Text {
+                        readonly property int magnify: 3
+                        objectName: "name"
+                        width: parent.width / magnify
+                        height: parent.height / magnify
+                        scale: magnify
+                        transformOrigin: Item.TopLeft
+                        font.family: Theme.titleFont
+                        font.pixelSize: Math.round(Theme.titleSize / magnify)
+                        font.weight: Font.Bold
+                        color: Theme.ink
+                        style: Text.Outline
+                        styleColor: Theme.ink
+                        textFormat: Text.StyledText
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
                     }
                 }
                 TitleText {
