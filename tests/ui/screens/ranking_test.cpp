@@ -49,6 +49,8 @@ TEST_F(RankingTest, ANewGameShowsEveryCountryWithOneCityAndNeutral) {
   for (const auto& [id, country] : State()->countryMap)
     expected.push_back({Shown(*country), "1", id == kPlayerCountryId ? "" : "中立"});
   EXPECT_EQ(Lines(), expected) << "all at one city keep the order of the countries";
+  const QVariant format = RowsAt(kRows).front().Find("name").Item()->property("textFormat");
+  EXPECT_EQ(format.toInt(), 4) << "drawn as styled text (Text.StyledText), never as its tags";
   EXPECT_EQ(expected.size(), 9U);
   PhoneShot("ranking");
 }
