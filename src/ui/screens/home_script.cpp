@@ -42,6 +42,9 @@ void HomeScript::Open() {
     Find("journey").OnClick([] { ScenesUtils::Showjourney(); });
     Find("soldier").OnClick([] { ScenesUtils::ShowSoldier(); });
     Find("warehouse").OnClick([] { ScenesUtils::ShowWarehouse(); });
+    Find("city").OnClick([] { ScenesUtils::ShowCity(); });
+    Find("mapBtn").OnClick([] { ScenesUtils::ShowMap(); });
+    Find("ranking").OnClick([] { ScenesUtils::ShowRanking(); });
     state->StartGame();
     if (CountryPtr country = state->FindCountry(kPlayerCountryId)) Find("countryName").SetText(country->name);
   }

@@ -33,6 +33,11 @@ class ScenesUtils : public Alert {
   // The home screen's `soldier` and `warehouse` buttons: the current city's soldiers and goods.
   static void ShowSoldier();
   static void ShowWarehouse();
+  // The home screen's `city`, `mapBtn` and `ranking` buttons, and the map's expedition list.
+  static void ShowCity();
+  static void ShowMap();
+  static void ShowAttrList();
+  static void ShowRanking();
 };
 
 }  // namespace orvan::ui

@@ -4,9 +4,12 @@
 #include "ui/dialogs/attr_log_dialog.h"
 #include "ui/dialogs/setting_alerts.h"
 #include "ui/screens/back_key.h"
+#include "ui/screens/city_script.h"
 #include "ui/screens/home_script.h"
 #include "ui/screens/journey_script.h"
 #include "ui/screens/main_script.h"
+#include "ui/screens/map_script.h"
+#include "ui/screens/ranking_script.h"
 #include "ui/screens/soldier_alert.h"
 #include "ui/screens/soldier_script.h"
 #include "ui/screens/transport_script.h"
@@ -66,6 +69,12 @@ const std::vector<RegisteredTemplate>& RegisteredTemplates() {
       {WarehouseAlert::kQueueItemTemplate, WarehouseQueueAlert::ItemNames(), {}},
       {WarehouseAlert::kProductsTemplate, WarehouseProductsAlert::Names(), {}},
       {WarehouseAlert::kProductItemTemplate, WarehouseProductsAlert::ItemNames(), {}},
+      {"dialog/city/cityDialog", CityScript::Names(), {}},
+      {"dialog/map/mapDialog", MapScript::Names(), {}},
+      {"dialog/map/AttrListDialog", AttrListScript::Names(), {}},
+      {AttrListScript::kRowTemplatePath, AttrListScript::RowNames(), {}},
+      {"dialog/ranking/rankingDialog", RankingScript::Names(), {}},
+      {PoliticsScript::kTemplatePath, PoliticsScript::Names(), {}},
   };
   return templates;
 }

@@ -83,10 +83,15 @@ void UiDriver::ScrollIntoView(QQuickItem* item) {
     const double viewHeight = it->height();
     auto* content = it->property("contentItem").value<QQuickItem*>();
     if (content == nullptr) return;
-    const double top = item->mapToItem(content, QPointF(0, 0)).y();
+    const QPointF topLeft = item->mapToItem(content, QPointF(0, 0));
     const double maxY = std::max(0.0, it->property("contentHeight").toDouble() - viewHeight);
-    const double wanted = std::clamp(top + item->height() / 2 - viewHeight / 2, 0.0, maxY);
+    const double wanted = std::clamp(topLeft.y() + item->height() / 2 - viewHeight / 2, 0.0, maxY);
     it->setProperty("contentY", wanted);
+    // A view wider than its frame (the map) pans sideways too.
+    const double viewWidth = it->width();
+    const double maxX = std::max(0.0, it->property("contentWidth").toDouble() - viewWidth);
+    if (maxX > 0)
+      it->setProperty("contentX", std::clamp(topLeft.x() + item->width() / 2 - viewWidth / 2, 0.0, maxX));
     return;
   }
 }

@@ -1,0 +1,137 @@
+// The screens across the map, offscreen with the software renderer in a 450 x 800 window: each
+// timed from the call of its opener to its first drawn frame, then closed again, beside the kit's
+// simple dialog and a pick list of 8 texts timed the same way in the same run, as references.
+// The figure is the median of the repetitions.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <memory>
+#include <string>
+
+#include "model/attr_model.h"
+#include "model/city_model.h"
+#include "model/game_random.h"
+#include "model/orvan_global.h"
+#include "model/soldier_model.h"
+#include "qtports/qt_ports.h"
+#include "ui/dialogs/alert.h"
+#include "ui/kit/game_fonts.h"
+#include "ui/kit/stage.h"
+#include "ui/kit/ui_timers.h"
+#include "ui/screens/scenes_utils.h"
+#include "ui/screens/screens.h"
+#include "ui/testing/ui_driver.h"
+
+namespace {
+
+constexpr int kRepetitions = 15;
+constexpr int kExpeditions = 50;
+
+// A seeded new game at difficulty 2 with 50 expeditions of the player under way, on the title
+// scene's canvas; the clock does not run.
+struct ScreensBench {
+  orvan::QtPorts ports;
+  orvan::ui::SteppedTimers timers;
+  orvan::ui::Stage stage{QSize(450, 800)};
+  orvan::ui::UiDriver driver{stage};
+
+  ScreensBench() {
+    ports.Install();
+    orvan::ui::RegisterScreens(stage);
+    stage.SetTimers(&timers);
+    stage.Window().show();
+    orvan::GameRandom::Seed(7);
+    auto game = std::make_shared<orvan::OrvanGlobal>();
+    game->difficulty = 2;
+    game->StartNewGame("大汉");
+    for (int i = 0; i < kExpeditions; ++i) game->attrList.push_back(Expedition(game->selectId, i));
+    orvan::OrvanGlobal::SetInstance(game);
+    stage.LoadScene("Main");
+    driver.Settle();
+  }
+  static orvan::AttrPtr Expedition(int from, int to) {
+    auto attr = std::make_shared<orvan::AttrModel>();
+    attr->startCity = from;
+    attr->endCity = to;
+    attr->time = 24 * (to + 1);
+    attr->countryId = orvan::kPlayerCountryId;
+    auto stack = std::make_shared<orvan::SoldierModel>("一级步兵", 1);
+    stack->count = 1000;
+    attr->soldierList.Set(stack->name, stack);
+    return attr;
+  }
+  // Made at the first benchmark, gone before the application (main resets it).
+  static std::unique_ptr<ScreensBench>& Instance() {
+    static std::unique_ptr<ScreensBench> bench;
+    return bench;
+  }
+  static ScreensBench& Get() {
+    if (!Instance()) Instance() = std::make_unique<ScreensBench>();
+    return *Instance();
+  }
+  // Opens with `open`, draws a frame, then closes whatever opened.
+  template <typename Open>
+  void Run(benchmark::State& state, Open open) {
+    for (auto _ : state) {
+      open();
+      driver.Settle();
+      benchmark::DoNotOptimize(stage.Grab());
+      state.PauseTiming();
+      for (const orvan::ui::Node& instance : stage.Instances()) instance.Destroy();
+      driver.Settle();
+      state.ResumeTiming();
+    }
+  }
+};
+
+using orvan::ui::Alert;
+using orvan::ui::ScenesUtils;
+
+void BM_Reference_SimpleDialog(benchmark::State& s) {
+  ScreensBench::Get().Run(s, [] { Alert::ShowSimpleDialog("", "开局建议三块地<金矿><工部><兵营>"); });
+}
+void BM_Reference_SelectList8(benchmark::State& s) {
+  ScreensBench::Get().Run(s, [] {
+    Alert::ShowSelectListDialog({"一", "二", "三", "四", "五", "六", "七", "八"}, "请选择",
+                                [](const std::string&) {});
+  });
+}
+void BM_Map100Tiles(benchmark::State& s) {
+  ScreensBench::Get().Run(s, [] { ScenesUtils::ShowMap(); });
+}
+void BM_Ranking(benchmark::State& s) {
+  ScreensBench::Get().Run(s, [] { ScenesUtils::ShowRanking(); });
+}
+void BM_ExpeditionList50Rows(benchmark::State& s) {
+  ScreensBench::Get().Run(s, [] { ScenesUtils::ShowAttrList(); });
+}
+void BM_CityList(benchmark::State& s) {
+  ScreensBench::Get().Run(s, [] { ScenesUtils::ShowCity(); });
+}
+
+#define ORVAN_SCREEN_BENCHMARK(name) \
+  BENCHMARK(name)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)
+
+ORVAN_SCREEN_BENCHMARK(BM_Reference_SimpleDialog);
+ORVAN_SCREEN_BENCHMARK(BM_Reference_SelectList8);
+ORVAN_SCREEN_BENCHMARK(BM_Map100Tiles);
+ORVAN_SCREEN_BENCHMARK(BM_Ranking);
+ORVAN_SCREEN_BENCHMARK(BM_ExpeditionList50Rows);
+ORVAN_SCREEN_BENCHMARK(BM_CityList);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QUICK_BACKEND", "software");
+  QGuiApplication app(argc, argv);
+  orvan::ui::LoadGameFonts(orvan::ui::AssetDir());
+  orvan::ui::RegisterEffects();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  ScreensBench::Instance().reset();
+  orvan::OrvanGlobal::DropInstance();
+  return 0;
+}

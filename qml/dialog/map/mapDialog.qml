@@ -1,0 +1,173 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Orvan
+
+// The map: the 10 x 10 cities, larger than the phone's screen so that every name stays readable;
+// the player drags it about, and it opens on the current city.
+Item {
+    id: screen
+    // What the back key presses.
+    readonly property string backButton: "back"
+
+    // The tile size at which every text reads well on a phone; the whole map shrinks the tiles and
+    // what they show alike.
+    readonly property real readableTile: 220
+    property bool wholeMap: false
+
+    // A city with an owner: its name, its owner and its level on the owner's colour.
+    property Component mapItem: Component {
+        MapTile {
+            id: tile
+            size: grid.tileSize
+            Column {
+                objectName: "Box"
+                anchors.centerIn: parent
+                width: screen.readableTile - 24
+                scale: tile.size / screen.readableTile
+                spacing: 6
+                TitleText {
+                    objectName: "name"
+                    width: parent.width
+                    height: 62
+                    font.pixelSize: 46
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 26
+                }
+                GameText {
+                    objectName: "ascription"
+                    width: parent.width
+                    font.pixelSize: Theme.textSmall
+                    color: Theme.inkSoft
+                    wrapMode: Text.NoWrap
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                GameText {
+                    objectName: "level"
+                    width: parent.width
+                    font.pixelSize: Theme.textSmall
+                    font.weight: Font.Bold
+                    color: Theme.vermilionDeep
+                    wrapMode: Text.NoWrap
+                    horizontalAlignment: Text.AlignHCenter
+                }
+            }
+            // The current city: a vermilion frame and seal.
+            Item {
+                objectName: "select"
+                anchors.fill: parent
+                visible: false
+                onVisibleChanged: if (visible) view.marked = tile
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 6
+                    color: "transparent"
+                    border.color: Theme.vermilion
+                    border.width: 10
+                }
+                Seal {
+                    characters: "当前"
+                    size: 54 * tile.size / screen.readableTile
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 4
+                }
+            }
+        }
+    }
+    // A city of nobody: the paper shows through.
+    property Component mapItemEmpty: Component {
+        MapTile {
+            size: grid.tileSize
+            tint: "#66e8d8b6"
+        }
+    }
+
+    DialogShade {}
+
+    Panel {
+        anchors.fill: parent
+        anchors.margins: 30
+        anchors.topMargin: 60
+        anchors.bottomMargin: 60
+        padding: 56
+
+        Row {
+            id: heading
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 26
+            Seal { characters: "九州"; size: 96; anchors.verticalCenter: parent.verticalCenter }
+            TitleText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "地 图"
+                font.pixelSize: Theme.titleLarge
+                color: Theme.vermilionDeep
+            }
+        }
+        GameText {
+            id: hint
+            anchors.top: heading.bottom
+            anchors.topMargin: 16
+            width: parent.width
+            text: "拖动地图或点“全图”看全部城池，点城池选择操作"
+            font.pixelSize: Theme.textSmall
+            color: Theme.inkSoft
+            horizontalAlignment: Text.AlignHCenter
+        }
+
+        Rectangle {
+            id: frame
+            anchors.top: hint.bottom
+            anchors.topMargin: 24
+            anchors.bottom: buttons.top
+            anchors.bottomMargin: 30
+            width: parent.width
+            color: Theme.paperDeep
+            border.color: Theme.paperEdge
+            border.width: 3
+            radius: Theme.radius
+
+            Flickable {
+                id: view
+                // The tile of the current city, where the map opens.
+                property Item marked: null
+                function centreOnMarked() {
+                    if (!marked) return
+                    contentX = Math.max(0, Math.min(contentWidth - width, marked.x + marked.width / 2 - width / 2))
+                    contentY = Math.max(0, Math.min(contentHeight - height, marked.y + marked.height / 2 - height / 2))
+                }
+
+                anchors.fill: parent
+                anchors.margins: 10
+                clip: true
+                contentWidth: grid.width
+                contentHeight: grid.height
+                boundsBehavior: Flickable.StopAtBounds
+                onMarkedChanged: centreOnMarked()
+
+                TileGrid {
+                    id: grid
+                    width: screen.wholeMap ? view.width : 10 * screen.readableTile + 9 * spacing
+                    spacing: 8
+                    onPositioningComplete: view.centreOnMarked()
+                }
+            }
+        }
+
+        Row {
+            id: buttons
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 30
+            GameButton { objectName: "attrBtn"; text: "出征列表"; kind: "ink"; width: 300 }
+            GameButton {
+                objectName: "zoom"
+                text: screen.wholeMap ? "放大" : "全图"
+                kind: "paper"
+                width: 240
+                onClicked: screen.wholeMap = !screen.wholeMap
+            }
+            GameButton { objectName: "back"; text: "返回"; kind: "paper"; width: 300 }
+        }
+    }
+}

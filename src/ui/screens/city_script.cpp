@@ -1,0 +1,85 @@
+#include "ui/screens/city_script.h"
+
+#include <QPointer>
+#include <string>
+#include <vector>
+
+#include "actions/city_list_actions.h"
+#include "model/city_model.h"
+#include "model/game_state_lock.h"
+#include "model/orvan_global.h"
+#include "ui/kit/rows.h"
+#include "ui/screens/scenes_utils.h"
+
+namespace orvan::ui {
+namespace {
+
+constexpr char kRowTemplate[] = "tempItem";
+
+// What one row shows, copied under the lock.
+struct CityLine {
+  CityPtr city;
+  std::string name, level, golds, foods, general, soldier;
+};
+
+std::vector<CityLine> CityLines() {
+  StatePtr state = OrvanGlobal::GetInstance();
+  GameStateLock lock;
+  std::vector<CityLine> lines;
+  for (const CityPtr& city : actions::PlayerCities(*state)) {
+    lines.push_back({city, city->name, std::to_string(city->level), std::to_string(city->golds),
+                     std::to_string(city->GetFoods()), std::to_string(city->generalList.size()),
+                     std::to_string(city->GetSoldierMapCount())});
+  }
+  return lines;
+}
+
+}  // namespace
+
+void ScenesUtils::ShowCity() { ShowScreen<CityScript>("dialog/city/cityDialog"); }
+
+void CityScript::ShowList() {
+  RebuildRows(Find("listBox"), RowSource::RowTemplate(Root(), kRowTemplate), CityLines(),
+              [this](const Node& row, const CityLine& line) {
+                row.SetText("name", line.name);
+                row.SetText("level", line.level);
+                row.SetText("golds", line.golds);
+                row.SetText("foods", line.foods);
+                row.SetText("general", line.general);
+                row.SetText("soldier", line.soldier);
+                row.Find("more").OnClick([this, city = line.city, row] { ShowMenu(city, row); });
+              });
+}
+
+void CityScript::ShowMenu(const CityPtr& city, const Node& row) {
+  QPointer<CityScript> self(this);
+  Alert::ShowSelectListDialog(
+      actions::kCityMenuEntries, actions::kCityMenuTitle, [self, city, row](const std::string& entry) {
+        const auto& entries = actions::kCityMenuEntries;
+        if (entry == entries[0]) {
+          if (self) self->AskNewName(city, row);
+        } else if (entry == entries[1]) {
+          const actions::Outcome outcome = actions::SwitchCity(*OrvanGlobal::GetInstance(), city->id);
+          if (!outcome.text.empty()) Alert::ShowToast(outcome.text);
+        } else if (entry == entries[2]) {
+          ScenesUtils::ShowTransport(city->id);
+        }
+      });
+}
+
+void CityScript::AskNewName(const CityPtr& city, const Node& row) {
+  Alert::ShowInputDialog(
+      actions::kRenamePrompt, actions::kRenamePlaceholder, "", [city, row](const std::string& name) {
+        const actions::Outcome outcome = actions::RenameCity(*OrvanGlobal::GetInstance(), city->id, name);
+        if (!outcome.text.empty()) Alert::ShowToast(outcome.text);
+        if (!outcome.done) return;
+        GameStateLock lock;
+        row.SetText("name", city->name);
+      });
+}
+
+TemplateNames CityScript::Names() {
+  return {.elements = {BackName(), {"listBox", ElementKind::kElement}}, .rowTemplates = {kRowTemplate}};
+}
+
+}  // namespace orvan::ui

@@ -1,0 +1,162 @@
+#include "ui/screens/map_script.h"
+
+#include <string>
+#include <vector>
+
+#include "actions/city_list_actions.h"
+#include "actions/expedition_list_actions.h"
+#include "actions/map_menu.h"
+#include "model/city_model.h"
+#include "model/country_model.h"
+#include "model/game_state_lock.h"
+#include "model/orvan_global.h"
+#include "ui/kit/rows.h"
+#include "ui/screens/scenes_utils.h"
+
+namespace orvan::ui {
+namespace {
+
+constexpr char kOwnedTile[] = "mapItem";
+constexpr char kOwnerlessTile[] = "mapItemEmpty";
+constexpr char kTileBox[] = "listBox";
+constexpr char kRowBox[] = "Box/Scroll View/Viewport/Content";
+
+// What one tile shows, copied under the lock.
+struct TileLine {
+  int cityId = 0;
+  bool owned = false;
+  bool current = false;
+  std::string name, owner, level;
+  Color colour{};
+};
+
+std::vector<TileLine> TileLines() {
+  StatePtr state = OrvanGlobal::GetInstance();
+  GameStateLock lock;
+  std::vector<TileLine> lines;
+  for (const CityPtr& city : state->cityList) {
+    TileLine line;
+    line.cityId = city->id;
+    line.owned = city->IsOwned();
+    line.current = city->id == state->selectId;
+    if (line.owned) {
+      const CountryPtr owner = state->FindCountry(city->ascription);
+      line.name = city->name;
+      line.owner = owner ? owner->name : std::string();
+      line.level = "LV" + std::to_string(city->level);
+      line.colour = city->color2;
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+void Toast(const actions::Outcome& outcome) {
+  if (!outcome.text.empty()) Alert::ShowToast(outcome.text);
+}
+
+// The recall, once confirmed: the row then names where the expedition now marches.
+void ConfirmRecall(const StatePtr& state, const AttrPtr& attr, const Node& row) {
+  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kRecallQuestion, [state, attr, row] {
+    const actions::Outcome outcome = actions::Recall(*state, attr);
+    Toast(outcome);
+    if (outcome.done) row.SetText("end_name", actions::DescribeExpedition(*state, attr).endName);
+  });
+}
+
+void OfferRecall(const StatePtr& state, const AttrPtr& attr, const Node& row) {
+  Alert::ShowSelectListDialog({actions::kRecallEntry}, actions::kExpeditionMenuTitle,
+                              [state, attr, row](const std::string& entry) {
+                                if (entry == actions::kRecallEntry) ConfirmRecall(state, attr, row);
+                              });
+}
+
+}  // namespace
+
+void ScenesUtils::ShowMap() { ShowScreen<MapScript>("dialog/map/mapDialog"); }
+
+void ScenesUtils::ShowAttrList() { ShowScreen<AttrListScript>("dialog/map/AttrListDialog"); }
+
+void MapScript::Opened() {
+  Find("attrBtn").OnClick([] { ScenesUtils::ShowAttrList(); });
+  ShowList();
+}
+
+void MapScript::ShowList() {
+  const Node box = Find(kTileBox);
+  box.RemoveAllChildren();
+  for (const TileLine& line : TileLines()) {
+    const Node tile = Root().MakeRow(line.owned ? kOwnedTile : kOwnerlessTile, box);
+    if (!tile) return;
+    if (line.owned) {
+      tile.SetText("Box/name", line.name);
+      tile.SetText("Box/ascription", line.owner);
+      tile.SetText("Box/level", line.level);
+      tile.SetTint(line.colour);
+      tile.Find("select").SetActive(line.current);
+    }
+    tile.OnClick([cityId = line.cityId] { ShowMenu(cityId); });
+  }
+}
+
+void MapScript::ShowMenu(int cityId) {
+  const std::vector<actions::MapMenuEntry> entries = actions::MapMenu(*OrvanGlobal::GetInstance(), cityId);
+  std::vector<std::string> texts;
+  for (const actions::MapMenuEntry& entry : entries) texts.push_back(entry.text);
+  Alert::ShowSelectListDialog(texts, actions::kMapMenuTitle, [entries, cityId](const std::string& text) {
+    for (const actions::MapMenuEntry& entry : entries) {
+      if (entry.text != text) continue;
+      StatePtr state = OrvanGlobal::GetInstance();
+      switch (entry.choice) {
+        case actions::MapChoice::kExpedition: {
+          CityPtr city;
+          {
+            GameStateLock lock;
+            city = state->cityList.at(static_cast<std::size_t>(cityId));
+          }
+          ScenesUtils::Showjourney(city);
+          break;
+        }
+        case actions::MapChoice::kSwitch:
+          Toast(actions::SwitchCity(*state, cityId));
+          break;
+        case actions::MapChoice::kTransport:
+          ScenesUtils::ShowTransport(cityId);
+          break;
+      }
+      return;
+    }
+  });
+}
+
+TemplateNames MapScript::Names() {
+  return {.elements = {BackName(), {"attrBtn", ElementKind::kButton}, {kTileBox, ElementKind::kElement}},
+          .rowTemplates = {kOwnedTile, kOwnerlessTile}};
+}
+
+void AttrListScript::ShowList() {
+  StatePtr state = OrvanGlobal::GetInstance();
+  RebuildRows(Find(kRowBox), RowSource::TemplatePath(kRowTemplatePath), actions::ExpeditionRows(*state),
+              [state](const Node& row, const actions::ExpeditionRow& line) {
+                row.SetText("start_name", line.startName);
+                row.SetText("type", line.kind);
+                row.SetText("end_name", line.endName);
+                row.SetText("time", line.timeText);
+                row.Find("more").OnClick([state, attr = line.attr, row] { OfferRecall(state, attr, row); });
+              });
+}
+
+TemplateNames AttrListScript::Names() {
+  return {.elements = {BackName("Box/back"), {kRowBox, ElementKind::kElement}},
+          .rowPaths = {kRowTemplatePath}};
+}
+
+TemplateNames AttrListScript::RowNames() {
+  return {.elements = {{"start_name", ElementKind::kText},
+                       {"type", ElementKind::kText},
+                       {"end_name", ElementKind::kText},
+                       {"time", ElementKind::kText},
+                       {"more", ElementKind::kButton}}};
+}
+
+}  // namespace orvan::ui

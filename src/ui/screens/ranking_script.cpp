@@ -1,0 +1,40 @@
+#include "ui/screens/ranking_script.h"
+
+#include <string>
+
+#include "actions/ranking.h"
+#include "model/orvan_global.h"
+#include "ui/kit/rows.h"
+#include "ui/screens/markup_text.h"
+#include "ui/screens/scenes_utils.h"
+
+namespace orvan::ui {
+namespace {
+
+constexpr char kRowTemplate[] = "tempItem";
+
+}  // namespace
+
+void ScenesUtils::ShowRanking() { ShowScreen<RankingScript>("dialog/ranking/rankingDialog"); }
+
+void RankingScript::Opened() {
+  Find("politics").OnClick([] { ScenesUtils::ShowScreen<PoliticsScript>(PoliticsScript::kTemplatePath); });
+  ShowList();
+}
+
+void RankingScript::ShowList() {
+  RebuildRows(Find("listBox"), RowSource::RowTemplate(Root(), kRowTemplate),
+              actions::Ranking(*OrvanGlobal::GetInstance()),
+              [](const Node& row, const actions::RankingRow& line) {
+                ShowMarkup(row.Find("name"), line.nameMarkup);
+                row.SetText("cityNum", std::to_string(line.cityNum));
+                row.SetText("relation", line.relation);
+              });
+}
+
+TemplateNames RankingScript::Names() {
+  return {.elements = {BackName(), {"politics", ElementKind::kButton}, {"listBox", ElementKind::kElement}},
+          .rowTemplates = {kRowTemplate}};
+}
+
+}  // namespace orvan::ui
