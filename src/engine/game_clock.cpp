@@ -9,11 +9,13 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "engine/t_utils.h"
+#include "model/game_date.h"
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "model/x_utils.h"
@@ -154,11 +156,29 @@ class LoopRegistry {
 
 bool TakePauseRequest() { return std::exchange(pauseRequested, false); }
 
+// The game's calendar, and the four-digit years of its saves, end with the year 9999.
+bool IsTheLastHour(const GameDate& date) {
+  return date.year == 9999 && date.month == 12 && date.day == 31 && date.hour == 23;
+}
+const std::string kEndOfTimeText = "已到9999年12月31日，时钟停止";
+
+// The clock stands still on the last hour instead of running into a date no save can hold; the log
+// says why, once.
+void StopAtTheLastHour(OrvanGlobal& state) {
+  state.StopGame();
+  const bool told = !state.messageList.empty() && state.messageList.front().ends_with(kEndOfTimeText);
+  if (!told) state.AddMessage(kEndOfTimeText);
+}
+
 }  // namespace
 
 void GameClock::Step(OrvanGlobal& state) {
   GameStateLock lock;
   pauseRequested = false;
+  if (IsTheLastHour(state.timeDate)) {
+    StopAtTheLastHour(state);
+    return;
+  }
   state.timeDate.AddHours(1);
   state.time = state.timeDate.ToClockText();
   TUtils& engine = TUtils::GetInstance();

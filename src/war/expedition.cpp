@@ -5,6 +5,7 @@
 #include "model/city_model.h"
 #include "model/orvan_global.h"
 #include "model/prop_model.h"
+#include "model/saturating.h"
 #include "war/hostile_arrival.h"
 
 namespace orvan {
@@ -21,7 +22,7 @@ void Reinforce(AttrModel& attr, CityModel& city) {
   city.generalList.insert(city.generalList.end(), attr.generalList.begin(), attr.generalList.end());
   for (const auto& [name, stack] : attr.soldierList) city.AddSoldier(stack);
   for (const auto& [name, prop] : attr.propList) city.AddProp(name, prop->count);
-  if (attr.cost >= 1) city.golds += attr.cost;
+  if (attr.cost >= 1) AddSaturating(city.golds, attr.cost);
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ void TUtils::RunAttr(OrvanGlobal& state) {
   // first and the earlier one meets the city as the later one left it.
   for (std::size_t index = state.attrList.size(); index-- > 0;) {
     const AttrPtr attr = state.attrList[index];
-    attr->time -= 1;
+    SubtractSaturating(attr->time, 1);
     if (attr->time > 0) continue;
     Attr(state, *attr);
     state.attrList.erase(state.attrList.begin() + static_cast<std::ptrdiff_t>(index));
