@@ -41,4 +41,15 @@ constexpr void SubtractSaturating(Int& timer, Hours hours) {
   timer = SaturatingSub<Int>(timer, static_cast<Int>(hours));
 }
 
+// The highest level a building, a city, a defence work, a general or a soldier may have. The rules
+// raise levels one at a time by upgrades that take longer the higher the level (a building of level
+// 30 takes 74 game years at the player's pace), so no game comes near it; a save is refused above it,
+// and a level saved at it stays there.
+inline constexpr int kMostLevel = 1000;
+
+// One level up, never past kMostLevel.
+constexpr void RaiseOneLevel(int& level) {
+  if (level < kMostLevel) level += 1;
+}
+
 }  // namespace orvan

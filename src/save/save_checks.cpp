@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/records.h"
+#include "model/saturating.h"
 #include "save/save_document.h"
 
 namespace orvan::save_document {
@@ -22,11 +23,8 @@ std::string KeyPath(const std::string& path, const std::string& key) {
   return path + "[" + Quoted(key) + "]";
 }
 
-// Levels the rules raise one at a time from 1 (a general to 30, a soldier's level word to 25, a
-// building or a city by upgrades that take years), with room to spare; 0 is a level the screens and
-// the battle handle. A negative level would make a negative price, a charge that hands out gold.
-constexpr int kMostLevel = 1000;
-
+// Levels from 0 (which the screens and the battle handle) to the rules' own highest level. A
+// negative level would make a negative price, a charge that hands out gold.
 void CheckLevel(int level, const std::string& path) {
   if (level < 0 || level > kMostLevel) {
     Fail(path + ".level",

@@ -231,6 +231,8 @@ class RecordFrame : public Frame {
         slot_ = Slot::Of(field);
       }
     });
+    // A field of a newer game is skipped; its name is kept for the path of a refusal inside it.
+    if (field_ == nullptr) unknownField_ = std::move(key);
   }
   void OnScalar(const Scalar& value) override {
     if (field_ != nullptr) slot_.scalar(slot_.target, value);
@@ -241,14 +243,14 @@ class RecordFrame : public Frame {
   }
   void OnClose() override { CheckRecord(record_); }
   void AppendEntryPath(std::string& path) const override {
-    if (field_ == nullptr) return;
     if (!path.empty()) path += '.';
-    path += field_;
+    path += field_ == nullptr ? unknownField_ : field_;
   }
 
  private:
   Record& record_;
   const char* field_ = nullptr;
+  std::string unknownField_;
   Slot slot_;
 };
 

@@ -40,7 +40,8 @@ struct ReadOutcome {
 ReadOutcome ReadTheSave() {
   using Outcome = SaveStore::LoadOutcome;
   FileResult read;
-  const auto text = AtomicFile::ReadAll(SaveStore::SavePath(), &read);
+  // A file too large to be a save is read no further than that, and then refused as broken.
+  const auto text = AtomicFile::ReadAll(SaveStore::SavePath(), &read, SaveCodec::kMaxSaveBytes);
   if (!text) {
     const bool missing = read.error == ENOENT;
     Ports().toaster->ShowToast(missing ? kNoSaveText : kUnreadableText);
