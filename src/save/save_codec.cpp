@@ -51,8 +51,7 @@ Json SaveCodec::ToDocument(const OrvanGlobal& state) {
 std::string SaveCodec::ToSaveText(const OrvanGlobal& state) {
   // A text that is not UTF-8 (it can only come from outside the game) is saved with U+FFFD in
   // place of its bad bytes rather than not at all.
-  const std::string text = ToDocument(state).dump(-1, ' ', false, Json::error_handler_t::replace);
-  return SecurityUtil::EncodeBase64(OneLine(text));
+  return SecurityUtil::EncodeBase64(OneLine(save_document::DocumentText(state, -1)));
 }
 
 LoadResult SaveCodec::FromDocument(const Json& document) {
@@ -81,7 +80,7 @@ LoadResult SaveCodec::FromSaveText(const std::string& fileText) {
 TextResult SaveCodec::DecodeToJsonText(const std::string& saveText) {
   const LoadResult loaded = FromSaveText(saveText);
   if (!loaded) return TextResult::Failure(loaded.error());
-  return TextResult::Success(ToDocument(*loaded.value()).dump(2, ' ', false, Json::error_handler_t::replace));
+  return TextResult::Success(save_document::DocumentText(*loaded.value(), 2));
 }
 
 }  // namespace orvan

@@ -26,6 +26,9 @@ class NotJsonError : public FormatError {
 };
 
 Json StateToJson(const OrvanGlobal& state);
+// The document {"key": state} as text, exactly as StateToJson's document would dump: on one line
+// for an indent of -1, else indented by that many spaces.
+std::string DocumentText(const OrvanGlobal& state, int indent);
 // Builds a state from a document's text, its value under the root key read as it is parsed, within
 // the codec's bounds (nesting, entries); throws NotJsonError or FormatError.
 StatePtr StateFromJsonText(std::string_view text);

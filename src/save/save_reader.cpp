@@ -513,7 +513,7 @@ class StateReader {
   bool end_array() { return Close(); }
 
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
-    throw NotJson(error.what());
+    throw NotJson{error.what()};
   }
 
   const DocumentFrame& Document() const { return document_; }

@@ -12,6 +12,7 @@
 #include "model/records.h"
 #include "save/atomic_file.h"
 #include "save/save_codec.h"
+#include "save/security_util.h"
 #include "save_fixtures.h"
 #include "temp_folder.h"
 
@@ -133,6 +134,38 @@ TEST(ReadAll, ReadsNoFurtherThanOneByteOverItsBound) {
   { std::ofstream(folder / "big") << std::string(1000, 'x'); }
   EXPECT_EQ(AtomicFile::ReadAll(folder / "big", nullptr, 10)->size(), 11u);
   EXPECT_EQ(AtomicFile::ReadAll(folder / "big", nullptr, 1000)->size(), 1000u);
+}
+
+}  // namespace
+}  // namespace orvan
+
+namespace orvan {
+namespace {
+
+// The writer writes the document's text itself; it must be the very text nlohmann::json would dump,
+// or a save would change between two saves of the same game.
+TEST(SaveWriter, WritesExactlyTheDumpOfTheDocument) {
+  StatePtr state = save_test::EveryFieldSet();
+  state->City(0).name = "控\x01\x1f\x7f\"\\/\b\f\n\r\t名";
+  state->City(1).name = "坏\xff\xc0名";
+  state->City(2).name.clear();
+  state->messageList = {"", "元年 0700/01/01  𝄞 emoji"};
+  const double buffs[] = {0.1, 1e21, 1e-7, -0.0, 123456789.125, 5e-324, 1.7976931348623157e308};
+  for (std::size_t i = 0; i < std::size(buffs); ++i) {
+    auto general = std::make_shared<GeneralModel>();
+    general->buff = buffs[i];
+    state->City(3).generalList.push_back(general);
+  }
+  state->City(4).soldierMap.clear();
+  state->City(4).warehouse.clear();
+  const Json document = SaveCodec::ToDocument(*state);
+  const std::string decoded = SaveCodec::DecodeToJsonText(SaveCodec::ToSaveText(*state)).value();
+  EXPECT_EQ(SecurityUtil::DecodeBase64Bytes(SaveCodec::ToSaveText(*state)),
+            document.dump(-1, ' ', false, Json::error_handler_t::replace));
+  const LoadResult again = SaveCodec::FromSaveText(SaveCodec::ToSaveText(*state));
+  ASSERT_TRUE(again) << again.error();
+  EXPECT_EQ(decoded,
+            SaveCodec::ToDocument(*again.value()).dump(2, ' ', false, Json::error_handler_t::replace));
 }
 
 }  // namespace
