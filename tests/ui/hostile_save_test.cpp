@@ -26,8 +26,8 @@ std::string ManyKeys(std::size_t keys) {
 
 TEST_F(HostileSaveTest, ContinueOnADeepOrAHugeSaveShowsTheBrokenSaveToast) {
   const std::pair<std::string, std::string> saves[] = {
-      {"lists nested 50,000 deep", SaveWithUnknownField(std::string(50000, '[') + std::string(50000, ']'))},
-      {"49 MB of keys", SaveWithUnknownField(ManyKeys(2400000))},
+      {"deep", SaveWithUnknownField(std::string(50000, '[') + std::string(50000, ']'))},
+      {"huge", SaveWithUnknownField(ManyKeys(2400000))},
   };
   Open("Main");
   while (!Dialogs().empty()) stage_.Instances().back().Destroy();
@@ -40,9 +40,10 @@ TEST_F(HostileSaveTest, ContinueOnADeepOrAHugeSaveShowsTheBrokenSaveToast) {
     EXPECT_TRUE(State()->cityList.empty()) << "nothing was loaded";
     std::ifstream saved(SaveStore::SavePath(), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), text) << "the file is as it was";
-    Advance(5);  // the toast goes
+    Advance(0.5);  // the toast has faded in
+    Shot("title_broken_save_" + name);
+    Advance(5);  // and goes
   }
-  Shot("title_after_hostile_saves");
 }
 
 }  // namespace
