@@ -1,5 +1,6 @@
 // The fight itself: stacks strike one another at random until one side has no stack left.
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -7,6 +8,7 @@
 #include "model/general_model.h"
 #include "model/soldier_model.h"
 #include "model/x_utils.h"
+#include "war/strike_budget.h"
 
 namespace orvan {
 namespace {
@@ -66,10 +68,15 @@ bool TUtils::AttrObj(const GeneralList& startGeneralList, const GeneralList& end
   std::vector<SoldierPtr> endList = FightList(endSoldierMap);
   // The attacker strikes first in every exchange: without stacks it loses at once, and with any
   // stack at all it takes a city that has none.
+  const std::int64_t singleStrikes = std::min(kSingleStrikes, StrikeBudget::Left());
   std::int64_t strikes = 0;
+  bool won = false;
   while (!startList.empty()) {
-    if (endList.empty()) return true;
-    if (strikes < kSingleStrikes) {
+    if (endList.empty()) {
+      won = true;
+      break;
+    }
+    if (strikes < singleStrikes) {
       AttrSoldier(startList, endList, startBuff, endBuff);
       AttrSoldier(endList, startList, endBuff, startBuff);
       strikes += 2;
@@ -78,7 +85,8 @@ bool TUtils::AttrObj(const GeneralList& startGeneralList, const GeneralList& end
       StrikeInBulk(*this, endList, startList, endBuff, startBuff);
     }
   }
-  return false;
+  StrikeBudget::Spend(strikes);
+  return won;
 }
 
 void TUtils::AttrSoldier(std::vector<SoldierPtr>& startList, std::vector<SoldierPtr>& endList,

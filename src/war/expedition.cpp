@@ -7,6 +7,7 @@
 #include "model/prop_model.h"
 #include "model/saturating.h"
 #include "war/hostile_arrival.h"
+#include "war/strike_budget.h"
 
 namespace orvan {
 namespace {
@@ -28,6 +29,7 @@ void Reinforce(AttrModel& attr, CityModel& city) {
 }  // namespace
 
 void TUtils::RunAttr(OrvanGlobal& state) {
+  const StrikeBudget::ForThisHour budget;
   // From the newest to the oldest: of two expeditions arriving in one hour, the later one arrives
   // first and the earlier one meets the city as the later one left it.
   for (std::size_t index = state.attrList.size(); index-- > 0;) {

@@ -142,6 +142,19 @@ TEST_F(CraftedSaves, AreRefusedWithAReasonOrPlayADayWithSaneValues) {
        "not a save: the text is larger than 16 MiB"},
       {"armies of 2^62 soldiers",
        [] { return Edited([](Json& w) { ArmiesMeetNextHour(w, 1, kHugeStack); }); }, ""},
+      {"10,000 armies of 2^62 of two countries arriving in one hour",
+       [] {
+         return Edited([](Json& w) {
+           ArmiesMeetNextHour(w, 1, kHugeStack);
+           Json army = w["attrList"][0];
+           const int owners[] = {kPlayerCountryId, w["cityList"][ComputerCity(w)]["ascription"].get<int>()};
+           for (std::size_t i = 1; i < SaveCodec::kMaxListEntries; ++i) {
+             army["countryId"] = owners[i % 2];  // every one meets a city of the other country
+             w["attrList"].push_back(army);
+           }
+         });
+       },
+       ""},
       {"armies of level 0",
        [] { return Edited([](Json& w) { ArmiesMeetNextHour(w, 0, 1000000000000000); }); }, ""},
       {"the most gold, mines and farms at level 1000",
@@ -223,7 +236,7 @@ TEST_F(CraftedSaves, AreRefusedWithAReasonOrPlayADayWithSaneValues) {
     const test::CliRun decoded = Run({"decode", file});
     const test::CliRun ran =
         Run({"run", file, "--hours", "24", "--seed", "1", "--out", "crafted.out", "--progress", "never"});
-    std::printf("  %-46s decode %d, run %d in %.2f s of CPU\n", c.name.c_str(), decoded.exitCode,
+    std::printf("  %-60s decode %d, run %d in %.2f s of CPU\n", c.name.c_str(), decoded.exitCode,
                 ran.exitCode, ran.cpuSeconds);
     EXPECT_EQ(test::ReadFileText(folder_ / file), text) << "the input was changed";
     if (c.refusal.empty()) {
