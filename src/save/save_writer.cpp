@@ -135,14 +135,14 @@ class TextWriter {
   void Write(const OrderedMap<std::string, std::shared_ptr<Record>>& map) {
     Object(
         [&](auto entry) {
-          for (const auto& [key, record] : map) entry(key, [&] { Write(record); });
+          for (const auto& item : map) entry(item.first, [&] { Write(item.second); });
         },
         !map.empty());
   }
   void Write(const OrderedMap<int, CountryPtr>& map) {
     Object(
         [&](auto entry) {
-          for (const auto& [id, country] : map) entry(std::to_string(id), [&] { Write(country); });
+          for (const auto& item : map) entry(std::to_string(item.first), [&] { Write(item.second); });
         },
         !map.empty());
   }
