@@ -80,10 +80,12 @@ template <class Int>
 Int WholeNumber(const Scalar& value) {
   constexpr auto kMin = std::numeric_limits<Int>::min();
   constexpr auto kMax = std::numeric_limits<Int>::max();
-  auto outOfRange = [](const std::string& number) {
-    Fail(number + " is out of range (" + std::to_string(kMin) + " to " + std::to_string(kMax) + ")");
-  };
-  if (IsWholeNumberLiteral(value)) outOfRange(*value.text);
+  const std::string range = "(" + std::to_string(kMin) + " to " + std::to_string(kMax) + ")";
+  auto outOfRange = [&](const std::string& number) { Fail(number + " is out of range " + range); };
+  if (IsWholeNumberLiteral(value)) {
+    const bool negative = value.text->starts_with('-');
+    Fail(*value.text + (negative ? " is too small, out of range " : " is too large, out of range ") + range);
+  }
   if (value.kind == Scalar::Kind::kUnsigned) {
     if (value.unsignedInteger > static_cast<std::uint64_t>(kMax))
       outOfRange(std::to_string(value.unsignedInteger));

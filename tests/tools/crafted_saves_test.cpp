@@ -90,12 +90,12 @@ std::string WideObject(std::size_t keys, const std::function<std::string(const s
 
 std::string Zero(const std::string&) { return "0"; }
 
-// The state with the value of city 0's soldier map replaced by `stacks`.
-std::string WithStacks(const std::string& stacks) {
+// The state with the value of one field of city 0 written as `text`, which may be anything JSON.
+std::string WithCityField(const std::string& field, const std::string& text) {
   Json world = World();
-  world["cityList"][0]["soldierMap"] = "@stacks@";
+  world["cityList"][0][field] = "@here@";
   std::string document = Json{{"key", world}}.dump();
-  document.replace(document.find("\"@stacks@\""), 10, stacks);
+  document.replace(document.find("\"@here@\""), 8, text);
   return SecurityUtil::EncodeBase64(document);
 }
 
@@ -134,8 +134,9 @@ TEST_F(CraftedSaves, AreRefusedWithAReasonOrPlayADayWithSaneValues) {
       {"an unknown record of 200,000 keys", [] { return WithUnknownField(WideObject(200000, Zero)); }, ""},
       {"a soldier map of 200,000 stacks",
        [] {
-         return WithStacks(
-             WideObject(200000, [](const std::string& key) { return "{\"name\":\"" + key + "\"}"; }));
+         return WithCityField("soldierMap", WideObject(200000, [](const std::string& key) {
+                                return "{\"name\":\"" + key + "\"}";
+                              }));
        },
        "cityList[0].soldierMap: more than 1000 entries"},
       {"49 MB of keys", [] { return WithUnknownField(WideObject(2400000, Zero)); },
@@ -193,9 +194,11 @@ TEST_F(CraftedSaves, AreRefusedWithAReasonOrPlayADayWithSaneValues) {
          });
        },
        ""},
-      {"2^64 gold",
+      {"2^64 - 1 gold",
        [] { return Edited([](Json& w) { w["cityList"][0]["golds"] = 18446744073709551615ULL; }); },
        "cityList[0].golds: 18446744073709551615 is out of range"},
+      {"2^64 gold", [] { return WithCityField("golds", "18446744073709551616"); },
+       "cityList[0].golds: 18446744073709551616 is too large, out of range"},
       {"a level of 1001",
        [] { return Edited([](Json& w) { w["cityList"][0]["buildList"][0]["level"] = 1001; }); },
        "cityList[0].buildList[0].level: expected a level from 0 to 1000, found 1001"},

@@ -103,7 +103,7 @@ TEST(SaveBounds, AWholeNumberBeyond64BitsIsOutOfRange) {
   const std::string golds = "\"golds\":1000";
   text.replace(text.find(golds), golds.size(), "\"golds\":18446744073709551616");
   EXPECT_THAT(SaveCodec::FromJsonText(text).error(),
-              HasSubstr("].golds: 18446744073709551616 is out of range (-9223372036854775808 to "
+              HasSubstr("].golds: 18446744073709551616 is too large, out of range (-9223372036854775808 to "
                         "9223372036854775807)"));
   text.replace(text.find("18446744073709551616"), 20, "1.5e300");
   EXPECT_THAT(SaveCodec::FromJsonText(text).error(),
