@@ -16,6 +16,7 @@
 #include "model/general_utils.h"
 #include "model/orvan_global.h"
 #include "model/prop_model.h"
+#include "model/saturating.h"
 #include "model/soldier_model.h"
 #include "model/text_utils.h"
 #include "model/x_utils.h"
@@ -86,7 +87,7 @@ void RaiseDefence(CityModel& city) {
 }
 
 void CollectDailyIncome(CityModel& city) {
-  city.golds += XUtils::GetRandomNumInt(1, kMaxDailyIncome);
+  AddSaturating(city.golds, XUtils::GetRandomNumInt(1, kMaxDailyIncome));
   city.AddProp(Common::kFood, XUtils::GetRandomNumInt(1, kMaxDailyIncome));
 }
 
@@ -153,7 +154,7 @@ void TUtils::RunAISoldier(CityModel& city) {
   for (const Trained& item : trained) {
     auto order = std::make_shared<SoldierModel>(item.soldier, item.level);
     order->count = item.count;
-    order->time = item.count * 10;
+    order->time = SaturatingMul<std::int64_t>(item.count, 10);
     city.soldierBuildList.push_back(order);
     city.warehouse.Erase(item.equipment);
   }

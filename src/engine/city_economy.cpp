@@ -11,6 +11,7 @@
 #include "model/common.h"
 #include "model/defense_model.h"
 #include "model/orvan_global.h"
+#include "model/saturating.h"
 #include "model/soldier_model.h"
 #include "model/x_utils.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 void PayIncome(const OrvanGlobal& state, CityModel& city, const BuildModel& plot) {
   if (plot.name == "金矿") {
-    city.golds += HourlyYield(city, plot.level, state.difficulty);
+    AddSaturating(city.golds, HourlyYield(city, plot.level, state.difficulty));
   } else if (plot.name == "农田") {
     city.AddProp(Common::kFood, HourlyYield(city, plot.level, state.difficulty));
   }
@@ -27,13 +28,13 @@ void PayIncome(const OrvanGlobal& state, CityModel& city, const BuildModel& plot
 
 void RunPlot(const OrvanGlobal& state, CityModel& city, BuildModel& plot) {
   if (plot.isBuild && plot.isUpdate) {
-    plot.time -= ConstructionStep(city, state.difficulty);
+    SubtractSaturating(plot.time, ConstructionStep(city, state.difficulty));
     if (plot.time <= 0) plot.UpdateSuccess();
   } else if (plot.isBuild) {
     PayIncome(state, city, plot);
   } else {
     // An empty plot passes here once too and is marked built; being "空" it never yields.
-    plot.time -= ConstructionStep(city, state.difficulty);
+    SubtractSaturating(plot.time, ConstructionStep(city, state.difficulty));
     if (plot.time <= 0) plot.BuildSuccess();
   }
 }
@@ -47,7 +48,7 @@ std::int64_t StarvedSoldiers(std::int64_t count) {
 
 void TUtils::RunCityBuild(const OrvanGlobal& state, CityModel& city) {
   if (city.isUp) {
-    city.time -= CityLevelUpStep(city, state.difficulty);
+    SubtractSaturating(city.time, CityLevelUpStep(city, state.difficulty));
     if (city.time <= 0) city.UpSuccess();
   }
   // The plot a level-up has just added is run in the same hour.
@@ -56,7 +57,7 @@ void TUtils::RunCityBuild(const OrvanGlobal& state, CityModel& city) {
 
 void TUtils::RunCityDef(CityModel& city) {
   for (const DefensePtr& defence : city.defensesList) {
-    if (defence->isBuild) defence->time -= DefenceUpgradeStep();
+    if (defence->isBuild) SubtractSaturating(defence->time, DefenceUpgradeStep());
     if (defence->time <= 0) defence->UpSuccess();
   }
 }

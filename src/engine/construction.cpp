@@ -7,6 +7,7 @@
 #include "model/city_model.h"
 #include "model/common.h"
 #include "model/defense_model.h"
+#include "model/saturating.h"
 #include "ports/ports.h"
 
 namespace orvan {
@@ -29,7 +30,7 @@ void CityModel::UpSuccess() {
   if (!isUp || time > 0) return;
   time = -1;
   isUp = false;
-  level += 1;
+  RaiseOneLevel(level);
   buildList.push_back(std::make_shared<BuildModel>());
 }
 
@@ -61,7 +62,7 @@ void BuildModel::BuildSuccess() {
 
 void BuildModel::UpdateSuccess() {
   if (time > 0) return;
-  level += 1;
+  RaiseOneLevel(level);
   isUpdate = false;
 }
 
@@ -75,7 +76,7 @@ void DefenseModel::UpSuccess() {
   if (time > 0 || !isBuild) return;
   isBuild = false;
   time = -1;
-  level += 1;
+  RaiseOneLevel(level);
   maxValue = DefenceCapacity(level);
 }
 

@@ -8,6 +8,7 @@
 #include "model/city_model.h"
 #include "model/orvan_global.h"
 #include "model/prop_model.h"
+#include "model/saturating.h"
 #include "model/soldier_model.h"
 
 namespace orvan {
@@ -19,7 +20,7 @@ namespace {
 template <class Order, class Deliver>
 void RunQueue(std::vector<std::shared_ptr<Order>>& queue, std::int64_t hours, Deliver deliver) {
   if (queue.empty()) return;
-  queue.front()->time -= hours;
+  SubtractSaturating(queue.front()->time, hours);
   for (std::size_t i = queue.size(); i-- > 0;) {
     std::shared_ptr<Order> order = queue[i];
     if (order->time > 0) continue;
@@ -31,7 +32,7 @@ void RunQueue(std::vector<std::shared_ptr<Order>>& queue, std::int64_t hours, De
 // Joins the warehouse entry of the same name, or the order record itself becomes the entry.
 void DeliverToWarehouse(CityModel& city, const PropPtr& order) {
   if (PropPtr* entry = city.warehouse.Find(order->name)) {
-    (*entry)->count += order->count;
+    AddSaturating((*entry)->count, order->count);
   } else {
     city.warehouse.Set(order->name, order);
   }

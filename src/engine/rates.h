@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "model/city_model.h"
+#include "model/saturating.h"
 #include "model/text_utils.h"
 
 namespace orvan {
@@ -53,7 +54,7 @@ inline int TrainingStep(const CityModel& city, int difficulty) {
 // computer city L x L x difficulty more.
 inline std::int64_t HourlyYield(const CityModel& city, int level, int difficulty) {
   const std::int64_t base = std::int64_t{level} * level;
-  return city.IsComputers() ? base + base * difficulty : base;
+  return city.IsComputers() ? SaturatingAdd(base, SaturatingMul(base, std::int64_t{difficulty})) : base;
 }
 
 }  // namespace orvan

@@ -6,6 +6,7 @@
 #include "model/build_model.h"
 #include "model/defense_model.h"
 #include "model/prop_model.h"
+#include "model/saturating.h"
 #include "model/soldier_model.h"
 
 namespace orvan {
@@ -29,7 +30,7 @@ std::int64_t CityModel::GetFoods() const {
 
 std::int64_t CityModel::GetSoldierMapCount() const {
   std::int64_t total = 0;
-  for (const auto& [key, soldier] : soldierMap) total += soldier->count;
+  for (const auto& [key, soldier] : soldierMap) AddSaturating(total, soldier->count);
   return total;
 }
 
@@ -45,7 +46,7 @@ bool CityModel::ReduceGolds(std::int64_t price) {
 
 void CityModel::AddSoldier(const SoldierPtr& soldier) {
   if (SoldierPtr* stack = soldierMap.Find(soldier->name)) {
-    (*stack)->count += soldier->count;
+    AddSaturating((*stack)->count, soldier->count);
   } else {
     soldierMap.Set(soldier->name, soldier);
   }
@@ -53,7 +54,7 @@ void CityModel::AddSoldier(const SoldierPtr& soldier) {
 
 void CityModel::AddProp(const std::string& propName, std::int64_t count) {
   if (PropPtr* entry = warehouse.Find(propName)) {
-    (*entry)->count += count;
+    AddSaturating((*entry)->count, count);
     return;
   }
   auto prop = std::make_shared<PropModel>(propName);

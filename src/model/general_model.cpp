@@ -1,13 +1,15 @@
 #include "model/general_model.h"
 
+#include "model/saturating.h"
+
 namespace orvan {
 
 void GeneralModel::Up() {
   if (level >= kMaxLevel) return;
   level += 1;
-  maxHp = maxHp + star;
+  maxHp = SaturatingAdd(maxHp, star);
   hp = maxHp;
-  command += star;
+  AddSaturating(command, star);
   buff += star / 10.0;
 }
 

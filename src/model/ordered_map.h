@@ -53,6 +53,10 @@ class OrderedMap {
     return true;
   }
 
+  // Appends an entry whose key the caller already knows to be new (a reader that tracks its keys
+  // itself), without the search.
+  void AppendNew(Key key, Value value) { entries_.emplace_back(std::move(key), std::move(value)); }
+
   bool Erase(const Key& key) {
     auto it = Locate(key);
     if (it == entries_.end()) return false;

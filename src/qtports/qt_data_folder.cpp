@@ -1,12 +1,26 @@
 #include "qtports/qt_data_folder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace orvan {
 
+namespace {
+
+// A folder the game makes for its saves and settings is the user's alone; one that exists already
+// (a folder named on the command line) keeps the permissions its owner gave it.
+bool MakePrivateFolder(const QString& folder) {
+  if (QDir(folder).exists()) return true;
+  if (!QDir().mkpath(folder)) return false;
+  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  return true;
+}
+
+}  // namespace
+
 QtDataFolder::QtDataFolder(const QString& folder)
-    : folder_(QDir::cleanPath(QDir(folder).absolutePath())), usable_(QDir().mkpath(folder_)) {}
+    : folder_(QDir::cleanPath(QDir(folder).absolutePath())), usable_(MakePrivateFolder(folder_)) {}
 
 QCommandLineOption QtDataFolder::Option() {
   return QCommandLineOption(

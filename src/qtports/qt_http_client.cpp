@@ -4,6 +4,7 @@
 #include <QNetworkRequest>
 #include <QThread>
 #include <QUrl>
+#include <string>
 #include <utility>
 
 namespace orvan {
@@ -22,9 +23,15 @@ QByteArray FormBody(const HttpClient::FormFields& fields) {
   return body;
 }
 
+const char* const kTooLarge = "tooLarge";
+
 HttpAnswer AnswerOf(QNetworkReply& reply) {
   HttpAnswer answer;
   answer.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  if (reply.property(kTooLarge).toBool()) {
+    answer.error = "the answer is larger than " + std::to_string(QtHttpClient::kMaxAnswerBytes) + " bytes";
+    return answer;
+  }
   if (reply.error() != QNetworkReply::NoError) {
     answer.error = reply.errorString().toStdString();
     return answer;
@@ -57,6 +64,12 @@ void QtHttpClient::Send(const std::string& url, const FormFields& fields, Answer
   request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
   request.setTransferTimeout(timeoutMs_);
   QNetworkReply* reply = network_.post(request, FormBody(fields));
+  // An answer that outgrows the bound is dropped as it arrives, not gathered in memory first.
+  connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 announced) {
+    if (received <= kMaxAnswerBytes && announced <= kMaxAnswerBytes) return;
+    reply->setProperty(kTooLarge, true);
+    reply->abort();
+  });
   connect(reply, &QNetworkReply::finished, this, [reply, onAnswer = std::move(onAnswer)] {
     reply->deleteLater();
     const HttpAnswer answer = AnswerOf(*reply);

@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include "ports/ports.h"
+#include "save/save_codec.h"
 
 namespace orvan {
 
@@ -14,6 +15,8 @@ class QtHttpClient : public QObject, public HttpClient {
 
  public:
   static constexpr int kDefaultTimeoutMs = 30000;
+  // The largest answer taken: the one answer the game asks for is a save (SaveCodec::kMaxSaveBytes).
+  static constexpr qint64 kMaxAnswerBytes = static_cast<qint64>(SaveCodec::kMaxSaveBytes);
 
   explicit QtHttpClient(int timeoutMs = kDefaultTimeoutMs, QObject* parent = nullptr);
 

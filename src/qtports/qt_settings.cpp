@@ -1,8 +1,17 @@
 #include "qtports/qt_settings.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace orvan {
+namespace {
+
+// The settings are the player's own, like the save beside them: readable by the user alone.
+void MakePrivate(const QSettings& settings) {
+  QFile::setPermissions(settings.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+}  // namespace
 
 QtSettings::QtSettings(const QString& filePath) : settings_(filePath, QSettings::IniFormat) {}
 
@@ -20,6 +29,7 @@ void QtSettings::SetInt(const std::string& key, int value) {
   std::lock_guard lock(mutex_);
   settings_.setValue(QString::fromStdString(key), value);
   settings_.sync();
+  MakePrivate(settings_);
 }
 
 QString QtSettings::GetText(const QString& key) {
@@ -31,6 +41,7 @@ void QtSettings::SetText(const QString& key, const QString& value) {
   std::lock_guard lock(mutex_);
   settings_.setValue(key, value);
   settings_.sync();
+  MakePrivate(settings_);
 }
 
 }  // namespace orvan

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <system_error>
 #include <utility>
@@ -131,27 +132,41 @@ FileResult AtomicFile::Replace(const std::filesystem::path& path, std::string_vi
   return {};
 }
 
-std::optional<std::string> AtomicFile::ReadAll(const std::filesystem::path& path, FileResult* result) {
+namespace {
+
+// Why an opened file cannot be read as a whole file: a folder, or something that is no file at all
+// (a pipe or a device would block or never end); 0 for a regular file.
+int NotReadableAsAFile(const struct stat& info) {
+  if (S_ISREG(info.st_mode)) return 0;
+  return S_ISDIR(info.st_mode) ? EISDIR : AtomicFile::kNotARegularFile;
+}
+
+}  // namespace
+
+std::optional<std::string> AtomicFile::ReadAll(const std::filesystem::path& path, FileResult* result,
+                                               std::size_t maxBytes) {
   auto fail = [result](const char* call) -> std::optional<std::string> {
     if (result != nullptr) *result = Failed(call);
     return std::nullopt;
   };
   errno = 0;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: opening a pipe for reading would otherwise wait for a writer forever.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return fail("open");
   struct stat info {};
   const bool statted = ::fstat(fd, &info) == 0;
-  if (!statted || !S_ISREG(info.st_mode)) {
-    int error = statted ? EISDIR : errno;
+  const int notAFile = statted ? NotReadableAsAFile(info) : errno;
+  if (notAFile != 0) {
     ::close(fd);
-    errno = error;
+    errno = notAFile;
     return fail("fstat");
   }
+  const std::size_t limit = std::min(maxBytes, std::string::npos - 1) + 1;
   std::string text;
-  text.reserve(static_cast<std::size_t>(info.st_size));
+  text.reserve(std::min(static_cast<std::size_t>(info.st_size), limit));
   std::vector<char> buffer(kChunkBytes);
-  for (;;) {
-    ssize_t got = ::read(fd, buffer.data(), buffer.size());
+  while (text.size() < limit) {
+    ssize_t got = ::read(fd, buffer.data(), std::min(buffer.size(), limit - text.size()));
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
@@ -165,6 +180,11 @@ std::optional<std::string> AtomicFile::ReadAll(const std::filesystem::path& path
   ::close(fd);
   if (result != nullptr) *result = {};
   return text;
+}
+
+std::string AtomicFile::ErrorText(const FileResult& result) {
+  if (result.error == kNotARegularFile) return "not a regular file";
+  return std::strerror(result.error);
 }
 
 void AtomicFile::RemoveLeftovers(const std::filesystem::path& path, std::chrono::seconds minimumAge) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -44,8 +45,17 @@ class AtomicFile {
   // file is gone.
   static FileResult Replace(const std::filesystem::path& path, std::string_view content);
 
-  // The whole content of `path`, or nothing with `result` telling why (ENOENT for a missing file).
-  static std::optional<std::string> ReadAll(const std::filesystem::path& path, FileResult* result = nullptr);
+  // The whole content of `path`, or nothing with `result` telling why (ENOENT for a missing file,
+  // EISDIR for a folder, kNotARegularFile for a pipe, a device or a socket, which are refused without
+  // waiting on them). At most `maxBytes` + 1 bytes are read: a caller that bounds its input sees
+  // that a file is too large without reading all of it.
+  static std::optional<std::string> ReadAll(const std::filesystem::path& path, FileResult* result = nullptr,
+                                            std::size_t maxBytes = std::string::npos - 1);
+
+  // The error of a file that exists but is neither a folder nor a regular file.
+  static constexpr int kNotARegularFile = ENODEV;
+  // What `result` says went wrong, for a message: the system's text, or "not a regular file".
+  static std::string ErrorText(const FileResult& result);
 
   // Removes the temporary files that replacements of `path` left behind when their process died, of
   // those only the ones last written at least `minimumAge` ago. Nothing else in the folder is touched.

@@ -1,9 +1,11 @@
 // The shape of the world that every rule relies on; a save without it is refused rather than left
 // to fail somewhere in the middle of a game.
 
+#include <cstdint>
 #include <string>
 
 #include "model/records.h"
+#include "model/saturating.h"
 #include "save/save_document.h"
 
 namespace orvan::save_document {
@@ -14,6 +16,66 @@ namespace {
 }
 
 std::string CityPath(std::size_t index) { return "cityList[" + std::to_string(index) + "]"; }
+std::string IndexPath(const std::string& path, std::size_t index) {
+  return path + "[" + std::to_string(index) + "]";
+}
+std::string KeyPath(const std::string& path, const std::string& key) {
+  return path + "[" + Quoted(key) + "]";
+}
+
+// Levels from 0 (which the screens and the battle handle) to the rules' own highest level. A
+// negative level would make a negative price, a charge that hands out gold.
+void CheckLevel(int level, const std::string& path) {
+  if (level < 0 || level > kMostLevel) {
+    Fail(path + ".level",
+         "expected a level from 0 to " + std::to_string(kMostLevel) + ", found " + std::to_string(level));
+  }
+}
+
+// Gold, food, goods and soldiers are never taken below 0 by the rules; the largest 64-bit amount is
+// carried, since every sum of them stops there.
+void CheckAmount(std::int64_t amount, const std::string& path, const char* field) {
+  if (amount < 0) {
+    Fail(path + "." + field, "expected an amount of 0 or more, found " + std::to_string(amount));
+  }
+}
+
+void CheckStack(const SoldierModel& stack, const std::string& path) {
+  CheckLevel(stack.level, path);
+  CheckAmount(stack.count, path, "count");
+}
+
+void CheckGoods(const PropModel& goods, const std::string& path) { CheckAmount(goods.count, path, "count"); }
+
+void CheckGenerals(const GeneralList& generals, const std::string& path) {
+  for (std::size_t i = 0; i < generals.size(); ++i) CheckLevel(generals[i]->level, IndexPath(path, i));
+}
+
+template <class Record, class Check>
+void CheckEach(const OrderedMap<std::string, std::shared_ptr<Record>>& map, const std::string& path,
+               Check check) {
+  for (const auto& [key, record] : map) check(*record, KeyPath(path, key));
+}
+
+template <class Record, class Check>
+void CheckEach(const std::vector<std::shared_ptr<Record>>& list, const std::string& path, Check check) {
+  for (std::size_t i = 0; i < list.size(); ++i) check(*list[i], IndexPath(path, i));
+}
+
+void CheckCityValues(const CityModel& city, const std::string& path) {
+  CheckLevel(city.level, path);
+  CheckAmount(city.golds, path, "golds");
+  CheckAmount(city.foods, path, "foods");
+  CheckEach(city.buildList, path + ".buildList",
+            [](const BuildModel& plot, const std::string& at) { CheckLevel(plot.level, at); });
+  CheckEach(city.defensesList, path + ".defensesList",
+            [](const DefenseModel& work, const std::string& at) { CheckLevel(work.level, at); });
+  CheckGenerals(city.generalList, path + ".generalList");
+  CheckEach(city.soldierMap, path + ".soldierMap", CheckStack);
+  CheckEach(city.soldierBuildList, path + ".soldierBuildList", CheckStack);
+  CheckEach(city.warehouse, path + ".warehouse", CheckGoods);
+  CheckEach(city.propBuildList, path + ".propBuildList", CheckGoods);
+}
 
 void CheckCity(const OrvanGlobal& state, const CityModel& city, std::size_t index) {
   if (city.id != static_cast<int>(index)) {
@@ -30,6 +92,42 @@ void CheckCity(const OrvanGlobal& state, const CityModel& city, std::size_t inde
     Fail(CityPath(index) + ".ascription",
          "country " + std::to_string(city.ascription) + " is not in countryMap");
   }
+  CheckCityValues(city, CityPath(index));
+}
+
+// Every expedition is sent by a country of the game; what it carries is checked as in a city.
+void CheckExpedition(const OrvanGlobal& state, const AttrModel& attr, const std::string& path) {
+  if (!state.countryMap.Contains(attr.countryId)) {
+    Fail(path + ".countryId", "country " + std::to_string(attr.countryId) + " is not in countryMap");
+  }
+  CheckAmount(attr.cost, path, "cost");
+  CheckGenerals(attr.generalList, path + ".generalList");
+  CheckEach(attr.soldierList, path + ".soldierList", CheckStack);
+  CheckEach(attr.propList, path + ".propList", CheckGoods);
+}
+
+// A country's first cities are cities of the map.
+void CheckCountry(const CountryModel& country) {
+  const std::string path = KeyPath("countryMap", std::to_string(country.id)) + ".cityIds";
+  for (std::size_t i = 0; i < country.cityIds.size(); ++i) {
+    const int id = country.cityIds[i];
+    if (id < 0 || id >= kCityCount) {
+      Fail(IndexPath(path, i), "expected a city id from 0 to 99, found " + std::to_string(id));
+    }
+  }
+}
+
+// 0 is a save from before the setting, which CheckSave repairs to 1.
+constexpr int kMostDifficulty = 3;
+
+void CheckGame(const OrvanGlobal& state) {
+  if (state.difficulty < 0 || state.difficulty > kMostDifficulty) {
+    Fail("difficulty", "expected 0 to 3, found " + std::to_string(state.difficulty));
+  }
+  if (state.messageList.size() > OrvanGlobal::kMaxMessages) {
+    Fail("messageList", "expected at most " + std::to_string(OrvanGlobal::kMaxMessages) + " entries, found " +
+                            std::to_string(state.messageList.size()));
+  }
 }
 
 }  // namespace
@@ -43,6 +141,11 @@ void CheckWorld(const OrvanGlobal& state) {
     Fail("countryMap", "the player's country " + std::to_string(kPlayerCountryId) + " is missing");
   }
   for (std::size_t i = 0; i < state.cityList.size(); ++i) CheckCity(state, *state.cityList[i], i);
+  for (const auto& [id, country] : state.countryMap) CheckCountry(*country);
+  for (std::size_t i = 0; i < state.attrList.size(); ++i) {
+    CheckExpedition(state, *state.attrList[i], IndexPath("attrList", i));
+  }
+  CheckGame(state);
   // The home screen opens on this city.
   if (state.selectId < 0 || state.selectId >= kCityCount) {
     Fail("selectId", "expected a city id from 0 to 99, found " + std::to_string(state.selectId));

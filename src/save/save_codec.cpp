@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "model/orvan_global.h"
 #include "save/save_document.h"
@@ -19,18 +20,23 @@ std::string OneLine(std::string text) {
   return text;
 }
 
-// nlohmann's messages start with "[json.exception.parse_error.101] "; the rest says where and why.
-std::string ParseErrorReason(const Json::exception& error) {
-  const std::string what = error.what();
-  const auto end = what.find("] ");
-  return end == std::string::npos ? what : what.substr(end + 2);
+// A save text may end in white space (an editor's final newline); the Base64 itself has none.
+std::string_view WithoutTrailingSpace(std::string_view text) {
+  const auto last = text.find_last_not_of(" \t\r\n");
+  return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
 }
 
-SaveResult<Json> ParseJson(const std::string& text) {
+std::string SizeLimitText(std::size_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
+
+LoadResult ReadState(std::string_view jsonText, const std::string& notJsonPrefix) {
   try {
-    return SaveResult<Json>::Success(Json::parse(text));
-  } catch (const Json::exception& error) {  // also out_of_range: a number too large for a double
-    return SaveResult<Json>::Failure("not JSON (" + ParseErrorReason(error) + ")");
+    StatePtr state = save_document::StateFromJsonText(jsonText);
+    save_document::CheckWorld(*state);
+    return LoadResult::Success(std::move(state));
+  } catch (const save_document::NotJsonError& error) {
+    return LoadResult::Failure(notJsonPrefix + error.what());
+  } catch (const save_document::FormatError& error) {
+    return LoadResult::Failure(error.what());
   }
 }
 
@@ -45,45 +51,36 @@ Json SaveCodec::ToDocument(const OrvanGlobal& state) {
 std::string SaveCodec::ToSaveText(const OrvanGlobal& state) {
   // A text that is not UTF-8 (it can only come from outside the game) is saved with U+FFFD in
   // place of its bad bytes rather than not at all.
-  const std::string text = ToDocument(state).dump(-1, ' ', false, Json::error_handler_t::replace);
-  return SecurityUtil::EncodeBase64(OneLine(text));
+  return SecurityUtil::EncodeBase64(OneLine(save_document::DocumentText(state, -1)));
 }
 
 LoadResult SaveCodec::FromDocument(const Json& document) {
-  if (!document.is_object()) return LoadResult::Failure("the document is not a JSON object");
-  const auto root = document.find(kRootKey);
-  if (root == document.end()) {
-    return LoadResult::Failure(std::string("the document has no entry \"") + kRootKey + "\"");
-  }
-  try {
-    StatePtr state = save_document::StateFromJson(*root);
-    save_document::CheckWorld(*state);
-    return LoadResult::Success(std::move(state));
-  } catch (const save_document::FormatError& error) {
-    return LoadResult::Failure(error.what());
-  }
+  return FromJsonText(document.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 LoadResult SaveCodec::FromJsonText(const std::string& jsonText) {
-  SaveResult<Json> document = ParseJson(jsonText);
-  if (!document) return LoadResult::Failure(document.error());
-  return FromDocument(document.value());
+  if (jsonText.size() > kMaxJsonTextBytes) {
+    return LoadResult::Failure("the JSON text is larger than " + SizeLimitText(kMaxJsonTextBytes));
+  }
+  return ReadState(jsonText, "");
 }
 
-LoadResult SaveCodec::FromSaveText(const std::string& saveText) {
+LoadResult SaveCodec::FromSaveText(const std::string& fileText) {
+  if (fileText.size() > kMaxSaveBytes) {
+    return LoadResult::Failure("not a save: the text is larger than " + SizeLimitText(kMaxSaveBytes));
+  }
+  const std::string_view saveText = WithoutTrailingSpace(fileText);
   if (saveText.empty()) return LoadResult::Failure("not a save: the text is empty");
   const auto bytes = SecurityUtil::DecodeBase64Bytes(saveText);
   if (!bytes) return LoadResult::Failure("not a save: the text is not Base64");
   if (!IsValidUtf8(*bytes)) return LoadResult::Failure("not a save: the decoded text is not UTF-8");
-  SaveResult<Json> document = ParseJson(*bytes);
-  if (!document) return LoadResult::Failure("not a save: the decoded text is " + document.error());
-  return FromDocument(document.value());
+  return ReadState(*bytes, "not a save: the decoded text is ");
 }
 
 TextResult SaveCodec::DecodeToJsonText(const std::string& saveText) {
   const LoadResult loaded = FromSaveText(saveText);
   if (!loaded) return TextResult::Failure(loaded.error());
-  return TextResult::Success(ToDocument(*loaded.value()).dump(2, ' ', false, Json::error_handler_t::replace));
+  return TextResult::Success(save_document::DocumentText(*loaded.value(), 2));
 }
 
 }  // namespace orvan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -21,6 +22,19 @@ class SaveCodec {
  public:
   // The top-level entry that holds the state.
   static constexpr const char* kRootKey = "key";
+
+  // Bounds on what is read, each far above what a game can write, so a crafted or damaged file is
+  // refused in a moment instead of exhausting memory, the stack or the player's patience. The
+  // largest save a game writes in 100 game years is about 2 MB; a save text may be eight times that,
+  // and the indented JSON of `decode`, about twice the size of its save, four times more again.
+  static constexpr std::size_t kMaxSaveBytes = std::size_t{16} << 20;
+  static constexpr std::size_t kMaxJsonTextBytes = std::size_t{64} << 20;
+  // A save nests six levels deep (document, state, cityList, city, soldierMap, stack).
+  static constexpr std::size_t kMaxNesting = 16;
+  // Entries of any one list (a city's plots, generals, queues; the expeditions) and of any one map
+  // (stacks, goods, countries). A city holds at most 75 kinds of stack and 126 kinds of goods.
+  static constexpr std::size_t kMaxListEntries = 10000;
+  static constexpr std::size_t kMaxMapEntries = 1000;
 
   static std::string ToSaveText(const OrvanGlobal& state);
   // Decodes and checks a save; CheckSave is left to the caller (the one-time optimisation loads

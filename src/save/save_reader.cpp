@@ -1,6 +1,8 @@
-// The save's JSON document back into a game state. Each record starts from its parameterless
-// constructor and takes the fields found; a missing field keeps its default. Values of the wrong
-// kind or out of range for their field are refused with the path of the value.
+// The save's JSON text straight into a game state, value by value as the parser meets them: no
+// document tree is built, so reading takes time in proportion to the text and stack space in
+// proportion to the bounded nesting. Each record starts from its parameterless constructor and takes
+// the fields found; a missing field keeps its default. Values of the wrong kind or out of range for
+// their field are refused with the path of the value.
 
 #include <atomic>
 #include <charconv>
@@ -9,222 +11,594 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "save/record_fields.h"
+#include "save/save_codec.h"
 #include "save/save_document.h"
 
 namespace orvan::save_document {
 namespace {
 
-[[noreturn]] void Fail(const std::string& path, const std::string& reason) {
-  throw FormatError(path.empty() ? reason : path + ": " + reason);
+// A refusal raised while reading a value. The reader knows where it is and adds the path; `atEntry`
+// says whether the fault is in the entry being read (a value, a key) or in the container as a whole.
+struct ReadError {
+  std::string reason;
+  bool atEntry = true;
+  std::string field;  // a field of the container the fault names, for checks of a whole record
+};
+
+[[noreturn]] void Fail(std::string reason) { throw ReadError{std::move(reason), true, {}}; }
+[[noreturn]] void FailContainer(std::string reason, std::string field = {}) {
+  throw ReadError{std::move(reason), false, std::move(field)};
 }
 
-std::string KindOf(const Json& value) {
-  switch (value.type()) {
-    case Json::value_t::null:
+// One value the parser hands over that is not a list or a record.
+struct Scalar {
+  enum class Kind { kNull, kBool, kInteger, kUnsigned, kFloat, kText } kind = Kind::kNull;
+  bool boolean = false;
+  std::int64_t integer = 0;
+  std::uint64_t unsignedInteger = 0;
+  double floating = 0;
+  std::string* text = nullptr;  // the text of a string, or the literal of a floating-point number
+};
+
+enum class Container { kList, kRecord };
+
+std::string KindOf(const Scalar& value) {
+  switch (value.kind) {
+    case Scalar::Kind::kNull:
       return "null";
-    case Json::value_t::boolean:
+    case Scalar::Kind::kBool:
       return "true/false";
-    case Json::value_t::string:
+    case Scalar::Kind::kText:
       return "a text";
-    case Json::value_t::array:
-      return "a list";
-    case Json::value_t::object:
-      return "a record";
-    case Json::value_t::number_float:
+    case Scalar::Kind::kFloat:
       return "a floating-point number";
     default:
       return "a whole number";
   }
 }
 
-[[noreturn]] void FailKind(const Json& value, const std::string& path, const std::string& expected) {
-  Fail(path, "expected " + expected + ", found " + KindOf(value));
+std::string KindOf(Container container) { return container == Container::kList ? "a list" : "a record"; }
+
+template <class Found>
+[[noreturn]] void FailKind(const Found& found, const std::string& expected) {
+  Fail("expected " + expected + ", found " + KindOf(found));
 }
 
-std::string FieldPath(const std::string& path, const char* name) {
-  return path.empty() ? name : path + "." + name;
-}
-
-std::string IndexPath(const std::string& path, std::size_t index) {
-  return path + "[" + std::to_string(index) + "]";
-}
-
-std::string KeyPath(const std::string& path, const std::string& key) {
-  return path + "[" + Quoted(key) + "]";
+// A literal of digits alone that the parser could only hold as a floating-point number: a whole
+// number beyond 64 bits.
+bool IsWholeNumberLiteral(const Scalar& value) {
+  if (value.kind != Scalar::Kind::kFloat || value.text == nullptr) return false;
+  return value.text->find_first_of(".eE") == std::string::npos;
 }
 
 template <class Int>
-Int WholeNumber(const Json& value, const std::string& path) {
-  if (!value.is_number_integer()) FailKind(value, path, "a whole number");
+Int WholeNumber(const Scalar& value) {
   constexpr auto kMin = std::numeric_limits<Int>::min();
   constexpr auto kMax = std::numeric_limits<Int>::max();
-  const std::string range = " is out of range (" + std::to_string(kMin) + " to " + std::to_string(kMax) + ")";
-  if (value.is_number_unsigned()) {
-    const auto number = value.get<std::uint64_t>();
-    if (number > static_cast<std::uint64_t>(kMax)) Fail(path, std::to_string(number) + range);
-    return static_cast<Int>(number);
+  const std::string range = "(" + std::to_string(kMin) + " to " + std::to_string(kMax) + ")";
+  auto outOfRange = [&](const std::string& number) { Fail(number + " is out of range " + range); };
+  if (IsWholeNumberLiteral(value)) {
+    const bool negative = value.text->starts_with('-');
+    Fail(*value.text + (negative ? " is too small, out of range " : " is too large, out of range ") + range);
   }
-  const auto number = value.get<std::int64_t>();
-  if (number < kMin || number > kMax) Fail(path, std::to_string(number) + range);
-  return static_cast<Int>(number);
+  if (value.kind == Scalar::Kind::kUnsigned) {
+    if (value.unsignedInteger > static_cast<std::uint64_t>(kMax))
+      outOfRange(std::to_string(value.unsignedInteger));
+    return static_cast<Int>(value.unsignedInteger);
+  }
+  if (value.kind != Scalar::Kind::kInteger) FailKind(value, "a whole number");
+  if (value.integer < kMin || value.integer > kMax) outOfRange(std::to_string(value.integer));
+  return static_cast<Int>(value.integer);
 }
 
-void Read(const Json& value, const std::string& path, int& out) { out = WholeNumber<int>(value, path); }
-void Read(const Json& value, const std::string& path, std::int64_t& out) {
-  out = WholeNumber<std::int64_t>(value, path);
-}
-void Read(const Json& value, const std::string& path, std::atomic<int>& out) {
-  out = WholeNumber<int>(value, path);
-}
-
-void Read(const Json& value, const std::string& path, bool& out) {
-  if (!value.is_boolean()) FailKind(value, path, "true or false");
-  out = value.get<bool>();
-}
-
-double FiniteNumber(const Json& value, const std::string& path) {
-  if (!value.is_number()) FailKind(value, path, "a number");
-  const auto number = value.get<double>();
-  // The parser turns a literal beyond the double range into infinity; the writer could not
-  // write it back.
-  if (!std::isfinite(number)) Fail(path, "the number is too large");
+double FiniteNumber(const Scalar& value) {
+  double number = 0;
+  switch (value.kind) {
+    case Scalar::Kind::kInteger:
+      number = static_cast<double>(value.integer);
+      break;
+    case Scalar::Kind::kUnsigned:
+      number = static_cast<double>(value.unsignedInteger);
+      break;
+    case Scalar::Kind::kFloat:
+      number = value.floating;
+      break;
+    default:
+      FailKind(value, "a number");
+  }
+  // The writer could not write a number beyond the double range back.
+  if (!std::isfinite(number)) Fail("the number is too large");
   return number;
 }
 
-void Read(const Json& value, const std::string& path, double& out) { out = FiniteNumber(value, path); }
+void ReadScalar(const Scalar& value, int& out) { out = WholeNumber<int>(value); }
+void ReadScalar(const Scalar& value, std::int64_t& out) { out = WholeNumber<std::int64_t>(value); }
+void ReadScalar(const Scalar& value, std::atomic<int>& out) { out = WholeNumber<int>(value); }
+void ReadScalar(const Scalar& value, double& out) { out = FiniteNumber(value); }
 
-void Read(const Json& value, const std::string& path, std::string& out) {
-  if (!value.is_string()) FailKind(value, path, "a text");
-  out = value.get<std::string>();
+void ReadScalar(const Scalar& value, bool& out) {
+  if (value.kind != Scalar::Kind::kBool) FailKind(value, "true or false");
+  out = value.boolean;
 }
 
-void Read(const Json& value, const std::string& path, GameDate& out) {
-  if (!value.is_string()) FailKind(value, path, "a date and time \"yyyy-MM-ddTHH:mm:ss\"");
-  const auto date = GameDate::FromIsoText(value.get<std::string>());
-  if (!date) Fail(path, Quoted(value.get<std::string>()) + " is not a date and time \"yyyy-MM-ddTHH:mm:ss\"");
+void ReadScalar(const Scalar& value, std::string& out) {
+  if (value.kind != Scalar::Kind::kText) FailKind(value, "a text");
+  out = std::move(*value.text);
+}
+
+constexpr const char* kDateForm = "a date and time \"yyyy-MM-ddTHH:mm:ss\"";
+
+void ReadScalar(const Scalar& value, GameDate& out) {
+  if (value.kind != Scalar::Kind::kText) FailKind(value, kDateForm);
+  const auto date = GameDate::FromIsoText(*value.text);
+  if (!date) Fail(Quoted(*value.text) + " is not " + kDateForm);
   out = *date;
 }
 
-// The float nearest to the decimal the writer wrote, not to its double: read through the text
-// so no value changes between a save and the next.
-float NearestFloat(double value) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  float nearest = 0;
-  std::from_chars(text, written.ptr, nearest);
-  return nearest;
+constexpr const char* kColourForm =
+    "expected a colour, a list of four numbers from 0 to 1 (red, green, blue, alpha)";
+
+// Lists, records and maps are read by frames; everything else refuses a container.
+void ReadScalar(const Scalar&, Color&) { Fail(kColourForm); }
+template <class T>
+void ReadScalar(const Scalar& value, std::vector<T>&) {
+  FailKind(value, "a list");
+}
+template <class Record>
+void ReadScalar(const Scalar& value, std::shared_ptr<Record>&) {
+  FailKind(value, "a record");
+}
+template <class Record>
+void ReadScalar(const Scalar& value, OrderedMap<std::string, std::shared_ptr<Record>>&) {
+  FailKind(value, "a map (a record keyed by name)");
+}
+void ReadScalar(const Scalar& value, OrderedMap<int, CountryPtr>&) {
+  FailKind(value, "a map (a record keyed by country id)");
 }
 
-void Read(const Json& value, const std::string& path, Color& out) {
-  if (!value.is_array() || value.size() != out.size()) {
-    Fail(path, "expected a colour, a list of four numbers from 0 to 1 (red, green, blue, alpha)");
-  }
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const double component = FiniteNumber(value[i], IndexPath(path, i));
-    if (component < 0 || component > 1) Fail(IndexPath(path, i), "a colour component is from 0 to 1");
-    out[i] = NearestFloat(component);
-  }
-}
+// The container being read at one level of nesting. The parser's events for its entries come here;
+// an entry that is itself a list or a record gets a frame of its own.
+class Frame {
+ public:
+  virtual ~Frame() = default;
+  virtual void OnKey(std::string& key) = 0;
+  virtual void OnScalar(const Scalar& value) = 0;
+  virtual std::unique_ptr<Frame> OnOpen(Container container) = 0;
+  // The entry opened last has been read to its end.
+  virtual void OnEntryClosed() {}
+  virtual void OnClose() {}
+  // The path of the entry being read, added to the path of this container.
+  virtual void AppendEntryPath(std::string& path) const = 0;
+};
 
 template <class T>
-void Read(const Json& value, const std::string& path, std::vector<T>& out);
-template <class Record>
-void Read(const Json& value, const std::string& path, std::shared_ptr<Record>& out);
-template <class Record>
-void Read(const Json& value, const std::string& path, OrderedMap<std::string, std::shared_ptr<Record>>& out);
-void Read(const Json& value, const std::string& path, OrderedMap<int, CountryPtr>& out);
+std::unique_ptr<Frame> OpenInto(Container container, T& out);
+
+// What a field is to the record frame: where its value goes, without knowing the field's type.
+struct Slot {
+  void* target = nullptr;
+  void (*scalar)(void*, const Scalar&) = nullptr;
+  std::unique_ptr<Frame> (*open)(void*, Container) = nullptr;
+
+  template <class T>
+  static Slot Of(T& field) {
+    return {&field, [](void* t, const Scalar& value) { ReadScalar(value, *static_cast<T*>(t)); },
+            [](void* t, Container container) { return OpenInto(container, *static_cast<T*>(t)); }};
+  }
+};
+
+// A value nobody reads (a field of a newer game, an entry beside "key"), list or record alike.
+class SkipFrame : public Frame {
+ public:
+  void OnKey(std::string&) override {}
+  void OnScalar(const Scalar&) override {}
+  std::unique_ptr<Frame> OnOpen(Container) override { return std::make_unique<SkipFrame>(); }
+  void AppendEntryPath(std::string&) const override {}
+};
 
 // Checks that only make sense on a record as a whole; most records have none.
 template <class Record>
-void CheckRecord(Record&, const std::string&) {}
+void CheckRecord(Record&) {}
 
 // An expedition's cities index the map. A target of 100 or more is the game's own habit (it is
 // treated as 99 on arrival) and is read as 99; anything below 0, or an origin off the map, cannot
 // come from the game.
-void CheckRecord(AttrModel& attr, const std::string& path) {
+void CheckRecord(AttrModel& attr) {
   constexpr int kLastCity = kCityCount - 1;
   if (attr.startCity < 0 || attr.startCity > kLastCity) {
-    Fail(FieldPath(path, "startCity"),
-         "expected a city id from 0 to 99, found " + std::to_string(attr.startCity));
+    FailContainer("expected a city id from 0 to 99, found " + std::to_string(attr.startCity), "startCity");
   }
   if (attr.endCity < 0) {
-    Fail(FieldPath(path, "endCity"),
-         "expected a city id of 0 or more, found " + std::to_string(attr.endCity));
+    FailContainer("expected a city id of 0 or more, found " + std::to_string(attr.endCity), "endCity");
   }
   if (attr.endCity > kLastCity) attr.endCity = kLastCity;
 }
 
 template <class Record>
-void ReadRecord(const Json& value, const std::string& path, Record& record) {
-  if (!value.is_object()) FailKind(value, path, "a record");
-  save_fields::ForEachField(record, [&](const char* name, auto& field) {
-    const auto found = value.find(name);
-    if (found != value.end()) Read(*found, FieldPath(path, name), field);
-  });
-  CheckRecord(record, path);
-}
+class RecordFrame : public Frame {
+ public:
+  explicit RecordFrame(Record& record) : record_(record) {}
 
-template <class Record>
-void Read(const Json& value, const std::string& path, std::shared_ptr<Record>& out) {
-  auto record = std::make_shared<Record>();
-  ReadRecord(value, path, *record);
-  out = std::move(record);
+  void OnKey(std::string& key) override {
+    field_ = nullptr;
+    slot_ = Slot{};
+    save_fields::ForEachField(record_, [&](const char* name, auto& field) {
+      if (field_ == nullptr && key == name) {
+        field_ = name;
+        slot_ = Slot::Of(field);
+      }
+    });
+    // A field of a newer game is skipped; its name is kept for the path of a refusal inside it.
+    if (field_ == nullptr) unknownField_ = std::move(key);
+  }
+  void OnScalar(const Scalar& value) override {
+    if (field_ != nullptr) slot_.scalar(slot_.target, value);
+  }
+  std::unique_ptr<Frame> OnOpen(Container container) override {
+    if (field_ == nullptr) return std::make_unique<SkipFrame>();
+    return slot_.open(slot_.target, container);
+  }
+  void OnClose() override { CheckRecord(record_); }
+  void AppendEntryPath(std::string& path) const override {
+    if (!path.empty()) path += '.';
+    path += field_ == nullptr ? unknownField_ : field_;
+  }
+
+ private:
+  Record& record_;
+  const char* field_ = nullptr;
+  std::string unknownField_;
+  Slot slot_;
+};
+
+// The most entries a list or map may hold: many times what a game makes, so no honest save comes
+// near, while a crafted one cannot make every hourly step walk millions of entries.
+void CheckRoomFor(std::size_t entries, std::size_t limit) {
+  if (entries >= limit) FailContainer("more than " + std::to_string(limit) + " entries");
 }
 
 template <class T>
-void Read(const Json& value, const std::string& path, std::vector<T>& out) {
-  if (!value.is_array()) FailKind(value, path, "a list");
-  out.clear();
-  out.reserve(value.size());
-  for (std::size_t i = 0; i < value.size(); ++i) Read(value[i], IndexPath(path, i), out.emplace_back());
-}
+class ListFrame : public Frame {
+ public:
+  explicit ListFrame(std::vector<T>& list) : list_(list) { list_.clear(); }
 
-// The rules find stacks and goods by their name, so a key must be its record's name.
-template <class Record>
-void Read(const Json& value, const std::string& path, OrderedMap<std::string, std::shared_ptr<Record>>& out) {
-  if (!value.is_object()) FailKind(value, path, "a map (a record keyed by name)");
-  out.clear();
-  for (const auto& [key, entry] : value.items()) {
-    std::shared_ptr<Record> record;
-    Read(entry, KeyPath(path, key), record);
-    if (record->name != key)
-      Fail(KeyPath(path, key), "the key differs from the name " + Quoted(record->name));
-    out.Set(key, std::move(record));
+  void OnKey(std::string&) override {}
+  void OnScalar(const Scalar& value) override { ReadScalar(value, NextEntry()); }
+  std::unique_ptr<Frame> OnOpen(Container container) override { return OpenInto(container, NextEntry()); }
+  void AppendEntryPath(std::string& path) const override {
+    path += '[';
+    path += std::to_string(list_.size() - 1);
+    path += ']';
   }
-}
+
+ private:
+  T& NextEntry() {
+    CheckRoomFor(list_.size(), SaveCodec::kMaxListEntries);
+    return list_.emplace_back();
+  }
+
+  std::vector<T>& list_;
+};
+
+class ColourFrame : public Frame {
+ public:
+  explicit ColourFrame(Color& colour) : colour_(colour) {}
+
+  void OnKey(std::string&) override {}
+  void OnScalar(const Scalar& value) override {
+    if (next_ == colour_.size()) FailContainer(kColourForm);
+    const std::size_t index = next_++;
+    const double component = FiniteNumber(value);
+    if (component < 0 || component > 1) Fail("a colour component is from 0 to 1");
+    colour_[index] = NearestFloat(component);
+  }
+  std::unique_ptr<Frame> OnOpen(Container) override { FailContainer(kColourForm); }
+  void OnClose() override {
+    if (next_ != colour_.size()) FailContainer(kColourForm);
+  }
+  void AppendEntryPath(std::string& path) const override {
+    path += '[';
+    path += std::to_string(next_ - 1);
+    path += ']';
+  }
+
+ private:
+  // The float nearest to the decimal the writer wrote, not to its double: read through the text
+  // so no value changes between a save and the next.
+  static float NearestFloat(double value) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    float nearest = 0;
+    std::from_chars(text, written.ptr, nearest);
+    return nearest;
+  }
+
+  Color& colour_;
+  std::size_t next_ = 0;
+};
 
 // Country ids in their decimal text ("9999999"), nothing else: no sign, no leading zero, no space.
-int CountryIdOfKey(const std::string& key, const std::string& path) {
+int CountryIdOfKey(const std::string& key) {
   int id = 0;
   const char* end = key.data() + key.size();
   const auto parsed = std::from_chars(key.data(), end, id);
   if (parsed.ec != std::errc{} || parsed.ptr != end || std::to_string(id) != key) {
-    Fail(path, "the key " + Quoted(key) + " is not a country id in decimal");
+    FailContainer("the key " + Quoted(key) + " is not a country id in decimal");
   }
   return id;
 }
 
-void Read(const Json& value, const std::string& path, OrderedMap<int, CountryPtr>& out) {
-  if (!value.is_object()) FailKind(value, path, "a map (a record keyed by country id)");
-  out.clear();
-  for (const auto& [key, entry] : value.items()) {
-    const int id = CountryIdOfKey(key, path);
-    CountryPtr country;
-    Read(entry, KeyPath(path, key), country);
-    if (country->id != id)
-      Fail(KeyPath(path, key), "the key differs from the id " + std::to_string(country->id));
-    out.Set(id, std::move(country));
+// The rules find stacks and goods by their name, and countries by their id, so a key must be its
+// record's name or id. A key met twice keeps its first place and its last value, as the map would.
+template <class Key, class Record>
+class MapFrame : public Frame {
+ public:
+  explicit MapFrame(OrderedMap<Key, std::shared_ptr<Record>>& map) : map_(map) { map_.clear(); }
+
+  void OnKey(std::string& key) override {
+    key_ = std::move(key);
+    if constexpr (std::is_same_v<Key, int>) id_ = CountryIdOfKey(key_);
+  }
+  void OnScalar(const Scalar& value) override { FailKind(value, "a record"); }
+  std::unique_ptr<Frame> OnOpen(Container container) override {
+    record_ = std::make_shared<Record>();
+    return OpenInto(container, record_);
+  }
+  void OnEntryClosed() override {
+    CheckKey();
+    Store();
+  }
+  void AppendEntryPath(std::string& path) const override {
+    path += '[';
+    path += Quoted(key_);
+    path += ']';
+  }
+
+ private:
+  void CheckKey() const {
+    if constexpr (std::is_same_v<Key, int>) {
+      if (record_->id != id_) Fail("the key differs from the id " + std::to_string(record_->id));
+    } else if (record_->name != key_) {
+      Fail("the key differs from the name " + Quoted(record_->name));
+    }
+  }
+
+  Key StoredKey() const {
+    if constexpr (std::is_same_v<Key, int>) {
+      return id_;
+    } else {
+      return key_;
+    }
+  }
+
+  void Store() {
+    auto [place, added] = places_.try_emplace(key_, map_.size());
+    if (!added) {
+      (map_.begin() + static_cast<std::ptrdiff_t>(place->second))->second = std::move(record_);
+      return;
+    }
+    CheckRoomFor(map_.size(), SaveCodec::kMaxMapEntries);
+    map_.AppendNew(StoredKey(), std::move(record_));
+  }
+
+  OrderedMap<Key, std::shared_ptr<Record>>& map_;
+  std::unordered_map<std::string, std::size_t> places_;
+  std::string key_;
+  int id_ = 0;
+  std::shared_ptr<Record> record_;
+};
+
+// What a field of a single value expects, as its refusal says it.
+const char* Expected(const int&) { return "a whole number"; }
+const char* Expected(const std::int64_t&) { return "a whole number"; }
+const char* Expected(const std::atomic<int>&) { return "a whole number"; }
+const char* Expected(const double&) { return "a number"; }
+const char* Expected(const bool&) { return "true or false"; }
+const char* Expected(const std::string&) { return "a text"; }
+const char* Expected(const GameDate&) { return kDateForm; }
+
+template <class T>
+std::unique_ptr<Frame> OpenInto(Container container, T& out) {
+  if constexpr (std::is_same_v<T, Color>) {
+    if (container != Container::kList) Fail(kColourForm);
+    return std::make_unique<ColourFrame>(out);
+  } else {
+    FailKind(container, Expected(out));
   }
 }
 
+template <class T>
+std::unique_ptr<Frame> OpenInto(Container container, std::vector<T>& out) {
+  if (container != Container::kList) FailKind(container, "a list");
+  return std::make_unique<ListFrame<T>>(out);
+}
+
+template <class Record>
+std::unique_ptr<Frame> OpenInto(Container container, std::shared_ptr<Record>& out) {
+  if (container != Container::kRecord) FailKind(container, "a record");
+  if (!out) out = std::make_shared<Record>();
+  return std::make_unique<RecordFrame<Record>>(*out);
+}
+
+template <class Record>
+std::unique_ptr<Frame> OpenInto(Container container, OrderedMap<std::string, std::shared_ptr<Record>>& out) {
+  if (container != Container::kRecord) FailKind(container, "a map (a record keyed by name)");
+  return std::make_unique<MapFrame<std::string, Record>>(out);
+}
+
+std::unique_ptr<Frame> OpenInto(Container container, OrderedMap<int, CountryPtr>& out) {
+  if (container != Container::kRecord) FailKind(container, "a map (a record keyed by country id)");
+  return std::make_unique<MapFrame<int, CountryModel>>(out);
+}
+
+// The document itself: one record whose entry "key" is the state; other entries are ignored.
+class DocumentFrame : public Frame {
+ public:
+  explicit DocumentFrame(OrvanGlobal& state) : state_(state) {}
+
+  bool FoundState() const { return found_; }
+
+  void OnKey(std::string& key) override { atState_ = key == SaveCodec::kRootKey; }
+  void OnScalar(const Scalar& value) override {
+    if (atState_) FailKind(value, "a record");
+  }
+  std::unique_ptr<Frame> OnOpen(Container container) override {
+    if (!atState_) return std::make_unique<SkipFrame>();
+    if (container != Container::kRecord) FailKind(container, "a record");
+    // A second "key" is read over the first, as the last of two equal keys wins.
+    found_ = true;
+    return std::make_unique<RecordFrame<OrvanGlobal>>(state_);
+  }
+  void AppendEntryPath(std::string&) const override {}
+
+ private:
+  OrvanGlobal& state_;
+  bool atState_ = false;
+  bool found_ = false;
+};
+
+// The parser's events, handed to the frame of the container they belong to. Refusals become one
+// FormatError with the path of the value; the parser's own errors are reported as the text not
+// being JSON.
+class StateReader {
+ public:
+  using number_integer_t = Json::number_integer_t;
+  using number_unsigned_t = Json::number_unsigned_t;
+  using number_float_t = Json::number_float_t;
+  using string_t = Json::string_t;
+  using binary_t = Json::binary_t;
+
+  explicit StateReader(OrvanGlobal& state) : document_(state) {}
+
+  bool null() { return Value(Scalar{}); }
+  bool boolean(bool value) {
+    Scalar scalar{Scalar::Kind::kBool};
+    scalar.boolean = value;
+    return Value(scalar);
+  }
+  bool number_integer(number_integer_t value) {
+    Scalar scalar{Scalar::Kind::kInteger};
+    scalar.integer = value;
+    return Value(scalar);
+  }
+  bool number_unsigned(number_unsigned_t value) {
+    Scalar scalar{Scalar::Kind::kUnsigned};
+    scalar.unsignedInteger = value;
+    return Value(scalar);
+  }
+  bool number_float(number_float_t value, const string_t& literal) {
+    Scalar scalar{Scalar::Kind::kFloat};
+    scalar.floating = value;
+    literal_ = literal;
+    scalar.text = &literal_;
+    return Value(scalar);
+  }
+  bool string(string_t& value) {
+    Scalar scalar{Scalar::Kind::kText};
+    scalar.text = &value;
+    return Value(scalar);
+  }
+  bool binary(binary_t&) { return Value(Scalar{}); }
+
+  bool start_object(std::size_t) { return Open(Container::kRecord); }
+  bool start_array(std::size_t) { return Open(Container::kList); }
+  bool key(string_t& key) {
+    Guarded([&] { frames_.back()->OnKey(key); });
+    return true;
+  }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+    throw NotJson{error.what()};
+  }
+
+  const DocumentFrame& Document() const { return document_; }
+
+  // The parser's own complaint, without nlohmann's "[json.exception.parse_error.101] ".
+  struct NotJson {
+    std::string what;
+    std::string Reason() const {
+      const auto end = what.find("] ");
+      return end == std::string::npos ? what : what.substr(end + 2);
+    }
+  };
+
+ private:
+  bool Value(const Scalar& value) {
+    if (frames_.empty()) throw FormatError("the document is not a JSON object");
+    Guarded([&] { frames_.back()->OnScalar(value); });
+    return true;
+  }
+
+  bool Open(Container container) {
+    if (frames_.empty()) {
+      if (container != Container::kRecord) throw FormatError("the document is not a JSON object");
+      frames_.push_back(&document_);
+      return true;
+    }
+    if (frames_.size() >= SaveCodec::kMaxNesting) {
+      throw FormatError(EntryPath() + ": nested deeper than " + std::to_string(SaveCodec::kMaxNesting) +
+                        " levels");
+    }
+    Guarded([&] { owned_.push_back(frames_.back()->OnOpen(container)); });
+    frames_.push_back(owned_.back().get());
+    return true;
+  }
+
+  bool Close() {
+    Guarded([&] { frames_.back()->OnClose(); });
+    frames_.pop_back();
+    if (!owned_.empty() && frames_.size() == owned_.size()) owned_.pop_back();
+    if (!frames_.empty()) Guarded([&] { frames_.back()->OnEntryClosed(); });
+    return true;
+  }
+
+  template <class Step>
+  void Guarded(Step step) {
+    try {
+      step();
+    } catch (const ReadError& error) {
+      std::string path = error.atEntry ? EntryPath() : ContainerPath();
+      if (!error.field.empty()) path += path.empty() ? error.field : "." + error.field;
+      throw FormatError(path.empty() ? error.reason : path + ": " + error.reason);
+    }
+  }
+
+  // The path of the value being read, and of the container it sits in.
+  std::string EntryPath() const { return PathThrough(frames_.size()); }
+  std::string ContainerPath() const { return PathThrough(frames_.size() - 1); }
+  std::string PathThrough(std::size_t depth) const {
+    std::string path;
+    for (std::size_t i = 0; i < depth; ++i) frames_[i]->AppendEntryPath(path);
+    return path;
+  }
+
+  DocumentFrame document_;
+  // The open containers, outermost first; all but the document are owned here.
+  std::vector<Frame*> frames_;
+  std::vector<std::unique_ptr<Frame>> owned_;
+  std::string literal_;
+};
+
 }  // namespace
 
-StatePtr StateFromJson(const Json& value) {
+StatePtr StateFromJsonText(std::string_view text) {
   auto state = std::make_shared<OrvanGlobal>();
-  ReadRecord(value, "", *state);
+  StateReader reader(*state);
+  try {
+    Json::sax_parse(text.begin(), text.end(), &reader, nlohmann::detail::input_format_t::json, true);
+  } catch (const StateReader::NotJson& error) {
+    throw NotJsonError("not JSON (" + error.Reason() + ")");
+  }
+  if (!reader.Document().FoundState()) {
+    throw FormatError(std::string("the document has no entry \"") + SaveCodec::kRootKey + "\"");
+  }
   return state;
 }
 

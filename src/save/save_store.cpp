@@ -44,7 +44,8 @@ using SaveDecoder = LoadResult (*)(const std::string& saveText);
 ReadOutcome ReadTheSave(SaveDecoder decode) {
   using Outcome = SaveStore::LoadOutcome;
   FileResult read;
-  const auto text = AtomicFile::ReadAll(SaveStore::SavePath(), &read);
+  // A file too large to be a save is read no further than that, and then refused as broken.
+  const auto text = AtomicFile::ReadAll(SaveStore::SavePath(), &read, SaveCodec::kMaxSaveBytes);
   if (!text) {
     const bool missing = read.error == ENOENT;
     Ports().toaster->ShowToast(missing ? kNoSaveText : kUnreadableText);

@@ -1,14 +1,18 @@
 // The game state as the save's JSON document: every record field by field (record_fields.h).
 
+#include <array>
 #include <atomic>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "save/record_fields.h"
 #include "save/save_document.h"
+#include "save/security_util.h"
 
 namespace orvan::save_document {
 namespace {
@@ -79,9 +83,196 @@ Json ToJson(const OrderedMap<int, CountryPtr>& map) {
   return object;
 }
 
+// The same document written straight as text, in the bytes nlohmann::json's dump gives it (compact,
+// or indented by `indent` spaces), without building the document first: the save is written every
+// game month and printed by decode, and the tree would take as long again as the text.
+class TextWriter {
+ public:
+  explicit TextWriter(int indent) : indent_(indent) {}
+
+  std::string Take() && { return std::move(out_); }
+
+  void Document(const OrvanGlobal& state) {
+    out_.reserve(std::size_t{1} << 20);
+    Object([&](auto entry) { entry(SaveCodecRootKey(), [&] { WriteRecord(state); }); }, true);
+  }
+
+ private:
+  static const char* SaveCodecRootKey() { return "key"; }
+
+  void Write(int value) { Number(value); }
+  void Write(std::int64_t value) { Number(value); }
+  void Write(const std::atomic<int>& value) { Number(value.load()); }
+  void Write(bool value) { out_ += value ? "true" : "false"; }
+  void Write(double value) {
+    if (!std::isfinite(value)) {
+      out_ += "null";
+      return;
+    }
+    std::array<char, 64> buffer{};
+    char* begin = buffer.data();
+    const char* end = nlohmann::detail::to_chars(begin, begin + buffer.size(), value);
+    out_.append(begin, static_cast<std::size_t>(end - begin));
+  }
+  void Write(const std::string& text) { Text(text); }
+  void Write(const GameDate& date) { Text(date.ToIsoText()); }
+  void Write(const Color& color) {
+    Array(color.size(), [&](std::size_t i) { Write(ShortestDecimal(color[i])); });
+  }
+  template <class T>
+  void Write(const std::vector<T>& list) {
+    Array(list.size(), [&](std::size_t i) { Write(list[i]); });
+  }
+  template <class Record>
+  void Write(const std::shared_ptr<Record>& record) {
+    if (record) {
+      WriteRecord(*record);
+    } else {
+      out_ += "null";
+    }
+  }
+  template <class Record>
+  void Write(const OrderedMap<std::string, std::shared_ptr<Record>>& map) {
+    Object(
+        [&](auto entry) {
+          for (const auto& item : map) entry(item.first, [&] { Write(item.second); });
+        },
+        !map.empty());
+  }
+  void Write(const OrderedMap<int, CountryPtr>& map) {
+    Object(
+        [&](auto entry) {
+          for (const auto& item : map) entry(std::to_string(item.first), [&] { Write(item.second); });
+        },
+        !map.empty());
+  }
+
+  template <class R>
+  void WriteRecord(const R& record) {
+    Object(
+        [&](auto entry) {
+          save_fields::ForEachField(
+              record, [&](const char* name, const auto& value) { entry(name, [&] { Write(value); }); });
+        },
+        true);
+  }
+
+  template <class Int>
+  void Number(Int value) {
+    char buffer[24];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out_.append(buffer, written.ptr);
+  }
+
+  // A text as nlohmann escapes it with ensure_ascii off; a text that is not UTF-8 (it can only have
+  // come from outside the game) is left to nlohmann itself, which puts U+FFFD in place of its bad
+  // bytes.
+  void Text(std::string_view text) {
+    if (!IsValidUtf8(text)) {
+      out_ += Quoted(std::string(text));
+      return;
+    }
+    out_ += '"';
+    for (const char c : text) {
+      switch (c) {
+        case '\b':
+          out_ += "\\b";
+          break;
+        case '\t':
+          out_ += "\\t";
+          break;
+        case '\n':
+          out_ += "\\n";
+          break;
+        case '\f':
+          out_ += "\\f";
+          break;
+        case '\r':
+          out_ += "\\r";
+          break;
+        case '"':
+          out_ += "\\\"";
+          break;
+        case '\\':
+          out_ += "\\\\";
+          break;
+        default:
+          if (static_cast<unsigned char>(c) <= 0x1F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            out_ += escaped;
+          } else {
+            out_ += c;
+          }
+      }
+    }
+    out_ += '"';
+  }
+
+  void NewLine() {
+    out_ += '\n';
+    out_.append(static_cast<std::size_t>(indent_ * depth_), ' ');
+  }
+
+  // `entries(entry)` calls entry(key, writeValue) for each entry in order.
+  template <class Entries>
+  void Object(Entries entries, bool hasEntries) {
+    if (!hasEntries) {
+      out_ += "{}";
+      return;
+    }
+    out_ += '{';
+    ++depth_;
+    bool first = true;
+    entries([&](const auto& key, auto writeValue) {
+      if (!first) out_ += ',';
+      first = false;
+      if (indent_ >= 0) NewLine();
+      Text(key);
+      out_ += indent_ >= 0 ? ": " : ":";
+      writeValue();
+    });
+    --depth_;
+    if (first) {
+      out_ += '}';  // every entry was left out: nlohmann writes an empty object the same way
+      return;
+    }
+    if (indent_ >= 0) NewLine();
+    out_ += '}';
+  }
+
+  template <class WriteEntry>
+  void Array(std::size_t size, WriteEntry writeEntry) {
+    if (size == 0) {
+      out_ += "[]";
+      return;
+    }
+    out_ += '[';
+    ++depth_;
+    for (std::size_t i = 0; i < size; ++i) {
+      if (i > 0) out_ += ',';
+      if (indent_ >= 0) NewLine();
+      writeEntry(i);
+    }
+    --depth_;
+    if (indent_ >= 0) NewLine();
+    out_ += ']';
+  }
+
+  std::string out_;
+  int indent_;
+  int depth_ = 0;
+};
+
 }  // namespace
 
 Json StateToJson(const OrvanGlobal& state) { return RecordToJson(state); }
+
+std::string DocumentText(const OrvanGlobal& state, int indent) {
+  TextWriter writer(indent);
+  writer.Document(state);
+  return std::move(writer).Take();
+}
 
 std::string Quoted(const std::string& text) {
   return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);

@@ -2,10 +2,12 @@
 // the layers that carry each of them.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/game_clock.h"
 #include "engine/t_utils.h"
 #include "model/city_model.h"
+#include "model/game_date.h"
 #include "model/game_end.h"
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
@@ -16,11 +18,29 @@ namespace {
 
 constexpr int kMealHour = 3;
 
+// The game's calendar, and the four-digit years of its saves, end with the year 9999.
+bool IsTheLastHour(const GameDate& date) {
+  return date.year == 9999 && date.month == 12 && date.day == 31 && date.hour == 23;
+}
+const std::string kEndOfTimeText = "已到9999年12月31日，时钟停止";
+
+// The clock stands still on the last hour instead of running into a date no save can hold; the log
+// says why, once.
+void StopAtTheLastHour(OrvanGlobal& state) {
+  state.StopGame();
+  const bool told = !state.messageList.empty() && state.messageList.front().ends_with(kEndOfTimeText);
+  if (!told) state.AddMessage(kEndOfTimeText);
+}
+
 }  // namespace
 
 StepReport GameClock::Step(OrvanGlobal& state) {
   GameStateLock lock;
   const std::uint64_t entriesBefore = state.messagesAdded;
+  if (IsTheLastHour(state.timeDate)) {
+    StopAtTheLastHour(state);
+    return {false, static_cast<std::size_t>(state.messagesAdded - entriesBefore)};
+  }
   state.timeDate.AddHours(1);
   state.time = state.timeDate.ToClockText();
   const bool wasAlive = PlayerHoldsACity(state);

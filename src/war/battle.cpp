@@ -1,5 +1,6 @@
 // The fight itself: stacks strike one another at random until one side has no stack left.
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -7,6 +8,7 @@
 #include "model/general_model.h"
 #include "model/soldier_model.h"
 #include "model/x_utils.h"
+#include "war/strike_budget.h"
 
 namespace orvan {
 namespace {
@@ -34,6 +36,28 @@ void RemoveAt(std::vector<SoldierPtr>& list, std::size_t index) {
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
+// Strikes a battle fights one at a time. The game's own armies finish far sooner (a million
+// soldiers a side take under 7,000 strikes); only stacks no game can raise (billions upon billions of
+// soldiers, or soldiers of level 0 whose strikes kill one each) get past it, and their battle would
+// otherwise hold the game for minutes or years.
+constexpr std::int64_t kSingleStrikes = 100000;
+
+// A strike past that point: the same draws and the same first strike, after which the striking
+// stack goes on striking at that strength until the struck stack has lost an eighth of its soldiers.
+// So every strike takes at least an eighth of a stack, and a battle ends within a few hundred
+// strikes a stack.
+void StrikeInBulk(TUtils& engine, std::vector<SoldierPtr>& startList, std::vector<SoldierPtr>& endList,
+                  double startBuff, double endBuff) {
+  if (startList.empty() || endList.empty()) return;
+  const std::size_t striking = RandomIndex(startList);
+  const std::size_t struck = RandomIndex(endList);
+  SoldierModel& target = *endList[struck];
+  const std::int64_t kills = engine.ExBattle(startBuff, endBuff, *startList[striking], target);
+  if (kills > 0 && target.count > 0) target.ReduceNum(target.count / 8 / kills * kills);
+  if (endList[struck]->count <= 0) RemoveAt(endList, struck);
+  if (startList[striking]->count <= 0) RemoveAt(startList, striking);
+}
+
 }  // namespace
 
 bool TUtils::AttrObj(const GeneralList& startGeneralList, const GeneralList& endGeneralList,
@@ -44,12 +68,25 @@ bool TUtils::AttrObj(const GeneralList& startGeneralList, const GeneralList& end
   std::vector<SoldierPtr> endList = FightList(endSoldierMap);
   // The attacker strikes first in every exchange: without stacks it loses at once, and with any
   // stack at all it takes a city that has none.
+  const std::int64_t singleStrikes = std::min(kSingleStrikes, StrikeBudget::Left());
+  std::int64_t strikes = 0;
+  bool won = false;
   while (!startList.empty()) {
-    if (endList.empty()) return true;
-    AttrSoldier(startList, endList, startBuff, endBuff);
-    AttrSoldier(endList, startList, endBuff, startBuff);
+    if (endList.empty()) {
+      won = true;
+      break;
+    }
+    if (strikes < singleStrikes) {
+      AttrSoldier(startList, endList, startBuff, endBuff);
+      AttrSoldier(endList, startList, endBuff, startBuff);
+      strikes += 2;
+    } else {
+      StrikeInBulk(*this, startList, endList, startBuff, endBuff);
+      StrikeInBulk(*this, endList, startList, endBuff, startBuff);
+    }
   }
-  return false;
+  StrikeBudget::Spend(strikes);
+  return won;
 }
 
 void TUtils::AttrSoldier(std::vector<SoldierPtr>& startList, std::vector<SoldierPtr>& endList,

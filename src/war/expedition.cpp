@@ -5,7 +5,9 @@
 #include "model/city_model.h"
 #include "model/orvan_global.h"
 #include "model/prop_model.h"
+#include "model/saturating.h"
 #include "war/hostile_arrival.h"
+#include "war/strike_budget.h"
 
 namespace orvan {
 namespace {
@@ -21,7 +23,7 @@ void Reinforce(AttrModel& attr, CityModel& city) {
   city.generalList.insert(city.generalList.end(), attr.generalList.begin(), attr.generalList.end());
   for (const auto& [name, stack] : attr.soldierList) city.AddSoldier(stack);
   for (const auto& [name, prop] : attr.propList) city.AddProp(name, prop->count);
-  if (attr.cost >= 1) city.golds += attr.cost;
+  if (attr.cost >= 1) AddSaturating(city.golds, attr.cost);
 }
 
 // An expedition at its target; true when it fought a battle the player takes part in.
@@ -41,11 +43,12 @@ bool Arrive(OrvanGlobal& state, AttrModel& attr) {
 
 int TUtils::RunAttr(OrvanGlobal& state) {
   int battlesSeen = 0;
+  const StrikeBudget::ForThisHour budget;
   // From the newest to the oldest: of two expeditions arriving in one hour, the later one arrives
   // first and the earlier one meets the city as the later one left it.
   for (std::size_t index = state.attrList.size(); index-- > 0;) {
     const AttrPtr attr = state.attrList[index];
-    attr->time -= 1;
+    SubtractSaturating(attr->time, 1);
     if (attr->time > 0) continue;
     if (Arrive(state, *attr)) ++battlesSeen;
     state.attrList.erase(state.attrList.begin() + static_cast<std::ptrdiff_t>(index));

@@ -18,6 +18,7 @@
 #include "model/general_utils.h"
 #include "model/orvan_global.h"
 #include "model/prop_model.h"
+#include "model/saturating.h"
 #include "model/soldier_model.h"
 #include "model/x_utils.h"
 #include "ports/ports.h"
@@ -132,7 +133,7 @@ void Capture(OrvanGlobal& state, AttrModel& attr, CityModel& city) {
   for (const auto& [name, prop] : attr.propList) city.AddProp(name, prop->count);
   city.generalList.insert(city.generalList.end(), attr.generalList.begin(), attr.generalList.end());
   city.soldierMap = attr.soldierList;
-  if (attr.cost >= 1) city.golds += attr.cost;
+  if (attr.cost >= 1) AddSaturating(city.golds, attr.cost);
   city.ascription = attr.countryId;
   if (!city.IsPlayers()) city.name = GeneralUtils::GetName();
   for (const GeneralPtr& general : city.generalList) general->Up();

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -18,6 +19,8 @@ struct CliRun {
   int exitCode = -1;
   std::string out;
   std::string err;
+  // User and system time the program took.
+  double cpuSeconds = 0;
 };
 
 inline std::string ReadFileText(const std::filesystem::path& path) {
@@ -51,7 +54,10 @@ inline CliRun RunCli(const std::filesystem::path& folder, const std::vector<std:
   pid_t pid = 0;
   if (posix_spawn(&pid, ORVAN_CLI, &actions, nullptr, pointers.data(), environ) == 0) {
     int status = 0;
-    waitpid(pid, &status, 0);
+    struct rusage usage {};
+    wait4(pid, &status, 0, &usage);
+    run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
   posix_spawn_file_actions_destroy(&actions);

@@ -17,8 +17,9 @@ std::string ReadInput(const std::string& path) {
     return text;
   }
   FileResult result;
-  std::optional<std::string> text = AtomicFile::ReadAll(path, &result);
-  if (!text) throw FileError(path + ": " + std::strerror(result.error));
+  // Read no further than the largest text a save or its JSON may be; the codec refuses what is over.
+  std::optional<std::string> text = AtomicFile::ReadAll(path, &result, SaveCodec::kMaxJsonTextBytes);
+  if (!text) throw FileError(path + ": " + AtomicFile::ErrorText(result));
   return std::move(*text);
 }
 

@@ -279,7 +279,7 @@ TEST(SaveCodec, RefusesTextsThatAreNotSaves) {
       {good.substr(0, good.size() / 2), "not a save"},
       {good.substr(0, good.size() - 1), "not a save: the text is not Base64"},
       {"garbage!", "not a save: the text is not Base64"},
-      {good + "\n", "not a save: the text is not Base64"},
+      {"\n" + good, "not a save: the text is not Base64"},
       {SecurityUtil::EncodeBase64("\xff\xfe{}"), "not a save: the decoded text is not UTF-8"},
       {SecurityUtil::EncodeBase64("{\"key\":"), "not a save: the decoded text is not JSON (parse error"},
       {SecurityUtil::EncodeBase64("{} trailing"), "not a save: the decoded text is not JSON"},
