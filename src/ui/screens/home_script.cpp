@@ -10,6 +10,7 @@
 #include "ui/dialogs/alert.h"
 #include "ui/kit/game_music.h"
 #include "ui/kit/stage.h"
+#include "ui/screens/scenes_utils.h"
 
 namespace orvan::ui {
 
@@ -38,6 +39,9 @@ void HomeScript::Open() {
     PlayMusic(state->isPlaying);
     Find("setting").OnClick([] { Alert::ShowSettingDialog(); });
     Find("bag").OnClick([this] { OfferGold(); });
+    Find("build").OnClick([] { ScenesUtils::ShowBuild(); });
+    Find("general").OnClick([] { ScenesUtils::ShowGeneral(); });
+    Find("defense").OnClick([] { ScenesUtils::ShowDefense(); });
     state->StartGame();
     if (CountryPtr country = state->FindCountry(kPlayerCountryId)) Find("countryName").SetText(country->name);
   }

@@ -23,6 +23,13 @@ class ScenesUtils : public Alert {
   static T* ShowScreen(const std::string& templatePath, Args&&... args) {
     return Open<T>(templatePath, std::forward<Args>(args)...);
   }
+
+  // The build screen of the current city ("dialog/build/buildDialog").
+  static void ShowBuild();
+  // The general screen of the current city ("dialog/general/generalDialog").
+  static void ShowGeneral();
+  // The defence screen of the current city ("dialog/defense/defenseDialog").
+  static void ShowDefense();
 };
 
 }  // namespace orvan::ui

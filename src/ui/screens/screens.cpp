@@ -2,7 +2,11 @@
 
 #include "ui/dialogs/alert_dialogs.h"
 #include "ui/dialogs/setting_alerts.h"
+#include "ui/screens/alert_dialog.h"
 #include "ui/screens/back_key.h"
+#include "ui/screens/build_script.h"
+#include "ui/screens/defense_script.h"
+#include "ui/screens/general_script.h"
 #include "ui/screens/home_script.h"
 #include "ui/screens/main_script.h"
 #include "ui/screens/welcome_script.h"
@@ -47,6 +51,10 @@ const std::vector<RegisteredTemplate>& RegisteredTemplates() {
       {"dialog/setting/settingDialog", SettingAlert::Names(), {}},
       {"dialog/setting/HelpDialog", HelpAlert::Names(), {}},
       {"dialog/setting/WebTextDialog", WebTextAlert::Names(), {}},
+      {BuildScript::kTemplate, BuildScript::Names(), {}},
+      {AlertDialog::kBuildTemplate, BuildAlert::Names(), {}},
+      {GeneralScript::kTemplate, GeneralScript::Names(), {}},
+      {DefenseScript::kTemplate, DefenseScript::Names(), {}},
   };
   return templates;
 }
