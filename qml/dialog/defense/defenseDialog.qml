@@ -10,19 +10,20 @@ ScreenFrame {
     seal: "城防"
 
     Column {
+        id: cards
         width: parent.width
         spacing: 44
 
         Repeater {
             model: [
-                { work: "wall", name: "城墙", mark: "墙", note: "以城墙砖加固，升级后可容纳更多" },
-                { work: "trap", name: "陷阱", mark: "阱", note: "布设陷阱，升级后可布设更多" }
+                { work: "wall", name: "城墙", mark: "墙", note: "以城墙砖加固城墙，升级可多容砖" },
+                { work: "trap", name: "陷阱", mark: "阱", note: "布设陷阱御敌，升级可多设陷阱" }
             ]
             Rectangle {
                 id: card
                 required property var modelData
-                width: parent.width
-                height: 420
+                width: cards.width
+                height: 440
                 radius: Theme.radius
                 color: Theme.paperDeep
                 border.color: Theme.gold
@@ -67,12 +68,15 @@ ScreenFrame {
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 24
                     }
-                    GameText {
-                        width: parent.width
-                        text: card.modelData.note
-                        color: Theme.inkSoft
-                        font.pixelSize: Theme.textSmall
-                    }
+                }
+                GameText {
+                    x: 44
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 44
+                    width: parent.width - 340 - 3 * 44
+                    text: card.modelData.note
+                    color: Theme.inkSoft
+                    font.pixelSize: Theme.textSmall
                 }
                 GameButton {
                     objectName: card.modelData.work + "More"

@@ -71,15 +71,17 @@ ScreenFrame {
                 }
             }
             Row {
+                id: stats
                 x: 60
                 y: 108
                 width: parent.width - 90
                 Repeater {
-                    model: [ ["age", "年龄"], ["hp", "体力"], ["command", "统率"], ["buff", "加成"] ]
+                    // Each stat's share of the row, so that "1200/1200" and "12.5%" keep their size.
+                    model: [ ["age", "年龄", 0.2], ["hp", "体力", 0.32], ["command", "统率", 0.22], ["buff", "加成", 0.26] ]
                     Row {
                         id: stat
                         required property var modelData
-                        width: (parent.width) / 4
+                        width: stats.width * stat.modelData[2]
                         height: 64
                         spacing: 10
                         GameText {
