@@ -11,25 +11,26 @@ ScreenFrame {
     title: "帐下武将"
     seal: "武将"
 
+    // Where a row's stats begin, and each one's share of the width (0.2, 0.32, 0.22, 0.26), so
+    // that "1200/1200" and "12.5%" keep their size; the column heads above the list share them.
+    readonly property int statsX: 60
+    readonly property list<real> statShares: [0.2, 0.32, 0.22, 0.26]
+
     // One general: name, level and stars on the first line, age, strength, command and bonus below.
     property Component tempItem: Component {
-        Item {
+        Rectangle {
+            id: general
             width: parent ? parent.width : 900
-            height: 200
+            height: 184
+            radius: Theme.radius
+            color: Theme.paperDeep
+            border.color: Theme.paperEdge
+            border.width: 3
 
-            Rectangle {
-                anchors.fill: parent
-                anchors.topMargin: 8
-                anchors.bottomMargin: 8
-                radius: Theme.radius
-                color: Theme.paperDeep
-                border.color: Theme.paperEdge
-                border.width: 3
-            }
             Rectangle {
                 x: 24
                 width: 12
-                height: parent.height - 60
+                height: parent.height - 44
                 anchors.verticalCenter: parent.verticalCenter
                 radius: 4
                 color: Theme.vermilion
@@ -37,73 +38,40 @@ ScreenFrame {
             TitleText {
                 objectName: "name"
                 x: 60
-                y: 24
+                y: 16
                 width: 300
                 height: 72
                 horizontalAlignment: Text.AlignLeft
                 font.pixelSize: Theme.titleSize
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 30
+                elide: Text.ElideRight
             }
             TitleText {
                 objectName: "level"
                 x: 370
-                y: 24
+                y: 16
                 width: 170
                 height: 72
                 horizontalAlignment: Text.AlignLeft
                 font.pixelSize: Theme.textLarge
                 color: Theme.vermilionDeep
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 24
+                elide: Text.ElideRight
             }
             Item {
                 objectName: "star"
-                anchors.right: parent.right
-                anchors.rightMargin: 30
-                y: 34
-                width: starImage.implicitWidth
+                x: general.width - width - 30
+                y: 26
+                width: 260
                 height: 52
                 StarPicture {
-                    id: starImage
                     objectName: "Image"
                     height: parent.height
                 }
             }
-            Row {
-                id: stats
-                x: 60
-                y: 108
-                width: parent.width - 90
-                Repeater {
-                    // Each stat's share of the row, so that "1200/1200" and "12.5%" keep their size.
-                    model: [ ["age", "年龄", 0.2], ["hp", "体力", 0.32], ["command", "统率", 0.22], ["buff", "加成", 0.26] ]
-                    Row {
-                        id: stat
-                        required property var modelData
-                        width: stats.width * stat.modelData[2]
-                        height: 64
-                        spacing: 10
-                        GameText {
-                            text: stat.modelData[1]
-                            height: parent.height
-                            verticalAlignment: Text.AlignVCenter
-                            color: Theme.inkFaint
-                            font.pixelSize: Theme.textSmall
-                        }
-                        GameText {
-                            objectName: stat.modelData[0]
-                            width: stat.width - 90
-                            height: parent.height
-                            verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: Theme.textSize
-                            wrapMode: Text.NoWrap
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 22
-                        }
-                    }
-                }
-            }
+            // Age, strength, command and bonus under the list's column heads.
+            GameText { objectName: "age"; x: screen.statsX; y: 100; width: (general.width - screen.statsX - 30) * 0.2; height: 64; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; elide: Text.ElideRight }
+            GameText { objectName: "hp"; x: screen.statsX + (general.width - screen.statsX - 30) * 0.2; y: 100; width: (general.width - screen.statsX - 30) * 0.32; height: 64; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; elide: Text.ElideRight }
+            GameText { objectName: "command"; x: screen.statsX + (general.width - screen.statsX - 30) * 0.52; y: 100; width: (general.width - screen.statsX - 30) * 0.22; height: 64; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; elide: Text.ElideRight }
+            GameText { objectName: "buff"; x: screen.statsX + (general.width - screen.statsX - 30) * 0.74; y: 100; width: (general.width - screen.statsX - 30) * 0.26; height: 64; verticalAlignment: Text.AlignVCenter; wrapMode: Text.NoWrap; elide: Text.ElideRight }
         }
     }
 
@@ -118,13 +86,34 @@ ScreenFrame {
         }
     }
 
+    Row {
+        id: heads
+        x: screen.statsX
+        width: parent.width - 18 - screen.statsX - 30
+        height: 56
+        Repeater {
+            model: ["年龄", "体力", "统率", "加成"]
+            GameText {
+                required property string modelData
+                required property int index
+                width: heads.width * screen.statShares[index]
+                height: heads.height
+                text: modelData
+                verticalAlignment: Text.AlignVCenter
+                color: Theme.inkSoft
+                font.pixelSize: Theme.textSmall
+            }
+        }
+    }
+
     RowList {
-        anchors.top: parent.top
+        anchors.top: heads.bottom
+        anchors.topMargin: 8
         anchors.bottom: recruit.top
         anchors.bottomMargin: 30
         width: parent.width
         contentName: "listBox"
-        spacing: 4
+        spacing: 16
         emptyText: "帐下尚无武将"
     }
 

@@ -1,6 +1,9 @@
 // The build screen on its real template: building on an empty plot, the building menu by the
 // plot's state, upgrading, removing, the city's level-up, and the advertisement speed-ups.
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include "ads/ad_utils.h"
 #include "city_screen_fixture.h"
 #include "model/common.h"
@@ -250,6 +253,29 @@ TEST_F(BuildScreenTest, AFullCityScrollsItsEightPlots) {
   EXPECT_EQ(Topmost(), kBuildDialog) << "the last row scrolls into reach";
   ASSERT_TRUE(Press("Box/back"));
   PhoneShot("build_screen_full_city_scrolled");
+}
+
+TEST_F(BuildScreenTest, EachScreenOpensFromItsHomeButtonAndTheBackKeyClosesIt) {
+  struct Case {
+    std::string button;
+    std::string screen;
+  };
+  const std::vector<Case> cases = {
+      {"build", kBuildScreen},
+      {"general", "dialog/general/generalDialog"},
+      {"defense", "dialog/defense/defenseDialog"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Press(c.button));
+    ASSERT_EQ(Dialogs(), std::vector<std::string>{c.screen});
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&stage_.Window(), &press);
+    Drain();
+    EXPECT_TRUE(Dialogs().empty()) << c.screen;
+    ASSERT_TRUE(Press(c.button));
+    ASSERT_TRUE(Press("back"));
+    EXPECT_TRUE(Dialogs().empty()) << c.screen;
+  }
 }
 
 }  // namespace
