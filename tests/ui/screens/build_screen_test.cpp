@@ -100,6 +100,8 @@ TEST_F(BuildScreenTest, UpgradesArePricedInSixtyFourBitsAndTheRowKeepsItsLevelUn
       {3, "升级兵营需\n铜钱x27000 时间:00:10:48", 27000},
       // 2197000000 passes 2^31; the time shown drops the whole days of 52728000 hours.
       {130, "升级兵营需\n铜钱x2197000000 时间:06:40:00", 2197000000},
+      // L x L x L x 24 passes the 32-bit timer from level 448: the time stops at its largest.
+      {448, "升级兵营需\n铜钱x89915392000 时间:03:14:07", 89915392000},
   };
   for (const Case& c : cases) {
     Finish(1, "兵营", c.level);
@@ -116,6 +118,7 @@ TEST_F(BuildScreenTest, UpgradesArePricedInSixtyFourBitsAndTheRowKeepsItsLevelUn
     EXPECT_EQ(Toasts().back(), "升级成功");
     EXPECT_EQ(Capital().golds, 0) << c.level;
     EXPECT_TRUE(Plot(1).isUpdate);
+    EXPECT_GT(Plot(1).time, 0) << "never wrapped below zero";
     EXPECT_EQ(TextAt(PlotRow(1) + "/level"), "LV" + std::to_string(c.level)) << "not rebuilt";
     ASSERT_TRUE(Press("back"));
     ASSERT_TRUE(OpenScreen());
@@ -166,6 +169,7 @@ TEST_F(BuildScreenTest, RaisingTheCityChargesItsPriceAndThenOffersTheSpeedUp) {
   EXPECT_EQ(TextAt("upLevel/Text"), "升级");
   ASSERT_TRUE(Press("upLevel"));
   EXPECT_EQ(Question(), "升级该城市需20000个铜钱");
+  PhoneShot("build_city_level_up_question");
   ASSERT_TRUE(Press(kConfirm));
   EXPECT_EQ(Capital().golds, 0);
   EXPECT_TRUE(Capital().isUp);

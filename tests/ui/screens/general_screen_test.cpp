@@ -114,8 +114,12 @@ TEST_F(GeneralScreenTest, TheThirtiethGeneralIsTheLastARecruitmentAdds) {
   EXPECT_TRUE(Toasts().empty());
   PhoneShot("general_screen_thirty");
 
+  ASSERT_TRUE(Press("recruit"));
+  PhoneShot("general_recruit_menu");
+  ASSERT_TRUE(Press(std::string(kEntries) + "返回"));
   for (const char* grade : {"中级招募", "特级招募"}) {
     ASSERT_TRUE(Recruit(grade));
+    if (std::string(grade) == "中级招募") PhoneShot("general_city_full");
     EXPECT_EQ(Topmost(), kMessage) << grade;
     EXPECT_EQ(TextAt("Holder/TitleBox/Title/Text"), "提示");
     EXPECT_EQ(Question(), "当前城池武将已满");
@@ -173,6 +177,7 @@ TEST_F(GeneralScreenTest, AWatchedVideoRecruitsATopGradeGeneralOneClosedEarlyNon
   EXPECT_EQ(RowCount("listBox"), 1U);
   EXPECT_EQ(TextAt(GeneralRow(1) + "/name"), general.name);
   EXPECT_EQ(StarsOfRow(1), general.star);
+  Advance(0.5);  // the toast has faded in
   PhoneShot("general_top_grade_recruited");
 
   adNetwork_.SetLengths({.splashSeconds = 3, .videoSeconds = 3});
