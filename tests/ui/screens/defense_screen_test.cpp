@@ -128,6 +128,20 @@ TEST_F(DefenseScreenTest, AFillWithoutTheItemOrAfterItWentSaysSo) {
   EXPECT_EQ(TextAt("trapHp"), "数量:0/30");
 }
 
+TEST_F(DefenseScreenTest, AFillPastTwoBillionIsTakenWholeNeverWrapped) {
+  SetWork(Wall(), 1, 0, 9876543210);
+  Stock("一级砖", 5000000000);
+  ASSERT_TRUE(OpenScreen());
+  ASSERT_TRUE(Choose("wallMore", "添加"));
+  EXPECT_EQ(At("Box/Slider").Maximum(), 5000000000.0);
+  ASSERT_TRUE(Slide("Box/Slider", 5000000000.0));
+  EXPECT_EQ(TextAt("Box/InputField"), "5000000000");
+  ASSERT_TRUE(Press("Box/submit"));
+  EXPECT_EQ(Wall().value, 5000000000);
+  EXPECT_EQ(Held("一级砖"), 0);
+  EXPECT_EQ(TextAt("wallHp"), "耐久值:5000000000/9876543210");
+}
+
 TEST_F(DefenseScreenTest, TenDigitFillsFitTheirCard) {
   SetWork(Wall(), 25, 1234567890, 9876543210);
   SetWork(Traps(), 130, 999999999, 1300);
