@@ -163,6 +163,12 @@ QColor Node::Tint() const {
   return item_->property(HasProperty(Item(), "tint") ? "tint" : "color").value<QColor>();
 }
 
+void Node::ShowPictureOf(const Node& picture) const {
+  if (!item_) return;
+  // An empty value writes the property's default: no picture.
+  item_->setProperty("picture", picture ? picture.Item()->property("picture") : QVariant());
+}
+
 void Node::SetActive(bool active) const {
   if (item_) item_->setVisible(active);
 }

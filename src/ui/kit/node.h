@@ -48,6 +48,10 @@ class Node {
   void SetTint(const Color& color) const;
   QColor Tint() const;
 
+  // Pictures: an element that can show one of several pictures names the one it shows in its
+  // `picture` property. Shows the picture of `picture` (another element), or none when it is absent.
+  void ShowPictureOf(const Node& picture) const;
+
   void SetActive(bool active) const;
   bool IsActive() const;
   void SetHeight(double height) const;

@@ -45,6 +45,9 @@ void HomeScript::Open() {
     Find("city").OnClick([] { ScenesUtils::ShowCity(); });
     Find("mapBtn").OnClick([] { ScenesUtils::ShowMap(); });
     Find("ranking").OnClick([] { ScenesUtils::ShowRanking(); });
+    Find("build").OnClick([] { ScenesUtils::ShowBuild(); });
+    Find("general").OnClick([] { ScenesUtils::ShowGeneral(); });
+    Find("defense").OnClick([] { ScenesUtils::ShowDefense(); });
     state->StartGame();
     if (CountryPtr country = state->FindCountry(kPlayerCountryId)) Find("countryName").SetText(country->name);
   }

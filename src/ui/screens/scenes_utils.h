@@ -38,6 +38,12 @@ class ScenesUtils : public Alert {
   static void ShowMap();
   static void ShowAttrList();
   static void ShowRanking();
+  // The build screen of the current city ("dialog/build/buildDialog").
+  static void ShowBuild();
+  // The general screen of the current city ("dialog/general/generalDialog").
+  static void ShowGeneral();
+  // The defence screen of the current city ("dialog/defense/defenseDialog").
+  static void ShowDefense();
 };
 
 }  // namespace orvan::ui

@@ -3,8 +3,12 @@
 #include "ui/dialogs/alert_dialogs.h"
 #include "ui/dialogs/attr_log_dialog.h"
 #include "ui/dialogs/setting_alerts.h"
+#include "ui/screens/alert_dialog.h"
 #include "ui/screens/back_key.h"
+#include "ui/screens/build_script.h"
 #include "ui/screens/city_script.h"
+#include "ui/screens/defense_script.h"
+#include "ui/screens/general_script.h"
 #include "ui/screens/home_script.h"
 #include "ui/screens/journey_script.h"
 #include "ui/screens/main_script.h"
@@ -75,6 +79,10 @@ const std::vector<RegisteredTemplate>& RegisteredTemplates() {
       {AttrListScript::kRowTemplatePath, AttrListScript::RowNames(), {}},
       {"dialog/ranking/rankingDialog", RankingScript::Names(), {}},
       {PoliticsScript::kTemplatePath, PoliticsScript::Names(), {}},
+      {BuildScript::kTemplate, BuildScript::Names(), {}},
+      {AlertDialog::kBuildTemplate, BuildAlert::Names(), {}},
+      {GeneralScript::kTemplate, GeneralScript::Names(), {}},
+      {DefenseScript::kTemplate, DefenseScript::Names(), {}},
   };
   return templates;
 }

@@ -1,0 +1,60 @@
+#include "ui/screens/alert_dialog.h"
+
+#include <QPointer>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/orvan_global.h"
+#include "ui/screens/outcome_toast.h"
+
+namespace orvan::ui {
+
+namespace {
+
+std::string ButtonPath(std::size_t index) { return "Box/list/b" + std::to_string(index + 1); }
+
+}  // namespace
+
+void AlertDialog::ShowBuildAlert(const CityPtr& city, const BuildPtr& build, std::function<void()> callback) {
+  Open<BuildAlert>(kBuildTemplate, city, build, std::move(callback));
+}
+
+BuildAlert::BuildAlert(const Node& root, CityPtr city, BuildPtr build, std::function<void()> callback)
+    : Component(root), city_(std::move(city)), build_(std::move(build)), callback_(std::move(callback)) {}
+
+void BuildAlert::Open() {
+  Find("Box/back").OnClick([this] { Alert::Dismiss(Root()); });
+  const std::vector<actions::BuildingChoice> choices = actions::BuildingChoices();
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    const Node button = Find(ButtonPath(i));
+    button.SetText("name", choices[i].name);
+    button.OnClick([this, choice = choices[i]] { Ask(choice); });
+  }
+}
+
+void BuildAlert::Ask(const actions::BuildingChoice& choice) {
+  QPointer<BuildAlert> self(this);
+  Alert::ShowDoubleDialog(Alert::kDefaultTitle, choice.question, [self, name = choice.name] {
+    if (!self) return;
+    const actions::Outcome built =
+        actions::Build(*OrvanGlobal::GetInstance(), *self->city_, *self->build_, name);
+    if (built.done) {
+      if (self->callback_) self->callback_();
+    } else {
+      ToastOutcome(built);
+    }
+    if (self) Alert::Dismiss(self->Root());
+  });
+}
+
+TemplateNames BuildAlert::Names() {
+  TemplateNames names{.elements = {{"Box/back", ElementKind::kButton}}};
+  for (std::size_t i = 0; i < actions::BuildingChoices().size(); ++i) {
+    names.elements.push_back({ButtonPath(i), ElementKind::kButton});
+    names.elements.push_back({ButtonPath(i) + "/name", ElementKind::kText});
+  }
+  return names;
+}
+
+}  // namespace orvan::ui

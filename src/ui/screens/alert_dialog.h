@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "actions/build_actions.h"
+#include "model/records_fwd.h"
+#include "ui/dialogs/alert.h"
+#include "ui/kit/component.h"
+
+namespace orvan::ui {
+
+// The build screen's own dialog: the choice of a building for an empty plot.
+class AlertDialog : public Alert {
+ public:
+  static constexpr char kBuildTemplate[] = "dialog/alert/build/BuildAlertDialog";
+
+  // Immediate. A confirmed building is started on `build` and `callback` runs; the dialog closes
+  // after any confirmed choice, built or refused, and stays through a cancelled one.
+  static void ShowBuildAlert(const CityPtr& city, const BuildPtr& build, std::function<void()> callback);
+};
+
+// "dialog/alert/build/BuildAlertDialog": six buttons "Box/list/b1" to "b6", one per building in
+// the order of the building table, and "Box/back".
+class BuildAlert : public Component {
+  Q_OBJECT
+ public:
+  BuildAlert(const Node& root, CityPtr city, BuildPtr build, std::function<void()> callback);
+  void Open() override;
+  static TemplateNames Names();
+
+ private:
+  void Ask(const actions::BuildingChoice& choice);
+
+  CityPtr city_;
+  BuildPtr build_;
+  std::function<void()> callback_;
+};
+
+}  // namespace orvan::ui

@@ -1,0 +1,137 @@
+#include "ui/screens/build_script.h"
+
+#include <QPointer>
+#include <vector>
+
+#include "actions/build_actions.h"
+#include "ads/ad_utils.h"
+#include "model/build_model.h"
+#include "model/city_model.h"
+#include "model/game_state_lock.h"
+#include "model/orvan_global.h"
+#include "ui/kit/rows.h"
+#include "ui/screens/alert_dialog.h"
+#include "ui/screens/outcome_toast.h"
+#include "ui/screens/scenes_utils.h"
+
+namespace orvan::ui {
+
+namespace {
+
+OrvanGlobal& State() { return *OrvanGlobal::GetInstance(); }
+
+}  // namespace
+
+void ScenesUtils::ShowBuild() { ShowScreen<BuildScript>(BuildScript::kTemplate); }
+
+void BuildScript::Opened() {
+  city_ = City();
+  if (!city_) return;
+  Find("upLevel/Text").SetText(actions::CityLevelUpOfferFor(*city_).label);
+  Find("upLevel").OnClick([this] { OfferCityLevelUp(); });
+  ShowList(city_);
+  Find("cityLevel").SetText(actions::CityLevelText(*city_));
+}
+
+void BuildScript::ShowList(const CityPtr& city) {
+  if (!city) return;
+  struct PlotRow {
+    BuildPtr plot;
+    bool empty;
+    std::string name;
+    std::string level;
+  };
+  std::vector<PlotRow> rows;
+  {
+    GameStateLock lock;
+    if (const std::string time = actions::CityLevelUpTimeText(*city); !time.empty())
+      Find("time").SetText(time);
+    for (const BuildPtr& plot : city->buildList) {
+      const bool empty = plot->IsEmptyPlot();
+      rows.push_back({plot, empty, plot->name, empty ? std::string() : actions::PlotLevelText(*plot)});
+    }
+  }
+  const Node box = Find("listBox");
+  box.RemoveAllChildren();
+  QPointer<BuildScript> self(this);
+  for (const PlotRow& shown : rows) {
+    Node row = RowSource::RowTemplate(Root(), shown.empty ? "emptyItem" : "tempItem").Make(box);
+    if (!row) return;
+    const BuildPtr& plot = shown.plot;
+    if (shown.empty) {
+      row.OnClick([self, city, plot] {
+        AlertDialog::ShowBuildAlert(city, plot, [self, city] {
+          if (self) self->ShowList(city);
+        });
+      });
+    } else {
+      row.SetText("name", shown.name);
+      row.SetText("level", shown.level);
+      row.OnClick([this, plot] { OpenBuildingMenu(plot); });
+    }
+  }
+}
+
+void BuildScript::OpenBuildingMenu(const BuildPtr& plot) {
+  actions::PlotMenu menu = actions::BuildingMenu(*plot);
+  if (menu.options.empty()) return;
+  QPointer<BuildScript> self(this);
+  Alert::ShowSelectListDialog(std::move(menu.options), menu.title, [self, plot](const std::string& option) {
+    if (self) self->ChooseFromMenu(plot, option);
+  });
+}
+
+void BuildScript::ChooseFromMenu(const BuildPtr& plot, const std::string& option) {
+  if (option == actions::kSpeedUpOption) {
+    Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::PlotSpeedUpQuote().question,
+                            [plot] { AdUtils::GetAd().GoBuildUp(plot); });
+  } else if (option == actions::kUpgradeOption) {
+    AskUpgrade(plot);
+  } else if (option == actions::kRemoveOption) {
+    AskRemove(plot);
+  }
+}
+
+void BuildScript::AskUpgrade(const BuildPtr& plot) {
+  // The row keeps its old level until the next rebuild.
+  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::UpgradeQuote(*plot).question,
+                          [city = city_, plot] { ToastOutcome(actions::Upgrade(State(), *city, *plot)); });
+}
+
+void BuildScript::AskRemove(const BuildPtr& plot) {
+  QPointer<BuildScript> self(this);
+  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::RemoveQuote(*plot).question,
+                          [self, city = city_, plot] {
+                            const actions::Outcome removed = actions::Remove(State(), *city, *plot);
+                            ToastOutcome(removed);
+                            if (removed.done && self) self->ShowList(city);
+                          });
+}
+
+void BuildScript::OfferCityLevelUp() {
+  const actions::CityLevelUpOffer offer = actions::CityLevelUpOfferFor(*city_);
+  if (offer.speedUp) {
+    Alert::ShowDoubleDialog(Alert::kDefaultTitle, offer.quote.question,
+                            [city = city_] { AdUtils::GetAd().GoCityUp(city); });
+    return;
+  }
+  // The button's label and the level stay as they are until the screen opens again.
+  QPointer<BuildScript> self(this);
+  Alert::ShowDoubleDialog(Alert::kDefaultTitle, offer.quote.question, [self, city = city_] {
+    ToastOutcome(actions::RaiseCity(State(), *city));
+    const std::string time = actions::CityLevelUpTimeText(*city);
+    if (self && !time.empty()) self->Find("time").SetText(time);
+  });
+}
+
+TemplateNames BuildScript::Names() {
+  return {.elements = {BackName(),
+                       {"listBox", ElementKind::kElement},
+                       {"cityLevel", ElementKind::kText},
+                       {"time", ElementKind::kText},
+                       {"upLevel", ElementKind::kButton},
+                       {"upLevel/Text", ElementKind::kText}},
+          .rowTemplates = {"tempItem", "emptyItem"}};
+}
+
+}  // namespace orvan::ui

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "model/records_fwd.h"
+#include "ui/screens/screen.h"
+
+namespace orvan::ui {
+
+// The build screen: the plots of the city that was current when it opened, their buildings and
+// the city's own level-up. The rows show the plots as they stood at the last rebuild: when the
+// screen opens, after a building is started and after one is removed.
+class BuildScript : public Screen {
+  Q_OBJECT
+ public:
+  static constexpr char kTemplate[] = "dialog/build/buildDialog";
+
+  explicit BuildScript(const Node& root) : Screen(root) {}
+  static TemplateNames Names();
+
+  // Rebuilds the plot rows and the level-up's remaining time for `city`.
+  void ShowList(const CityPtr& city);
+
+ protected:
+  void Opened() override;
+
+ private:
+  void OpenBuildingMenu(const BuildPtr& plot);
+  void ChooseFromMenu(const BuildPtr& plot, const std::string& option);
+  void AskUpgrade(const BuildPtr& plot);
+  void AskRemove(const BuildPtr& plot);
+  void OfferCityLevelUp();
+
+  CityPtr city_;
+};
+
+}  // namespace orvan::ui
