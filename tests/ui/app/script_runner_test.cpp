@@ -35,9 +35,10 @@ class ScriptRunnerTest : public UiHarness {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
   }
-  bool Logged(const std::string& text) const {
+  bool Logged(const std::string& start) const {
     const auto lines = PlainPorts::Get().log.Lines();
-    return std::any_of(lines.begin(), lines.end(), [&](const auto& line) { return line.text == text; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const auto& line) { return line.text.starts_with(start); });
   }
   std::ostringstream out_;
   std::ostringstream err_;
@@ -214,7 +215,7 @@ TEST_F(ScriptRunnerTest, AClickWaitsForTheSplashToGoWithoutPressingIt) {
   ASSERT_EQ(Run("click newGame\n"), 0) << err_.str();
   EXPECT_EQ(Dialogs(), std::vector<std::string>{"dialog/alert/NewGameDialog"});
   EXPECT_TRUE(Logged("splash Ad OnAdTimeOver"));
-  EXPECT_FALSE(Logged("splash Ad OnAdClicked type 0")) << "the splash in the way was never pressed";
+  EXPECT_FALSE(Logged("splash Ad OnAdClicked")) << "the splash in the way was never pressed";
   EXPECT_GE(realTime_.Now(), 3.0 - 1e-9) << "the splash's three seconds";
   EXPECT_LT(realTime_.Now(), 3.5);
 }
