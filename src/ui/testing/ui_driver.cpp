@@ -69,10 +69,11 @@ bool TakesPresses(QQuickItem* item) {
 }
 
 // The element a press at `at` (window coordinates) goes to first, as the window delivers it: the
-// topmost shown, enabled element there that takes presses, children above their parent and in
-// the order they are painted.
+// topmost visible, enabled element there that takes presses, children above their parent and in
+// the order they are painted. A transparent element takes presses as the window delivers them,
+// so a dialog fading out still covers what lies beneath.
 QQuickItem* FirstTakerAt(QQuickItem* item, QPointF at) {
-  if (!item->isVisible() || !item->isEnabled() || item->opacity() <= 0.0) return nullptr;
+  if (!item->isVisible() || !item->isEnabled()) return nullptr;
   const QPointF local = item->mapFromScene(at);
   if (item->clip() && !item->contains(local)) return nullptr;
   QList<QQuickItem*> children = item->childItems();
