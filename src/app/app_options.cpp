@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <optional>
 
 #include "qtports/qt_data_folder.h"
@@ -46,7 +47,11 @@ AppOptions AppOptions::Parse(const QStringList& arguments) {
       QStringLiteral("ad-seconds"),
       QStringLiteral("Length of a rewarded video in seconds (default 5, or $ORVAN_AD_SECONDS)."),
       QStringLiteral("N"));
-  parser.addOptions({dataDir, script, selfTest, window, firstFrame, adSeconds});
+  const QCommandLineOption seed(
+      QStringLiteral("seed"),
+      QStringLiteral("Draw everything random from N, so that a new game is the same world each run."),
+      QStringLiteral("N"));
+  parser.addOptions({dataDir, script, selfTest, window, firstFrame, adSeconds, seed});
 
   AppOptions options;
   if (!parser.parse(arguments)) {
@@ -91,6 +96,19 @@ AppOptions AppOptions::Parse(const QStringList& arguments) {
       return options;
     }
     options.adSeconds = *seconds;
+  }
+  if (parser.isSet(seed)) {
+    bool ok = false;
+    const QString text = parser.value(seed);
+    const qulonglong value = text.toULongLong(&ok);
+    // Digits only: toULongLong would take a sign, blanks or a "0x".
+    const bool digits = !text.isEmpty() &&
+                        std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!ok || !digits) {
+      options.error = QStringLiteral("--seed wants a whole number from 0 to 18446744073709551615");
+      return options;
+    }
+    options.seed = value;
   }
   if (!parser.positionalArguments().isEmpty()) {
     options.error = QStringLiteral("unexpected argument: ") + parser.positionalArguments().first();

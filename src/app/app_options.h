@@ -3,6 +3,8 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <optional>
 
 namespace orvan::app {
 
@@ -15,6 +17,9 @@ struct AppOptions {
   bool firstFrame = false;  // open the title scene, report its first frame, quit (for the benchmark)
   // Length of the local network's rewarded video: --ad-seconds, else $ORVAN_AD_SECONDS, else 5.
   int adSeconds = kDefaultAdSeconds;
+  // --seed: every random draw of the game follows from it (a script's new game is the same world
+  // each run); without it the game is unpredictable.
+  std::optional<std::uint64_t> seed;
   QString help;   // --help: the options, to print before quitting without an error
   QString error;  // set when the command line could not be read
 

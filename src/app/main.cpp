@@ -9,6 +9,7 @@
 #include "app/script_runner.h"
 #include "app/self_test.h"
 #include "engine/game_clock.h"
+#include "model/game_random.h"
 #include "qtports/local_ad_network.h"
 #include "qtports/qt_data_folder.h"
 #include "qtports/qt_device_id.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     std::cerr << options.error.toStdString() << '\n';
     return 2;
   }
+  if (options.seed) orvan::GameRandom::Seed(*options.seed);
   if (options.selfTest) PreferOffscreen();
   orvan::ui::ChooseMediaBackend();
 

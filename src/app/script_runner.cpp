@@ -32,6 +32,11 @@ std::string Escaped(const std::string& text) {
   return out;
 }
 
+// A path as a script writes it: in double quotes when a name in it has a blank ("Scroll View").
+std::string AsWord(const std::string& path) {
+  return path.find_first_of(" \t") == std::string::npos ? path : '"' + path + '"';
+}
+
 bool ReadNumber(const std::string& text, double& value) {
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size();
@@ -42,7 +47,7 @@ std::string Usage(const std::string& command) {
       {"click", "click PATH"},  {"type", "type PATH TEXT"}, {"slide", "slide PATH VALUE"},
       {"wait", "wait SECONDS"}, {"hours", "hours N"},       {"texts", "texts"},
       {"toasts", "toasts"},     {"shot", "shot FILE.png"},  {"key", "key Escape|Back|Return"},
-      {"echo", "echo TEXT"}};
+      {"echo", "echo TEXT"},    {"dialogs", "dialogs"}};
   auto it = usage.find(command);
   return it == usage.end() ? "unknown command " + command : "usage: " + it->second;
 }
@@ -61,6 +66,17 @@ bool NoGameToPlay() {
   return !PlayerHoldsACity(*state);
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// A "#" followed by a blank, or the first thing on a line, starts a comment; "#2" within a path
+// ("listBox/tempItem#2") is a number.
+bool StartsAComment(const std::string& line, std::size_t at) {
+  if (line[at] != '#') return false;
+  const bool endsTheWord = at + 1 == line.size() || IsBlank(line[at + 1]);
+  const bool firstOnTheLine = line.find_first_not_of(" \t\r") == at;
+  return endsTheWord || firstOnTheLine;
+}
+
 std::string Joined(const std::vector<std::string>& words, std::size_t from) {
   std::string text;
   for (std::size_t i = from; i < words.size(); ++i) text += (i == from ? "" : " ") + words[i];
@@ -69,19 +85,34 @@ std::string Joined(const std::vector<std::string>& words, std::size_t from) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(ui::Stage& stage, ui::SteppedTimers& timers, std::ostream& out, std::ostream& err)
-    : stage_(stage), timers_(timers), driver_(stage), out_(out), err_(err) {}
+RealTime::RealTime() { started_.start(); }
+
+double RealTime::Now() const { return started_.nsecsElapsed() / 1e9; }
+
+void RealTime::Sleep(double seconds) { QThread::usleep(static_cast<unsigned long>(seconds * 1e6)); }
+
+ScriptRunner::ScriptRunner(ui::Stage& stage, ui::SteppedTimers& timers, std::ostream& out, std::ostream& err,
+                           RealTime* realTime)
+    : stage_(stage),
+      timers_(timers),
+      driver_(stage),
+      out_(out),
+      err_(err),
+      realTime_(realTime != nullptr ? *realTime : ownRealTime_) {}
 
 std::vector<std::string> ScriptRunner::Words(const std::string& line, std::string* error) {
   std::vector<std::string> words;
   std::string word;
   bool inWord = false;
   bool quoted = false;
-  for (char c : line) {
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    const char c = line[at];
     if (c == '"') {
       quoted = !quoted;
       inWord = true;
-    } else if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
+    } else if (!quoted && StartsAComment(line, at)) {
+      break;
+    } else if (!quoted && IsBlank(c)) {
       if (inWord) words.push_back(word);
       word.clear();
       inWord = false;
@@ -95,9 +126,7 @@ std::vector<std::string> ScriptRunner::Words(const std::string& line, std::strin
   return words;
 }
 
-std::string ScriptRunner::RunLine(const std::string& rawLine) {
-  const std::size_t hash = rawLine.find('#');
-  const std::string line = hash == std::string::npos ? rawLine : rawLine.substr(0, hash);
+std::string ScriptRunner::RunLine(const std::string& line) {
   std::string error;
   std::vector<std::string> words = Words(line, &error);
   if (!error.empty()) return error;
@@ -109,8 +138,8 @@ std::string ScriptRunner::RunLine(const std::string& rawLine) {
   const std::size_t count = words.size();
   double number = 0;
 
-  if (command == "click" && count == 2) return driver_.Click(words[1]).why;
-  if (command == "type" && count == 3) return driver_.Type(words[1], words[2]).why;
+  if (command == "click" && count == 2) return Click(words[1]);
+  if (command == "type" && count == 3) return Type(words[1], words[2]);
   if (command == "slide" && count == 3) {
     if (!ReadNumber(words[2], number)) return "not a number: " + words[2];
     return driver_.Slide(words[1], number).why;
@@ -136,6 +165,7 @@ std::string ScriptRunner::RunLine(const std::string& rawLine) {
     return {};
   }
   if (command == "texts" && count == 1) return Texts();
+  if (command == "dialogs" && count == 1) return Dialogs();
   if (command == "toasts" && count == 1) return Toasts();
   if (command == "shot" && count == 2) {
     return driver_.Shot(words[1]) ? std::string() : "could not write " + words[1];
@@ -144,17 +174,54 @@ std::string ScriptRunner::RunLine(const std::string& rawLine) {
 }
 
 std::string ScriptRunner::Wait(double seconds) {
-  QElapsedTimer clock;
-  clock.start();
+  PassRealTime(seconds);
+  driver_.Settle();
+  return {};
+}
+
+void ScriptRunner::PassRealTime(double seconds) {
+  constexpr double kTurnSeconds = 0.01;
+  const double start = realTime_.Now();
   double done = 0;
-  while (done < seconds) {
+  // Below a microsecond the rest is rounding.
+  while (seconds - done > 1e-6) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(10);
-    const double now = std::min(seconds, clock.elapsed() / 1000.0);
+    const double turn = std::min(kTurnSeconds, seconds - done);
+    realTime_.Sleep(turn);
+    // A sleep takes at least its time; a clock that reads less has rounded.
+    const double now = std::min(seconds, std::max(done + turn, realTime_.Now() - start));
     timers_.Advance(now - done);
     done = now;
   }
-  driver_.Settle();
+}
+
+template <typename Ready>
+std::string ScriptRunner::AwaitReady(Ready&& ready) {
+  constexpr double kPollSeconds = 0.05;
+  const double start = realTime_.Now();
+  for (;;) {
+    ui::UiDriver::Result result = ready();
+    if (result.ok || realTime_.Now() - start >= kPatienceSeconds) return result.why;
+    PassRealTime(kPollSeconds);
+    driver_.Settle();
+  }
+}
+
+std::string ScriptRunner::Click(const std::string& path) {
+  // Nothing is pressed while the element is missing or covered: a press on what covers it (the
+  // splash) would be a press on that. Once the patience is spent, the press is made all the same,
+  // so the reason given is what the press met.
+  AwaitReady([&] { return driver_.ReadyToClick(path); });
+  return driver_.Click(path).why;
+}
+
+std::string ScriptRunner::Type(const std::string& path, const std::string& text) {
+  AwaitReady([&] { return driver_.ReadyToType(path); });
+  return driver_.Type(path, text).why;
+}
+
+std::string ScriptRunner::Dialogs() {
+  for (const std::string& dialog : driver_.Dialogs()) out_ << dialog << '\n';
   return {};
 }
 
@@ -170,7 +237,7 @@ std::string ScriptRunner::Key(const std::string& name) {
 }
 
 std::string ScriptRunner::Texts() {
-  for (const auto& shown : driver_.Texts()) out_ << shown.path << '\t' << Escaped(shown.text) << '\n';
+  for (const auto& shown : driver_.Texts()) out_ << AsWord(shown.path) << '\t' << Escaped(shown.text) << '\n';
   return {};
 }
 

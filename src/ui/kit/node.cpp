@@ -6,6 +6,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QUrl>
+#include <algorithm>
 #include <deque>
 #include <utility>
 
@@ -16,6 +17,9 @@ namespace orvan::ui {
 Q_LOGGING_CATEGORY(lcNode, "orvan.ui")
 
 namespace {
+
+// Marks an element made as a row of a list, so a path to it always carries its number.
+constexpr char kRowProperty[] = "orvanRow";
 
 // A name a screen relies on that its template lacks is a fault of the template or of the screen,
 // never a quiet no-op: it is logged and counted with the template problems, which the UI tests
@@ -70,6 +74,47 @@ QQuickItem* FindDescendant(QQuickItem* root, const QString& name) {
   return nullptr;
 }
 
+// One step of a path: a name, a name with "#N" (the N-th element of that name among the siblings
+// of the nearest one, counted from 1 in layout order) or a bare "#N" (the N-th child).
+struct PathStep {
+  QString name;
+  bool numbered = false;
+  qsizetype number = 0;
+};
+
+PathStep ReadStep(const QString& segment) {
+  const qsizetype hash = segment.lastIndexOf(u'#');
+  const QStringView digits = QStringView(segment).mid(hash + 1);
+  const bool allDigits =
+      std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+  // Only digits make a number: a "#" within a name's own text ("<color=#FF0000FF>") is part of it.
+  if (hash < 0 || digits.isEmpty() || !allDigits) return {segment};
+  bool fits = false;
+  const qsizetype number = digits.toLongLong(&fits);
+  return {segment.left(hash), true, fits ? number : 0};
+}
+
+// The element and its siblings of the same name, in layout order.
+QList<QQuickItem*> Namesakes(QQuickItem* item) {
+  if (item->parentItem() == nullptr) return {item};
+  QList<QQuickItem*> namesakes;
+  for (QQuickItem* sibling : item->parentItem()->childItems()) {
+    if (sibling->objectName() == item->objectName()) namesakes.push_back(sibling);
+  }
+  return namesakes;
+}
+
+QQuickItem* Nth(const QList<QQuickItem*>& items, qsizetype number) {
+  return number >= 1 && number <= items.size() ? items[number - 1] : nullptr;
+}
+
+QQuickItem* TakeStep(QQuickItem* from, const PathStep& step) {
+  if (!step.numbered) return FindDescendant(from, step.name);
+  if (step.name.isEmpty()) return Nth(from->childItems(), step.number);
+  QQuickItem* nearest = FindDescendant(from, step.name);
+  return nearest == nullptr ? nullptr : Nth(Namesakes(nearest), step.number);
+}
+
 }  // namespace
 
 QColor ToQColor(const Color& color) { return QColor::fromRgbF(color[0], color[1], color[2], color[3]); }
@@ -90,7 +135,7 @@ Node Node::TryFind(std::string_view path) const {
   QQuickItem* current = item_.data();
   for (const QString& segment : ToQString(path).split(u'/', Qt::SkipEmptyParts)) {
     if (current == nullptr) break;
-    current = FindDescendant(current, segment);
+    current = TakeStep(current, ReadStep(segment));
   }
   return Node(current);
 }
@@ -100,6 +145,19 @@ Node Node::Find(std::string_view path) const {
   if (!found && item_)
     ReportMissing(QStringLiteral("no element %1 below %2").arg(ToQString(path), item_->objectName()));
   return found;
+}
+
+std::string Node::PathStep() const {
+  if (!item_) return {};
+  const QList<QQuickItem*> namesakes = Namesakes(Item());
+  if (!item_->property(kRowProperty).toBool() && namesakes.size() < 2) return Name();
+  return Name() + '#' + std::to_string(namesakes.indexOf(Item()) + 1);
+}
+
+void Node::NameAsRow(std::string_view templateName) const {
+  if (!item_) return;
+  SetName(templateName);
+  item_->setProperty(kRowProperty, true);
 }
 
 Node Node::Parent() const { return Node(item_ ? item_->parentItem() : nullptr); }
@@ -265,7 +323,9 @@ Node Node::MakeRow(const char* rowName, const Node& parent) const {
   row->setParentItem(parent.Item());
   row->setParent(parent.Item());
   component->completeCreate();
-  return Node(row);
+  Node made(row);
+  made.NameAsRow(rowName);
+  return made;
 }
 
 bool Node::HasRowTemplate(const char* rowName) const {

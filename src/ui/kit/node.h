@@ -29,10 +29,15 @@ class Node {
 
   // The element at a slash-separated path of objectNames below this one ("Holder/Message/Text").
   // Each name is looked up among the descendants of the element before it, nearest first, so
-  // unnamed layout wrappers in a template do not count.
+  // unnamed layout wrappers in a template do not count. A step "name#N" takes the N-th element of
+  // that name among the siblings of the nearest one, a bare "#N" the N-th child whatever its name,
+  // both counted from 1 in layout order, hidden ones included ("listBox/tempItem#2/more").
   Node Find(std::string_view path) const;
   // Find without the report of a miss, for lookups that may fail.
   Node TryFind(std::string_view path) const;
+  // This element's step in a path: its name, with "#N" when it is a row or shares its name with a
+  // sibling, so the path leads back to it.
+  std::string PathStep() const;
   Node Parent() const;
   std::vector<Node> Children() const;
 
@@ -80,8 +85,11 @@ class Node {
   bool IsPlaying() const;
 
   // Makes a row from the row template `rowName` (a Component property of this element) as the
-  // last child of `parent`.
+  // last child of `parent`, named after it (NameAsRow).
   Node MakeRow(const char* rowName, const Node& parent) const;
+  // Names a row of a list after the template it was made from; a path to it carries its number
+  // among its siblings ("listBox/tempItem#2").
+  void NameAsRow(std::string_view templateName) const;
   // Whether this element has the row template `rowName`.
   bool HasRowTemplate(const char* rowName) const;
   // Destroys every child element; they leave the layout at once.

@@ -20,8 +20,9 @@ class RowSource {
     return RowSource({}, {}, std::move(templatePath));
   }
 
-  // A new row as the last child of `parent`; no element when it cannot be made (counted as a
-  // template problem).
+  // A new row as the last child of `parent`, named after its row template (a template path's last
+  // step: the rows of "dialog/alert/warehouse/warehouseItem" are warehouseItem#1, #2, ...); no
+  // element when it cannot be made (counted as a template problem).
   Node Make(const Node& parent) const;
 
  private:

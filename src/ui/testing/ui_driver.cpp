@@ -36,7 +36,7 @@ bool IsShown(QQuickItem* item) {
 std::string PathBelow(QQuickItem* root, QQuickItem* item) {
   QStringList names;
   for (QQuickItem* it = item; it != nullptr && it != root; it = it->parentItem()) {
-    if (!it->objectName().isEmpty()) names.prepend(it->objectName());
+    if (!it->objectName().isEmpty()) names.prepend(ToQString(Node(it).PathStep()));
   }
   return ToStdString(names.join(u'/'));
 }
@@ -59,6 +59,37 @@ void LayOut(QQuickItem* item) {
   QList<QQuickItem*> chain;
   for (QQuickItem* it = item; it != nullptr; it = it->parentItem()) chain.prepend(it);
   for (QQuickItem* it : chain) it->ensurePolished();
+}
+
+bool TakesPresses(QQuickItem* item) {
+  if (item->acceptedMouseButtons() & Qt::LeftButton) return true;
+  const QObjectList children = item->children();
+  return std::any_of(children.begin(), children.end(),
+                     [](const QObject* child) { return child->inherits("QQuickPointerHandler"); });
+}
+
+// The element a press at `at` (window coordinates) goes to first, as the window delivers it: the
+// topmost visible, enabled element there that takes presses, children above their parent and in
+// the order they are painted. A transparent element takes presses as the window delivers them,
+// so a dialog fading out still covers what lies beneath.
+QQuickItem* FirstTakerAt(QQuickItem* item, QPointF at) {
+  if (!item->isVisible() || !item->isEnabled()) return nullptr;
+  const QPointF local = item->mapFromScene(at);
+  if (item->clip() && !item->contains(local)) return nullptr;
+  QList<QQuickItem*> children = item->childItems();
+  std::stable_sort(children.begin(), children.end(),
+                   [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    if (QQuickItem* taker = FirstTakerAt(*it, at)) return taker;
+  }
+  return TakesPresses(item) && item->contains(local) ? item : nullptr;
+}
+
+bool IsWithin(QQuickItem* item, QQuickItem* ancestor) {
+  for (QQuickItem* it = item; it != nullptr; it = it->parentItem()) {
+    if (it == ancestor) return true;
+  }
+  return false;
 }
 
 void SendMouse(QQuickWindow* window, QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
@@ -96,7 +127,7 @@ void UiDriver::ScrollIntoView(QQuickItem* item) {
   }
 }
 
-UiDriver::Result UiDriver::Click(const std::string& path) {
+UiDriver::Result UiDriver::Aim(const std::string& path, Target& target) {
   Settle();
   Node node = Lookup(path);
   if (!node) return Result::Fail("no element " + path + " on the screen");
@@ -112,23 +143,47 @@ UiDriver::Result UiDriver::Click(const std::string& path) {
   if (window == nullptr || !QRectF(QPointF(0, 0), window->size()).contains(at)) {
     return Result::Fail(path + " lies outside the window");
   }
+  target = {item, window, at};
+  return {};
+}
+
+UiDriver::Result UiDriver::Click(const std::string& path) {
+  Target target;
+  if (Result aimed = Aim(path, target); !aimed.ok) return aimed;
   ClickSpy spy;
-  const int signal = item->metaObject()->indexOfSignal("clicked()");
-  QMetaObject::connect(item, signal, &spy, spy.metaObject()->indexOfSlot("Hit()"));
-  SendMouse(window, QEvent::MouseButtonPress, at, Qt::LeftButton);
-  SendMouse(window, QEvent::MouseButtonRelease, at, Qt::NoButton);
+  const int signal = target.item->metaObject()->indexOfSignal("clicked()");
+  QMetaObject::connect(target.item, signal, &spy, spy.metaObject()->indexOfSlot("Hit()"));
+  SendMouse(target.window, QEvent::MouseButtonPress, target.at, Qt::LeftButton);
+  SendMouse(target.window, QEvent::MouseButtonRelease, target.at, Qt::NoButton);
   Settle();
   if (spy.hits == 0) return Result::Fail(path + " did not take the press (covered or disabled)");
   return {};
 }
 
-UiDriver::Result UiDriver::Type(const std::string& path, const std::string& text) {
-  Settle();
+UiDriver::Result UiDriver::ReadyToClick(const std::string& path) {
+  Target target;
+  if (Result aimed = Aim(path, target); !aimed.ok) return aimed;
+  QQuickItem* taker = FirstTakerAt(target.window->contentItem(), target.at);
+  if (taker == nullptr || !IsWithin(taker, target.item)) {
+    return Result::Fail(path + " would not take the press (covered or disabled)");
+  }
+  return {};
+}
+
+UiDriver::Result UiDriver::ReadyToType(const std::string& path) const {
   Node node = Lookup(path);
   if (!node) return Result::Fail("no element " + path + " on the screen");
   Node input = node.IsTextInput() ? node : node.TextElement();
   if (!input.IsTextInput()) return Result::Fail(path + " is not an input");
   if (!IsShown(input.Item())) return Result::Fail(path + " is not shown");
+  return {};
+}
+
+UiDriver::Result UiDriver::Type(const std::string& path, const std::string& text) {
+  Settle();
+  if (Result ready = ReadyToType(path); !ready.ok) return ready;
+  Node node = Lookup(path);
+  Node input = node.IsTextInput() ? node : node.TextElement();
   input.Item()->forceActiveFocus();
   input.Item()->setProperty("text", ToQString(text));
   Settle();

@@ -31,6 +31,11 @@ class UiDriver {
   // A press and release of the mouse on the middle of the element, scrolled into view first. It
   // fails when the element is missing, hidden, or when something else takes the press.
   Result Click(const std::string& path);
+  // Whether a press on the element at `path` would reach it now, found without pressing: it is
+  // there, shown, a button, in the window and not covered (nothing above it takes the press first).
+  Result ReadyToClick(const std::string& path);
+  // Whether the element at `path` is an input that is shown.
+  Result ReadyToType(const std::string& path) const;
   // Replaces the text of the input at `path`, as a player selecting all and typing would.
   Result Type(const std::string& path, const std::string& text);
   // Moves the slider at `path` to `value` (the slider keeps it within its range).
@@ -59,6 +64,14 @@ class UiDriver {
   void StepHours(int hours);
 
  private:
+  // Where a press on an element goes: the element, its window, and its middle in the window.
+  struct Target {
+    QQuickItem* item = nullptr;
+    QQuickWindow* window = nullptr;
+    QPointF at;
+  };
+  // The element at `path` scrolled into view and laid out, ready for a press; fails as Click does.
+  Result Aim(const std::string& path, Target& target);
   void ScrollIntoView(QQuickItem* item);
   Stage& stage_;
 };

@@ -50,6 +50,18 @@ TEST_F(AppOptionsTest, AVideoLengthThatIsNoSecondsIsRefused) {
   EXPECT_TRUE(Parse({}).error.contains(AppOptions::kAdSecondsVariable));
 }
 
+TEST_F(AppOptionsTest, ASeedIsAWholeNumberOf64Bits) {
+  EXPECT_FALSE(Parse({}).seed.has_value()) << "unpredictable unless asked";
+  EXPECT_TRUE(Parse({"--help"}).help.contains("--seed"));
+  EXPECT_EQ(Parse({"--seed", "7"}).seed, 7U);
+  EXPECT_EQ(Parse({"--seed", "18446744073709551615"}).seed, UINT64_MAX);
+  for (const char* bad : {"-1", "+1", " 7", "0x10", "18446744073709551616", "seven", "", "７"}) {
+    const AppOptions options = Parse({"--seed", bad});
+    EXPECT_TRUE(options.error.contains("--seed")) << bad;
+    EXPECT_FALSE(options.seed.has_value()) << bad;
+  }
+}
+
 TEST_F(AppOptionsTest, HelpListsTheOptionsAndIsNoError) {
   for (const char* asked : {"--help", "-h"}) {
     const AppOptions options = Parse({asked});

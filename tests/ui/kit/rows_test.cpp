@@ -94,5 +94,52 @@ TEST_F(RowsTest, TheGridLaysAHundredTilesOutTenBySquare) {
   Shot("kit_rows_and_tiles");
 }
 
+TEST_F(RowsTest, RowsAreNamedAfterTheirTemplateAndFoundByTheirNumber) {
+  const auto fill = [](const Node& row, const std::string& text) { row.SetText(text); };
+  const std::vector<std::string> cities = {"洛阳", "长安", "许昌"};
+  RebuildRows(Content(), RowSource::RowTemplate(Screen(), "rowItem"), cities, fill);
+  const std::vector<Node> rows = Content().Children();
+  ASSERT_EQ(rows.size(), 3U);
+  struct Case {
+    std::string path;
+    Node found;
+  };
+  const std::vector<Case> cases = {
+      {"rows/rowItem", rows[0]},
+      {"rows/rowItem#1", rows[0]},
+      {"rows/rowItem#3", rows[2]},
+      {"rows/Content/#2", rows[1]},
+      {"rowItem#2", rows[1]},
+      {"rows/rowItem#4", Node()},
+      {"rows/rowItem#0", Node()},
+      {"rows/Content/#0", Node()},
+      {"rows/rowItem#", Node()},
+      {"rows/rowItem#x", Node()},
+      {"rows/#99999999999999999999", Node()},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Screen().TryFind(c.path), c.found) << c.path;
+  EXPECT_EQ(rows[1].Name(), "rowItem");
+  EXPECT_EQ(rows[1].PathStep(), "rowItem#2");
+
+  const std::vector<std::string> one = {"邺城"};
+  RebuildRows(Content(), RowSource::TemplatePath("dialog/Alert/SelectItem"), one, fill);
+  const Node row = Content().Children().at(0);
+  EXPECT_EQ(row.Name(), "SelectItem") << "the template path's last step";
+  EXPECT_EQ(row.PathStep(), "SelectItem#1") << "a row carries its number even alone";
+  EXPECT_EQ(Screen().TryFind("rows/SelectItem#1"), row);
+  EXPECT_EQ(Screen().Find("rows").PathStep(), "rows") << "an element with a name of its own has no number";
+
+  Node grid = Screen().Find("listBox");
+  const std::vector<int> ids = [] {
+    std::vector<int> all(100);
+    for (int id = 0; id < 100; ++id) all[id] = id;
+    return all;
+  }();
+  RebuildRows(grid, RowSource::RowTemplate(Screen(), "mapItem"), ids,
+              [](const Node& tile, int id) { tile.Item()->setProperty("cityId", id); });
+  EXPECT_EQ(Screen().TryFind("listBox/#89").Item()->property("cityId").toInt(), 88) << "city 88";
+  EXPECT_EQ(Screen().TryFind("listBox/mapItem#100"), grid.Children().back());
+}
+
 }  // namespace
 }  // namespace orvan::ui
