@@ -189,6 +189,8 @@ FileResult SaveStore::ReplaceTheSave(const std::string& saveText) {
   FileResult read;
   const std::optional<std::string> previous =
       AtomicFile::ReadAll(SavePath(), &read, SaveCodec::kMaxSaveBytes);
+  // The same game saved again: the file already holds it, and the backup stays the game before.
+  if (previous == saveText) return {};
   const bool hadASave = previous || read.error != ENOENT;
   const bool previousReads = previous && SaveCodec::FromSaveText(*previous);
   if (hadASave && !previousReads) {

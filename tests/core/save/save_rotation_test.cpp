@@ -60,6 +60,9 @@ TEST_F(SaveRotationTest, EachSaveKeepsTheOneBeforeItAsTheBackup) {
   game->City(game->selectId).golds = 778;
   ASSERT_TRUE(SaveStore::SaveGame());
   EXPECT_EQ(BackupText(), second);
+  // Saving the same game again keeps the backup the game before it.
+  ASSERT_TRUE(SaveStore::SaveGame());
+  EXPECT_EQ(BackupText(), second);
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"1.save", "1.save.bak"}));
 }
 
