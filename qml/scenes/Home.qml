@@ -93,15 +93,20 @@ Item {
             }
         }
 
+        // The bottom line: gold, food, the game's speed and the clock's start/pause, four cells of
+        // the panel's width.
+        readonly property int gap: 24
+        readonly property int cell: (width - 2 * padding - 3 * gap - 24) / 4
+
         Row {
             anchors.bottom: parent.bottom
-            spacing: 30
+            spacing: header.gap
             Repeater {
                 model: [ { label: "铜钱", name: "goods", accent: Theme.gold }, { label: "粮食", name: "foods", accent: Theme.jade } ]
                 Rectangle {
                     id: tally
                     required property var modelData
-                    width: 250; height: 140
+                    width: header.cell; height: 140
                     radius: Theme.radius
                     color: Theme.paperDeep
                     border.color: tally.modelData.accent
@@ -117,7 +122,7 @@ Item {
                         }
                         TitleText {
                             objectName: tally.modelData.name
-                            width: 230
+                            width: tally.width - 20
                             font.pixelSize: Theme.textLarge
                             fontSizeMode: Text.HorizontalFit
                             minimumPixelSize: 24
@@ -127,11 +132,24 @@ Item {
             }
         }
 
+        // How many game hours pass each second; its text is the speed in force.
         GameButton {
+            objectName: "speed"
+            anchors.right: start.left
+            anchors.rightMargin: header.gap
+            anchors.bottom: parent.bottom
+            width: header.cell
+            height: 140
+            kind: "ink"
+            fontSize: Theme.textSize
+        }
+
+        GameButton {
+            id: start
             objectName: "start"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            width: 320
+            width: header.cell + 24
             height: 140
             kind: "seal"
             // The label shows what a press does; the clock state the button reports goes to its

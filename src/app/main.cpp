@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <iostream>
 
+#include "actions/game_speed.h"
 #include "ads/ad_utils.h"
 #include "app/app_options.h"
 #include "app/script_runner.h"
@@ -14,6 +15,7 @@
 #include "qtports/qt_data_folder.h"
 #include "qtports/qt_device_id.h"
 #include "qtports/qt_http_client.h"
+#include "qtports/qt_leaving_saver.h"
 #include "qtports/qt_log_sink.h"
 #include "qtports/qt_ports.h"
 #include "qtports/qt_settings.h"
@@ -100,6 +102,7 @@ int main(int argc, char** argv) {
   platform.saver = &saver;
   platform.log = &logSink;
   orvan::Platform::Install(platform);
+  orvan::actions::GameSpeed::ApplyStored();
   orvan::LocalAdNetwork adNetwork({.videoSeconds = options.adSeconds});
   orvan::AdUtils::GetAd().SetNetwork(&adNetwork);
   orvan::ui::LoadGameFonts(orvan::ui::AssetDir());
@@ -117,6 +120,7 @@ int main(int argc, char** argv) {
     } else if (!options.scriptFile.isEmpty()) {
       result = RunScript(stage, options.scriptFile);
     } else {
+      orvan::QtLeavingSaver leavingSaver(stage.Window(), ports.scenes);
       stage.Window().show();
       stage.LoadScene("Welcome");
       result = QGuiApplication::exec();

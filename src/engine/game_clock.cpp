@@ -29,6 +29,7 @@ constexpr int kSaveDay = 15;
 constexpr int kSaveHour = 1;
 
 std::atomic<std::int64_t> stepIntervalMs{1000};
+std::atomic<int> speed{1};
 
 // Every loop started and not yet reaped. A token is never handed to two running loops, and every
 // thread is joined, so neither a test's end nor the program's exit leaves a loop behind.
@@ -61,7 +62,7 @@ class LoopRegistry {
   }
 
   // Sleeps up to `interval`; false when the loop is to end instead of stepping.
-  bool Sleep(const OrvanGlobal& state, int token, std::chrono::milliseconds interval) {
+  bool Sleep(const OrvanGlobal& state, int token, std::chrono::microseconds interval) {
     std::unique_lock lock(mutex_);
     auto tokenGone = [&] { return state.threadId != token; };
     wake_.wait_for(lock, interval, tokenGone);
@@ -163,12 +164,24 @@ std::chrono::milliseconds GameClock::StepInterval() {
   return std::chrono::milliseconds(stepIntervalMs.load());
 }
 
+void GameClock::SetSpeed(int hoursPerInterval) {
+  bool known = false;
+  for (int offered : kSpeeds) known = known || offered == hoursPerInterval;
+  speed = known ? hoursPerInterval : kSpeeds[0];
+}
+
+int GameClock::Speed() { return speed.load(); }
+
+std::chrono::microseconds GameClock::StepSleep() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(StepInterval()) / Speed();
+}
+
 void GameClock::StartLoop(const StatePtr& state, HourlyStep step) { LoopRegistry::Get().Start(state, step); }
 
 void GameClock::RunLoop(OrvanGlobal& state, int token, HourlyStep step) {
   LoopRegistry& loops = LoopRegistry::Get();
   while (token == state.threadId) {
-    if (!loops.Sleep(state, token, StepInterval())) return;
+    if (!loops.Sleep(state, token, StepSleep())) return;
     StepReport report;
     {
       GameStateLock lock;
@@ -176,7 +189,7 @@ void GameClock::RunLoop(OrvanGlobal& state, int token, HourlyStep step) {
       if (token != state.threadId) return;
       report = step(state);
     }
-    if (report.battleToPauseFor && !loops.Sleep(state, token, StepInterval())) return;
+    if (report.battleToPauseFor && !loops.Sleep(state, token, StepSleep())) return;
   }
 }
 

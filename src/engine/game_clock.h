@@ -42,9 +42,21 @@ class GameClock {
   // True for the hour that queues the monthly save: 01:00 on day 15.
   static bool IsSaveHour(const OrvanGlobal& state);
 
-  // Real time a loop sleeps before each step: 1000 ms unless changed (tests shorten it).
+  // Real time a loop sleeps before each step at the game's own pace: 1000 ms unless changed (tests
+  // shorten it).
   static void SetStepInterval(std::chrono::milliseconds interval);
   static std::chrono::milliseconds StepInterval();
+
+  // Game hours per step interval, chosen by the player: 1 (the game's own pace), 2, 5 or 10. A loop
+  // sleeps the interval divided by it before each step, and as long again after a reported battle,
+  // so everything measured in game hours keeps its length in game hours. A loop asleep when the speed
+  // changes keeps its sleep; the next one is at the new speed.
+  static constexpr int kSpeeds[] = {1, 2, 5, 10};
+  // Any other value is taken as 1.
+  static void SetSpeed(int hoursPerInterval);
+  static int Speed();
+  // The real time a loop sleeps before one step at the speed in force.
+  static std::chrono::microseconds StepSleep();
 
   // Starts a loop on `state` (held by shared pointer) under a fresh run token, running `step` after
   // each sleep. A loop of the same state still asleep sees its token gone and ends now.

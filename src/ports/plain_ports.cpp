@@ -70,6 +70,17 @@ void RecordingDialogs::ShowSimpleDialog(const std::string& title, const std::str
   simpleDialogs_.push_back({title, text, std::move(onConfirm)});
 }
 
+void RecordingDialogs::ShowDoubleDialog(const std::string& title, const std::string& text,
+                                        std::function<void()> onConfirm) {
+  std::lock_guard lock(mutex_);
+  doubleDialogs_.push_back({title, text, std::move(onConfirm)});
+}
+
+std::vector<RecordingDialogs::SimpleDialog> RecordingDialogs::DoubleDialogs() const {
+  std::lock_guard lock(mutex_);
+  return doubleDialogs_;
+}
+
 void RecordingDialogs::ShowBattleReport(const BattleReport& report) {
   std::lock_guard lock(mutex_);
   battleReports_.push_back(report);
@@ -88,6 +99,7 @@ std::vector<BattleReport> RecordingDialogs::BattleReports() const {
 void RecordingDialogs::Clear() {
   std::lock_guard lock(mutex_);
   simpleDialogs_.clear();
+  doubleDialogs_.clear();
   battleReports_.clear();
 }
 

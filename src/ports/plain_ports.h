@@ -64,14 +64,19 @@ class RecordingDialogs : public Dialogs {
   };
   void ShowSimpleDialog(const std::string& title, const std::string& text,
                         std::function<void()> onConfirm) override;
+  void ShowDoubleDialog(const std::string& title, const std::string& text,
+                        std::function<void()> onConfirm) override;
   void ShowBattleReport(const BattleReport& report) override;
   std::vector<SimpleDialog> SimpleDialogs() const;
+  // The two-button questions, kept as the simple dialogs are: confirming is calling onConfirm.
+  std::vector<SimpleDialog> DoubleDialogs() const;
   std::vector<BattleReport> BattleReports() const;
   void Clear();
 
  private:
   mutable std::mutex mutex_;
   std::vector<SimpleDialog> simpleDialogs_;
+  std::vector<SimpleDialog> doubleDialogs_;
   std::vector<BattleReport> battleReports_;
 };
 

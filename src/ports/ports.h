@@ -75,7 +75,8 @@ struct BattleReport {
   bool win = false;
 };
 
-// Dialogs the rules open: a message with one confirming button, and the battle report. UI thread
+// Dialogs the rules open: a message with one confirming button, a question with two, and the battle
+// report. UI thread
 // only. The battle and the end of the game queue their calls to the UiQueue themselves, so an
 // implementation does not hand them over again: both are built at once, on top of whatever is
 // shown (the Qt port uses the dialog kit's immediate builders, not its queued operations).
@@ -83,6 +84,9 @@ class Dialogs {
  public:
   virtual ~Dialogs() = default;
   virtual void ShowSimpleDialog(const std::string& title, const std::string& text,
+                                std::function<void()> onConfirm) = 0;
+  // A question with a confirming and a cancelling button; cancelling does nothing.
+  virtual void ShowDoubleDialog(const std::string& title, const std::string& text,
                                 std::function<void()> onConfirm) = 0;
   virtual void ShowBattleReport(const BattleReport& report) = 0;
 };

@@ -70,6 +70,7 @@ class TempFile {
   }
 
   int fd() const { return fd_; }
+  const std::string& Path() const { return path_; }
   bool Close() {
     if (fd_ < 0) return true;
     int rc = ::close(std::exchange(fd_, -1));
@@ -129,6 +130,35 @@ FileResult AtomicFile::Replace(const std::filesystem::path& path, std::string_vi
   if (!temp.RenameOver(path)) return Failed("rename");
   step(Step::kRenamed);
   SyncFolder(path.parent_path());
+  return {};
+}
+
+FileResult AtomicFile::KeepAside(const std::filesystem::path& path, const std::filesystem::path& aside) {
+  const StepHook hook = CurrentHook();
+  auto step = [&hook](Step s) {
+    if (hook) hook(s);
+  };
+  RemoveLeftovers(aside, kLeftoverAge);
+  errno = 0;
+  std::string secondName;
+  {
+    // A fresh name of the temporary pattern, so a link left by a crash is a leftover like any other.
+    TempFile name(aside);
+    if (name.fd() < 0) return Failed("mkostemp");
+    secondName = name.Path();
+  }
+  if (::link(path.c_str(), secondName.c_str()) == 0) {
+    step(Step::kAsideLinked);
+    if (::rename(secondName.c_str(), aside.c_str()) != 0) {
+      const FileResult failed = Failed("rename");
+      ::unlink(secondName.c_str());
+      return failed;
+    }
+  } else if (::rename(path.c_str(), aside.c_str()) != 0) {
+    return Failed("rename");
+  }
+  step(Step::kAsideMoved);
+  SyncFolder(aside.parent_path());
   return {};
 }
 

@@ -31,6 +31,9 @@ class AtomicFile {
     kPartWritten,  // some but not all bytes are written (only for contents longer than one chunk)
     kWritten,      // every byte is written and flushed, the target is still the old file
     kRenamed,      // the target is the new file, the folder is not flushed yet
+    // The points of KeepAside.
+    kAsideLinked,  // the file has its second, temporary name beside its own
+    kAsideMoved,   // the file is in its place aside (and still under its own name, if it could be linked)
   };
   using StepHook = std::function<void(Step)>;
 
@@ -44,6 +47,11 @@ class AtomicFile {
   // replacements of `path` older than kLeftoverAge. On failure `path` is as it was and the temporary
   // file is gone.
   static FileResult Replace(const std::filesystem::path& path, std::string_view content);
+
+  // Puts the file `path` at `aside` (replacing what was there) and leaves it where it was too, when the
+  // file system allows a file two names: whoever replaces `path` next does so with a rename, so a
+  // crash in between never leaves `path` missing. Where it does not, `path` is renamed to `aside`.
+  static FileResult KeepAside(const std::filesystem::path& path, const std::filesystem::path& aside);
 
   // The whole content of `path`, or nothing with `result` telling why (ENOENT for a missing file,
   // EISDIR for a folder, kNotARegularFile for a pipe, a device or a socket, which are refused without

@@ -1,6 +1,9 @@
 #include "save/save_store.h"
 
 #include <cerrno>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -39,24 +42,87 @@ struct ReadOutcome {
 
 using SaveDecoder = LoadResult (*)(const std::string& saveText);
 
-// "1.save" read and decoded by `decode`, for a load or the optimisation; the player is told when
-// there is nothing usable in it.
-ReadOutcome ReadTheSave(SaveDecoder decode) {
+// The file at `path` read and decoded by `decode`; nobody is told yet.
+ReadOutcome ReadSaveFile(const std::filesystem::path& path, SaveDecoder decode) {
   using Outcome = SaveStore::LoadOutcome;
   FileResult read;
   // A file too large to be a save is read no further than that, and then refused as broken.
-  const auto text = AtomicFile::ReadAll(SaveStore::SavePath(), &read, SaveCodec::kMaxSaveBytes);
-  if (!text) {
-    const bool missing = read.error == ENOENT;
-    Ports().toaster->ShowToast(missing ? kNoSaveText : kUnreadableText);
-    return {missing ? Outcome::kNoSave : Outcome::kUnreadable, nullptr};
-  }
+  const auto text = AtomicFile::ReadAll(path, &read, SaveCodec::kMaxSaveBytes);
+  if (!text) return {read.error == ENOENT ? Outcome::kNoSave : Outcome::kUnreadable, nullptr};
   LoadResult loaded = decode(*text);
-  if (!loaded) {
-    Ports().toaster->ShowToast(kBrokenText);
-    return {Outcome::kBroken, nullptr};
-  }
+  if (!loaded) return {Outcome::kBroken, nullptr};
   return {Outcome::kLoaded, std::move(loaded).value()};
+}
+
+const std::string& TextOf(SaveStore::LoadOutcome outcome) {
+  using Outcome = SaveStore::LoadOutcome;
+  switch (outcome) {
+    case Outcome::kNoSave:
+      return kNoSaveText;
+    case Outcome::kUnreadable:
+      return kUnreadableText;
+    case Outcome::kFallen:
+      return SaveStore::kFallenSaveText;
+    default:
+      return kBrokenText;
+  }
+}
+
+// "1.save" read and decoded by `decode`, for a load or the optimisation; the player is told when
+// there is nothing usable in it.
+ReadOutcome ReadTheSave(SaveDecoder decode) {
+  ReadOutcome read = ReadSaveFile(SaveStore::SavePath(), decode);
+  if (!read.state) Ports().toaster->ShowToast(TextOf(read.outcome));
+  return read;
+}
+
+// The state and the save text last written to "1.save" or read from it, to tell whether the game
+// has changed since. UI thread only, as every save and load is.
+struct SavedMark {
+  std::weak_ptr<const OrvanGlobal> state;
+  std::size_t textHash = 0;
+};
+SavedMark lastSaved;
+
+std::size_t HashOf(const std::string& text) { return std::hash<std::string>{}(text); }
+
+void MarkSaved(const StatePtr& state, const std::string& text) { lastSaved = {state, HashOf(text)}; }
+
+bool SavedAsItIs(const StatePtr& state, const std::string& text) {
+  return lastSaved.state.lock() == state && lastSaved.textHash == HashOf(text);
+}
+
+std::string SnapshotText(const OrvanGlobal& state) {
+  GameStateLock lock;
+  return SaveTextWithHeldPicks(state);
+}
+
+// `text` of `state` made "1.save", if it reads back: a state that would not (no world: the game was
+// dropped with a save still queued) must not take the place of a save that does.
+FileResult WriteTheSave(const StatePtr& state, const std::string& text) {
+  if (!SaveCodec::FromSaveText(text)) return {SaveStore::kNotAGameState, "check"};
+  const FileResult written = SaveStore::ReplaceTheSave(text);
+  if (written.ok()) MarkSaved(state, text);
+  return written;
+}
+
+// The game `state`, read from a save, becomes the one played.
+void Play(StatePtr state) {
+  {
+    GameStateLock lock;
+    OrvanGlobal::SetInstance(std::move(state));
+  }
+  Ports().scenes->LoadScene(kHomeScene);
+}
+
+// Asks whether to load the backup instead of a save that cannot be read; false when the backup is
+// no game to play either. A backup loaded is not what "1.save" holds, so the next save writes it.
+bool OfferTheBackup() {
+  ReadOutcome backup = ReadSaveFile(SaveStore::BackupPath(), &SaveStore::ReadSaveToPlay);
+  if (!backup.state || PlayerHasFallen(*backup.state)) return false;
+  Ports().dialogs->ShowDoubleDialog(kTipsTitle, SaveStore::kBackupQuestion,
+                                    [state = std::move(backup.state)] { Play(state); });
+  return true;
 }
 
 // Drops the oldest orders until at most `limit` are left.
@@ -77,7 +143,7 @@ void ShortenComputerQueues(OrvanGlobal& state) {
 void TakeOverMigrationAnswer(const HttpAnswer& answer) {
   if (!answer.ok || answer.body.empty()) return;
   if (!SaveCodec::FromSaveText(answer.body)) return;
-  const FileResult written = AtomicFile::Replace(SaveStore::SavePath(), answer.body);
+  const FileResult written = SaveStore::ReplaceTheSave(answer.body);
   if (!written.ok()) {
     Ports().toaster->ShowToast(SaveStore::SaveFailedText(written));
     return;
@@ -88,7 +154,8 @@ void TakeOverMigrationAnswer(const HttpAnswer& answer) {
 void RemoveStaleFiles() {
   std::error_code ignored;
   std::filesystem::remove(DataFile(SaveStore::kStaleFileName), ignored);
-  AtomicFile::RemoveLeftovers(SaveStore::SavePath());
+  for (const auto& path : {SaveStore::SavePath(), SaveStore::BackupPath(), SaveStore::CorruptPath()})
+    AtomicFile::RemoveLeftovers(path);
 }
 
 // The fall of the player's country ends the game; its last save is the one to keep. (A world
@@ -103,21 +170,38 @@ bool GameIsLost() {
 
 std::filesystem::path SaveStore::SavePath() { return DataFile(kSaveFileName); }
 
+std::filesystem::path SaveStore::BackupPath() { return DataFile(kBackupFileName); }
+
+std::filesystem::path SaveStore::CorruptPath() { return DataFile(kCorruptFileName); }
+
 bool SaveStore::HasSave() {
   std::error_code ignored;
   return std::filesystem::exists(SavePath(), ignored);
 }
 
 FileResult SaveStore::WriteSaveFile(const std::filesystem::path& path, const OrvanGlobal& state) {
-  std::string text;
-  {
-    GameStateLock lock;
-    text = SaveTextWithHeldPicks(state);
-  }
-  // A state that would not read back (no world: the game was dropped with a save still queued)
-  // must not take the place of a save that does.
+  const std::string text = SnapshotText(state);
   if (!SaveCodec::FromSaveText(text)) return {kNotAGameState, "check"};
   return AtomicFile::Replace(path, text);
+}
+
+FileResult SaveStore::ReplaceTheSave(const std::string& saveText) {
+  FileResult read;
+  const std::optional<std::string> previous =
+      AtomicFile::ReadAll(SavePath(), &read, SaveCodec::kMaxSaveBytes);
+  // The same game saved again: the file already holds it, and the backup stays the game before.
+  if (previous == saveText) return {};
+  const bool hadASave = previous || read.error != ENOENT;
+  const bool previousReads = previous && SaveCodec::FromSaveText(*previous);
+  if (hadASave && !previousReads) {
+    const FileResult keptAside = AtomicFile::KeepAside(SavePath(), CorruptPath());
+    if (!keptAside.ok()) return keptAside;
+  }
+  const FileResult written = AtomicFile::Replace(SavePath(), saveText);
+  // Only with the new save on disk does the backup move on to the save before it. Should that fail,
+  // the older backup stays, and the save itself is done.
+  if (written.ok() && previousReads) AtomicFile::Replace(BackupPath(), *previous);
+  return written;
 }
 
 bool SaveStore::SaveGame() {
@@ -125,9 +209,25 @@ bool SaveStore::SaveGame() {
     Ports().toaster->ShowToast(kGameOverSaveText);
     return false;
   }
-  const FileResult written = WriteSaveFile(SavePath(), *OrvanGlobal::GetInstance());
+  const StatePtr state = OrvanGlobal::GetInstance();
+  const FileResult written = WriteTheSave(state, SnapshotText(*state));
   Ports().toaster->ShowToast(written.ok() ? kSavedText : SaveFailedText(written));
   return written.ok();
+}
+
+SaveStore::LeavingOutcome SaveStore::SaveOnLeaving() {
+  const StatePtr state = OrvanGlobal::GetInstance();
+  {
+    GameStateLock lock;
+    if (state->cityList.empty()) return LeavingOutcome::kNoGame;
+    if (PlayerHasFallen(*state)) return LeavingOutcome::kGameOver;
+  }
+  const std::string text = SnapshotText(*state);
+  if (SavedAsItIs(state, text)) return LeavingOutcome::kUnchanged;
+  const FileResult written = WriteTheSave(state, text);
+  if (written.ok()) return LeavingOutcome::kSaved;
+  Ports().toaster->ShowToast(SaveFailedText(written));
+  return LeavingOutcome::kFailed;
 }
 
 LoadResult SaveStore::ReadSaveToPlay(const std::string& saveText) {
@@ -137,18 +237,17 @@ LoadResult SaveStore::ReadSaveToPlay(const std::string& saveText) {
 }
 
 SaveStore::LoadOutcome SaveStore::LoadGame() {
-  ReadOutcome read = ReadTheSave(&ReadSaveToPlay);
-  if (!read.state) return read.outcome;
-  if (PlayerHasFallen(*read.state)) {
-    Ports().toaster->ShowToast(kFallenSaveText);
-    return LoadOutcome::kFallen;
+  ReadOutcome read = ReadSaveFile(SavePath(), &ReadSaveToPlay);
+  if (read.state && PlayerHasFallen(*read.state)) read = {LoadOutcome::kFallen, nullptr};
+  if (read.state) {
+    // What was read is what "1.save" holds: until the game moves on there is nothing new to save.
+    MarkSaved(read.state, SnapshotText(*read.state));
+    Play(std::move(read.state));
+    return LoadOutcome::kLoaded;
   }
-  {
-    GameStateLock lock;
-    OrvanGlobal::SetInstance(std::move(read.state));
-  }
-  Ports().scenes->LoadScene(kHomeScene);
-  return LoadOutcome::kLoaded;
+  if (read.outcome != LoadOutcome::kFallen && OfferTheBackup()) return LoadOutcome::kBackupOffered;
+  Ports().toaster->ShowToast(TextOf(read.outcome));
+  return read.outcome;
 }
 
 void SaveStore::RunTitleSteps() { RunTitleSteps(Common::URL()); }
@@ -180,7 +279,7 @@ bool SaveStore::Optimise() {
     ShortenComputerQueues(*state);
     OrvanGlobal::SetInstance(state);
   }
-  const FileResult written = WriteSaveFile(SavePath(), *state);
+  const FileResult written = WriteTheSave(state, SnapshotText(*state));
   if (!written.ok()) {
     Ports().toaster->ShowToast(SaveFailedText(written));
     return false;

@@ -17,9 +17,16 @@ namespace orvan {
 //
 // A save is replaced only by a complete new file that is already on disk, and only by a state that
 // reads back; a save that does not read leaves the running game and the file as they were.
+//
+// Beside "1.save" the save before it is kept as "1.save.bak", replaced only once the new "1.save"
+// is on disk, so a process killed at any moment of a save leaves a save or a backup that loads. A
+// "1.save" that does not read is never overwritten: the next save first moves it to
+// "1.save.corrupt" (the newest such file kept), where it can still be recovered by hand.
 class SaveStore {
  public:
   static inline const std::string kSaveFileName = "1.save";
+  static inline const std::string kBackupFileName = "1.save.bak";
+  static inline const std::string kCorruptFileName = "1.save.corrupt";
   static inline const std::string kStaleFileName = "2.save";
   // Stored settings: the migration request has been started / the optimisation has finished.
   static inline const std::string kMigrationStartedKey = "106";
@@ -27,12 +34,16 @@ class SaveStore {
   // Orders a computer city keeps in each production queue after the optimisation.
   static constexpr std::size_t kComputerQueueLimit = 8;
 
-  // kFallen: a save of a game already lost (the player's country holds no city).
-  enum class LoadOutcome { kLoaded, kNoSave, kUnreadable, kBroken, kFallen };
+  // kFallen: a save of a game already lost (the player's country holds no city). kBackupOffered:
+  // "1.save" could not be read, and the player is asked whether to load the backup instead.
+  enum class LoadOutcome { kLoaded, kNoSave, kUnreadable, kBroken, kFallen, kBackupOffered };
   static inline const std::string kFallenSaveText = "这个存档里的国家已经灭亡，无法继续游戏";
   static inline const std::string kGameOverSaveText = "游戏已结束，不再存档";
+  static inline const std::string kBackupQuestion = "存档无法读取，是否读取上一次的备份存档?";
 
   static std::filesystem::path SavePath();
+  static std::filesystem::path BackupPath();
+  static std::filesystem::path CorruptPath();
   static bool HasSave();
 
   // Writes a snapshot of `state`, taken under the game-state lock, to `path`. The snapshot must read
@@ -45,12 +56,27 @@ class SaveStore {
   // play; no files, no ports, no singleton.
   static LoadResult ReadSaveToPlay(const std::string& saveText);
 
+  // Makes `saveText` "1.save", keeping the save before it as the backup, or aside when it does not
+  // read. Fails, with everything as it was, when the unreadable save cannot be moved aside.
+  static FileResult ReplaceTheSave(const std::string& saveText);
+
   // XUtils::SaveGame: the singleton to "1.save", then "保存成功" or why it failed. Once the game
   // is over nothing is written: the save stays as the living game left it.
   static bool SaveGame();
+
+  // The save made when the app leaves the player's sight (sent to the background, minimised,
+  // hidden) or its window closes. Silent when it works: the player is not looking.
+  enum class LeavingOutcome { kSaved, kUnchanged, kNoGame, kGameOver, kFailed };
+  // Writes the singleton to "1.save" if it is a game (a world is loaded), it changed since it was
+  // last saved or loaded, and the player's country has not fallen. A failure is toasted, for the
+  // player's return.
+  static LeavingOutcome SaveOnLeaving();
+
   // The title screen's continue and the settings dialog's reload: "1.save" read by ReadSaveToPlay
-  // becomes the singleton, and "Home" opens. Without a save, or with one that does not read or
-  // whose game is already lost, the player is told and nothing else changes.
+  // becomes the singleton, and "Home" opens. When "1.save" is missing or does not read but the
+  // backup does, the player is asked (a two-button dialog) and the backup loads on confirmation.
+  // Otherwise, without a save, or with one that does not read or whose game is already lost, the
+  // player is told and nothing else changes.
   static LoadOutcome LoadGame();
 
   // The title screen's one-time steps, in their order: the migration request (once per install),

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "actions/game_speed.h"
 #include "ads/ad_utils.h"
 #include "model/city_model.h"
 #include "model/country_model.h"
@@ -28,6 +29,8 @@ std::string TimeText(const std::string& clock) {
 
 void HomeScript::Open() {
   Find("start").OnClick([this] { StartOrPause(); });
+  Find("speed").OnClick([this] { Find("speed/Text").SetText(actions::GameSpeed::Next()); });
+  Find("speed/Text").SetText(actions::GameSpeed::Text());
   Receive("ShowMessage", [this](const std::string& argument) { ShowMessage(argument); });
   StatePtr state = OrvanGlobal::GetInstance();
   {
@@ -135,6 +138,7 @@ void HomeScript::OfferGold() {
 
 TemplateNames HomeScript::Names() {
   TemplateNames names{.elements = {{"start/Text", ElementKind::kText},
+                                   {"speed/Text", ElementKind::kText},
                                    {"time", ElementKind::kText},
                                    {"startTv", ElementKind::kText},
                                    {"cityName", ElementKind::kText},
@@ -144,7 +148,7 @@ TemplateNames HomeScript::Names() {
                                    {"messageBox", ElementKind::kElement}},
                       .rowTemplates = {"messageItem"}};
   for (const char* button : {"build", "general", "soldier", "city", "warehouse", "mapBtn", "defense",
-                             "ranking", "journey", "setting", "bag", "start"}) {
+                             "ranking", "journey", "setting", "bag", "start", "speed"}) {
     names.elements.push_back({button, ElementKind::kButton});
   }
   return names;
