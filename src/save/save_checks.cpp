@@ -46,7 +46,8 @@ void CheckAmount(std::int64_t amount, const std::string& path, const char* field
 // One amount of a list of amounts.
 void CheckAmount(std::int64_t amount, const std::string& path, const char* field, std::size_t index) {
   if (amount < 0) {
-    Fail(IndexPath(path + "." + field, index), "expected an amount of 0 or more, found " + std::to_string(amount));
+    Fail(IndexPath(path + "." + field, index),
+         "expected an amount of 0 or more, found " + std::to_string(amount));
   }
 }
 
@@ -148,8 +149,8 @@ void CheckHistoryPoint(const OrvanGlobal& state, const HistoryPoint& point, cons
       Fail(IndexPath(path + ".countryIds", i), "country " + std::to_string(id) + " is listed twice");
     }
     if (point.cities[i] < 0 || point.cities[i] > kCityCount) {
-      Fail(IndexPath(path + ".cities", i),
-           "expected 0 to " + std::to_string(kCityCount) + " cities, found " + std::to_string(point.cities[i]));
+      Fail(IndexPath(path + ".cities", i), "expected 0 to " + std::to_string(kCityCount) + " cities, found " +
+                                               std::to_string(point.cities[i]));
     }
     CheckAmount(point.soldiers[i], path, "soldiers", i);
     CheckAmount(point.gold[i], path, "gold", i);
@@ -165,7 +166,8 @@ void CheckHistory(const OrvanGlobal& state) {
   for (std::size_t i = 0; i < state.history.size(); ++i) {
     const std::string path = IndexPath("history", i);
     if (i > 0 && !IsBefore(state.history[i - 1]->date, state.history[i]->date)) {
-      Fail(path + ".date", "expected a date after the point before, found " + state.history[i]->date.ToIsoText());
+      Fail(path + ".date",
+           "expected a date after the point before, found " + state.history[i]->date.ToIsoText());
     }
     CheckHistoryPoint(state, *state.history[i], path);
   }

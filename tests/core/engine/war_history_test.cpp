@@ -1,5 +1,7 @@
 // The course of the war: a point on the first of every month, thinned to a bound.
 
+#include "engine/war_history.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/war_history.h"
 #include "engine_test.h"
 #include "model/country_model.h"
 #include "model/game_random.h"
@@ -77,7 +78,8 @@ TEST_F(WarHistory, TheHourlyStepRecordsOnTheFirstOfEachMonthOnly) {
   state->StartNewGame("大汉国");
   // 31 days of January and 28 of February 700, up to midnight on the first of March.
   for (int hour = 0; hour < (31 + 28) * 24; ++hour) GameClock::Step(*state);
-  EXPECT_THAT(Dates(*state), ElementsAre(GameDate::Of(700, 1, 1), GameDate::Of(700, 2, 1), GameDate::Of(700, 3, 1)));
+  EXPECT_THAT(Dates(*state),
+              ElementsAre(GameDate::Of(700, 1, 1), GameDate::Of(700, 2, 1), GameDate::Of(700, 3, 1)));
   const HistoryPoint now = war_history::TakePoint(*state);
   EXPECT_EQ(state->history.back()->cities, now.cities);
   EXPECT_EQ(state->history.back()->gold, now.gold);
@@ -125,15 +127,15 @@ TEST_F(WarHistory, TheBoundCountsTwentyFourMonthsAndOnePointForEachEarlierYear) 
     std::size_t points;
   };
   const Case cases[] = {
-      {GameDate::Of(700, 1, 1), 1},
-      {GameDate::Of(701, 12, 1), 24},
+      {GameDate::Of(700, 1, 1), 1},   {GameDate::Of(701, 12, 1), 24},
       {GameDate::Of(702, 1, 1), 25},   // 0700/01/01 and the 24 months to 0702/01
       {GameDate::Of(702, 2, 1), 25},   // 0700/02 is no longer kept
       {GameDate::Of(730, 1, 1), 53},   // 29 years of firsts, 0700 to 0728, and 24 months
       {GameDate::Of(800, 1, 1), 123},  // a century
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(war_history::BoundedPointCount(GameDate::Of(700, 1, 1), c.last), c.points) << c.last.ToIsoText();
+    EXPECT_EQ(war_history::BoundedPointCount(GameDate::Of(700, 1, 1), c.last), c.points)
+        << c.last.ToIsoText();
     state->history.clear();
     const int months = (c.last.year - 700) * 12 + c.last.month;
     RecordMonths(GameDate::Of(700, 1, 1), months);
