@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/t_utils.h"
+#include "engine/war_history.h"
 #include "model/build_model.h"
 #include "model/city_model.h"
 #include "model/common.h"
@@ -99,6 +100,7 @@ void OrvanGlobal::StartNewGame(const std::string& name) {
   selectId = capital.id;
   TakeColor(capital, *country);
   capital.golds = 1000;
+  war_history::Record(*this);
 }
 
 void OrvanGlobal::ClearWorld() {
@@ -107,6 +109,7 @@ void OrvanGlobal::ClearWorld() {
   cityList.clear();
   attrList.clear();
   messageList.clear();
+  history.clear();
   selectId = 0;
 }
 

@@ -37,6 +37,9 @@ class OrvanGlobal : public std::enable_shared_from_this<OrvanGlobal> {
   // Picks of expeditions being assembled (model/held_picks.h); not saved as such: a save counts
   // them in their origin cities.
   std::vector<std::shared_ptr<HeldPicks>> heldPicks;
+  // The course of the war: a point on the first of every month, thinned to one a year beyond the
+  // last two years (engine/war_history.h), oldest first.
+  std::vector<HistoryPtr> history;
 
   static constexpr std::size_t kMaxMessages = 50;
   static constexpr int kStoppedToken = -1;

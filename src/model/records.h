@@ -7,6 +7,7 @@
 #include "model/country_model.h"
 #include "model/defense_model.h"
 #include "model/general_model.h"
+#include "model/history_point.h"
 #include "model/orvan_global.h"
 #include "model/prop_model.h"
 #include "model/soldier_model.h"

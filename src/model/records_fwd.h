@@ -18,6 +18,7 @@ struct PropModel;
 struct AttrModel;
 struct CountryModel;
 struct CityModel;
+struct HistoryPoint;
 class OrvanGlobal;
 
 using BuildPtr = std::shared_ptr<BuildModel>;
@@ -28,6 +29,7 @@ using PropPtr = std::shared_ptr<PropModel>;
 using AttrPtr = std::shared_ptr<AttrModel>;
 using CountryPtr = std::shared_ptr<CountryModel>;
 using CityPtr = std::shared_ptr<CityModel>;
+using HistoryPtr = std::shared_ptr<HistoryPoint>;
 using StatePtr = std::shared_ptr<OrvanGlobal>;
 
 using SoldierMap = OrderedMap<std::string, SoldierPtr>;

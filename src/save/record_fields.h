@@ -28,6 +28,24 @@ void ForEachField(R& r, Field&& field) {
   field("selectId", r.selectId);
   field("difficulty", r.difficulty);
   field("isOne", r.isOne);
+  field("history", r.history);
+}
+
+// The writer leaves a field out while it holds nothing: a game that has no course of the war yet (a
+// save from before it was kept) is written as it always was, and older builds never meet the field.
+template <class T>
+bool IsLeftOutOfTheSave(const T&) {
+  return false;
+}
+inline bool IsLeftOutOfTheSave(const std::vector<HistoryPtr>& history) { return history.empty(); }
+
+template <RecordOf<HistoryPoint> R, class Field>
+void ForEachField(R& r, Field&& field) {
+  field("date", r.date);
+  field("countryIds", r.countryIds);
+  field("cities", r.cities);
+  field("soldiers", r.soldiers);
+  field("gold", r.gold);
 }
 
 template <RecordOf<CountryModel> R, class Field>

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
+#include <unordered_set>
+#include <utility>
 
 #include "model/records.h"
 #include "model/saturating.h"
@@ -37,6 +40,14 @@ void CheckLevel(int level, const std::string& path) {
 void CheckAmount(std::int64_t amount, const std::string& path, const char* field) {
   if (amount < 0) {
     Fail(path + "." + field, "expected an amount of 0 or more, found " + std::to_string(amount));
+  }
+}
+
+// One amount of a list of amounts.
+void CheckAmount(std::int64_t amount, const std::string& path, const char* field, std::size_t index) {
+  if (amount < 0) {
+    Fail(IndexPath(path + "." + field, index),
+         "expected an amount of 0 or more, found " + std::to_string(amount));
   }
 }
 
@@ -117,6 +128,51 @@ void CheckCountry(const CountryModel& country) {
   }
 }
 
+// The charts draw each country's line from the points in date order, one value per country.
+void CheckHistoryPoint(const OrvanGlobal& state, const HistoryPoint& point, const std::string& path) {
+  const std::size_t countries = point.countryIds.size();
+  const std::pair<const char*, std::size_t> sizes[] = {
+      {"cities", point.cities.size()}, {"soldiers", point.soldiers.size()}, {"gold", point.gold.size()}};
+  for (const auto& [field, size] : sizes) {
+    if (size != countries) {
+      Fail(path + "." + field, "expected " + std::to_string(countries) + " entries, one per country, found " +
+                                   std::to_string(size));
+    }
+  }
+  std::unordered_set<int> listed;
+  for (std::size_t i = 0; i < countries; ++i) {
+    const int id = point.countryIds[i];
+    if (!state.countryMap.Contains(id)) {
+      Fail(IndexPath(path + ".countryIds", i), "country " + std::to_string(id) + " is not in countryMap");
+    }
+    if (!listed.insert(id).second) {
+      Fail(IndexPath(path + ".countryIds", i), "country " + std::to_string(id) + " is listed twice");
+    }
+    if (point.cities[i] < 0 || point.cities[i] > kCityCount) {
+      Fail(IndexPath(path + ".cities", i), "expected 0 to " + std::to_string(kCityCount) + " cities, found " +
+                                               std::to_string(point.cities[i]));
+    }
+    CheckAmount(point.soldiers[i], path, "soldiers", i);
+    CheckAmount(point.gold[i], path, "gold", i);
+  }
+}
+
+bool IsBefore(const GameDate& a, const GameDate& b) {
+  return std::tie(a.year, a.month, a.day, a.hour, a.minute, a.second) <
+         std::tie(b.year, b.month, b.day, b.hour, b.minute, b.second);
+}
+
+void CheckHistory(const OrvanGlobal& state) {
+  for (std::size_t i = 0; i < state.history.size(); ++i) {
+    const std::string path = IndexPath("history", i);
+    if (i > 0 && !IsBefore(state.history[i - 1]->date, state.history[i]->date)) {
+      Fail(path + ".date",
+           "expected a date after the point before, found " + state.history[i]->date.ToIsoText());
+    }
+    CheckHistoryPoint(state, *state.history[i], path);
+  }
+}
+
 // 0 is a save from before the setting, which CheckSave repairs to 1.
 constexpr int kMostDifficulty = 3;
 
@@ -146,6 +202,7 @@ void CheckWorld(const OrvanGlobal& state) {
     CheckExpedition(state, *state.attrList[i], IndexPath("attrList", i));
   }
   CheckGame(state);
+  CheckHistory(state);
   // The home screen opens on this city.
   if (state.selectId < 0 || state.selectId >= kCityCount) {
     Fail("selectId", "expected a city id from 0 to 99, found " + std::to_string(state.selectId));

@@ -36,8 +36,9 @@ Json ToJson(const OrderedMap<int, CountryPtr>& map);
 template <class Record>
 Json RecordToJson(const Record& record) {
   Json object = Json::object();
-  save_fields::ForEachField(record,
-                            [&](const char* name, const auto& value) { object[name] = ToJson(value); });
+  save_fields::ForEachField(record, [&](const char* name, const auto& value) {
+    if (!save_fields::IsLeftOutOfTheSave(value)) object[name] = ToJson(value);
+  });
   return object;
 }
 
@@ -151,8 +152,9 @@ class TextWriter {
   void WriteRecord(const R& record) {
     Object(
         [&](auto entry) {
-          save_fields::ForEachField(
-              record, [&](const char* name, const auto& value) { entry(name, [&] { Write(value); }); });
+          save_fields::ForEachField(record, [&](const char* name, const auto& value) {
+            if (!save_fields::IsLeftOutOfTheSave(value)) entry(name, [&] { Write(value); });
+          });
         },
         true);
   }

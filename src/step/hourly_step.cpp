@@ -6,6 +6,7 @@
 
 #include "engine/game_clock.h"
 #include "engine/t_utils.h"
+#include "engine/war_history.h"
 #include "model/city_model.h"
 #include "model/game_date.h"
 #include "model/game_end.h"
@@ -49,6 +50,7 @@ StepReport GameClock::Step(OrvanGlobal& state) {
   StepReport report;
   report.battleToPauseFor = engine.RunAttr(state) > 0;
   report.logEntries = static_cast<std::size_t>(state.messagesAdded - entriesBefore);
+  war_history::RecordOnTheFirst(state);
   if (wasAlive && PlayerHasFallen(state)) {
     // The player's last city fell in this hour: the world stands still behind the end of the
     // game, and the last save of the living game stays as it is.

@@ -126,9 +126,10 @@ Item {
             id: buttons
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 40
-            GameButton { objectName: "politics"; text: "外交"; kind: "ink"; width: 420 }
-            GameButton { objectName: "back"; text: "返回"; kind: "paper"; width: 420 }
+            spacing: 30
+            GameButton { objectName: "politics"; text: "外交"; kind: "ink"; width: 270 }
+            GameButton { objectName: "trend"; text: "国势"; kind: "ink"; width: 270 }
+            GameButton { objectName: "back"; text: "返回"; kind: "paper"; width: 270 }
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "ui/kit/rows.h"
 #include "ui/screens/markup_text.h"
 #include "ui/screens/scenes_utils.h"
+#include "ui/screens/trend_script.h"
 
 namespace orvan::ui {
 namespace {
@@ -19,6 +20,7 @@ void ScenesUtils::ShowRanking() { ShowScreen<RankingScript>("dialog/ranking/rank
 
 void RankingScript::Opened() {
   Find("politics").OnClick([] { ScenesUtils::ShowScreen<PoliticsScript>(PoliticsScript::kTemplatePath); });
+  Find("trend").OnClick([] { ScenesUtils::ShowScreen<TrendScript>(TrendScript::kTemplatePath); });
   ShowList();
 }
 
@@ -33,7 +35,10 @@ void RankingScript::ShowList() {
 }
 
 TemplateNames RankingScript::Names() {
-  return {.elements = {BackName(), {"politics", ElementKind::kButton}, {"listBox", ElementKind::kElement}},
+  return {.elements = {BackName(),
+                       {"politics", ElementKind::kButton},
+                       {"trend", ElementKind::kButton},
+                       {"listBox", ElementKind::kElement}},
           .rowTemplates = {kRowTemplate}};
 }
 

@@ -17,6 +17,7 @@
 #include "ui/screens/soldier_alert.h"
 #include "ui/screens/soldier_script.h"
 #include "ui/screens/transport_script.h"
+#include "ui/screens/trend_script.h"
 #include "ui/screens/warehouse_alert.h"
 #include "ui/screens/warehouse_script.h"
 #include "ui/screens/welcome_script.h"
@@ -79,6 +80,7 @@ const std::vector<RegisteredTemplate>& RegisteredTemplates() {
       {AttrListScript::kRowTemplatePath, AttrListScript::RowNames(), {}},
       {"dialog/ranking/rankingDialog", RankingScript::Names(), {}},
       {PoliticsScript::kTemplatePath, PoliticsScript::Names(), {}},
+      {TrendScript::kTemplatePath, TrendScript::Names(), {}},
       {BuildScript::kTemplate, BuildScript::Names(), {}},
       {AlertDialog::kBuildTemplate, BuildAlert::Names(), {}},
       {GeneralScript::kTemplate, GeneralScript::Names(), {}},

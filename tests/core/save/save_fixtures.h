@@ -31,6 +31,9 @@ inline std::string SaveTextOf(const Json& document) { return SecurityUtil::Encod
 // field that is not written or not read shows up as a difference after a round trip.
 inline StatePtr EveryFieldSet() {
   StatePtr state = NewGame(11);
+  // A game from before the course of the war was kept, as the committed every_field.save is; the
+  // history's own tests set it (history_save_test.cpp).
+  state->history.clear();
   state->threadId = 4242;
   state->timeDate = GameDate::Of(712, 3, 15, 1, 0, 0);
   state->time = state->timeDate.ToClockText();
