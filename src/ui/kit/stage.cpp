@@ -15,6 +15,7 @@ namespace {
 
 Stage* current = nullptr;
 constexpr char kTemplateProperty[] = "orvanTemplate";
+constexpr char kKeptProperty[] = "orvanKeptThroughSceneChanges";
 // Overlays lie above the scene and its dialogs.
 constexpr double kOverlayZ = 100;
 
@@ -74,15 +75,48 @@ std::string Stage::TemplateFile(const std::string& templatePath) {
 void Stage::LoadScene(const std::string& name) {
   // The old scene may be the one whose button asked for this, so it goes at the next turn of the
   // event loop; it leaves the canvas at once.
+  const std::vector<Node> kept = TakeKeptInstances();
   if (scene_ != nullptr) Node(scene_).Destroy();
   scene_ = nullptr;
   sceneName_ = name;
   // The scene's component may look for the canvas while it opens, so the scene is known first.
   Node scene = Instantiate("scenes/" + name, Node(stageItem_));
   scene_ = scene.Item();
-  if (!scene) return;
-  FillParent(scene);
-  OpenComponent(scene);
+  if (scene) {
+    FillParent(scene);
+    OpenComponent(scene);
+  }
+  PutBack(kept);
+}
+
+void Stage::KeepThroughSceneChanges(const Node& instance) {
+  if (instance) instance.Item()->setProperty(kKeptProperty, true);
+}
+
+std::vector<Node> Stage::TakeKeptInstances() {
+  std::vector<Node> kept;
+  if (scene_ == nullptr) return kept;
+  for (const Node& instance : Instances()) {
+    if (!instance.Item()->property(kKeptProperty).toBool()) continue;
+    // Off the old scene before it goes, or its deletion would take the dialog with it.
+    instance.Item()->setParentItem(nullptr);
+    instance.Item()->setParent(nullptr);
+    kept.push_back(instance);
+  }
+  return kept;
+}
+
+void Stage::PutBack(const std::vector<Node>& kept) {
+  for (const Node& instance : kept) {
+    if (!instance) continue;
+    if (scene_ == nullptr) {
+      instance.Item()->deleteLater();
+      continue;
+    }
+    instance.Item()->setParentItem(scene_);
+    instance.Item()->setParent(scene_);
+    FillParent(instance);
+  }
 }
 
 QQmlComponent* Stage::TemplateComponent(const std::string& templatePath) {

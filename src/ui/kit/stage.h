@@ -66,6 +66,10 @@ class Stage : public QObject {
   }
   // The template instances on "Canvas", bottom first.
   std::vector<Node> Instances() const;
+  // Marks a dialog on "Canvas" to be carried onto the next scene, on top of what that scene opens
+  // with, instead of going with the old scene: what the player must still read after the game
+  // itself changed the scene (a battle report when the selected city fell).
+  static void KeepThroughSceneChanges(const Node& instance);
   // An instance above the scene that stays through scene changes, as what the platform shows over
   // the app does (an advertisement), stretched over the canvas and opened.
   Node ShowOverlay(const std::string& templatePath);
@@ -95,6 +99,8 @@ class Stage : public QObject {
  private:
   QQmlComponent* TemplateComponent(const std::string& templatePath);
   static void OpenComponent(const Node& instance);
+  std::vector<Node> TakeKeptInstances();
+  void PutBack(const std::vector<Node>& kept);
 
   std::unique_ptr<QQuickView> view_;
   QQuickItem* stageItem_ = nullptr;
