@@ -5,6 +5,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlProperty>
+#include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace orvan::ui {
@@ -24,6 +26,21 @@ constexpr std::pair<std::string_view, std::string_view> kFolderSpellings[] = {
     {"dialog/Alert/", "dialog/alert/"},
 };
 
+// What QML printed through Qt's message output while a creation was watched.
+std::atomic<int> printedWhileWatching{0};
+QtMessageHandler outerHandler = nullptr;
+
+bool FromQml(const QMessageLogContext& context, const QString& message) {
+  const QLatin1StringView category(context.category != nullptr ? context.category : "");
+  return category == QLatin1StringView("qml") || category == QLatin1StringView("js") ||
+         message.startsWith(QLatin1StringView("qrc:/")) || message.startsWith(QLatin1StringView("file:"));
+}
+
+void CountQmlMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtDebugMsg && type != QtInfoMsg && FromQml(context, message)) ++printedWhileWatching;
+  if (outerHandler != nullptr) outerHandler(type, context, message);
+}
+
 QUrl TemplateUrl(const std::string& templatePath) {
   return QUrl(QStringLiteral("qrc:/qml/") + ToQString(Stage::TemplateFile(templatePath)));
 }
@@ -33,8 +50,9 @@ QUrl TemplateUrl(const std::string& templatePath) {
 Stage::Stage(QSize windowSize) : view_(std::make_unique<QQuickView>()) {
   current = this;
   view_->engine()->addImportPath(QStringLiteral("qrc:/qml"));
-  QObject::connect(view_->engine(), &QQmlEngine::warnings, this,
-                   [this](const QList<QQmlError>& warnings) { templateProblems_ += int(warnings.size()); });
+  QObject::connect(view_->engine(), &QQmlEngine::warnings, this, [this](const QList<QQmlError>& warnings) {
+    (watchedCreations_ > 0 ? signalledWhileWatching_ : templateProblems_) += int(warnings.size());
+  });
   view_->setResizeMode(QQuickView::SizeRootObjectToView);
   view_->setTitle(QStringLiteral("九州城池"));
   view_->resize(windowSize);
@@ -134,18 +152,23 @@ QQmlComponent* Stage::TemplateComponent(const std::string& templatePath) {
 Node Stage::Instantiate(const std::string& templatePath, const Node& parent, const Factory& make) {
   QQmlComponent* component = TemplateComponent(templatePath);
   if (component->isError() || !parent) return Node();
-  QObject* object = component->beginCreate(view_->engine()->rootContext());
-  auto* item = qobject_cast<QQuickItem*>(object);
-  if (item == nullptr) {
-    qCWarning(lcStage) << "template" << ToQString(templatePath) << "made no element:" << component->errors();
-    ++templateProblems_;
-    delete object;
-    return Node();
+  QQuickItem* item = nullptr;
+  {
+    CreationWatch watch(*component);
+    QObject* object = component->beginCreate(view_->engine()->rootContext());
+    item = qobject_cast<QQuickItem*>(object);
+    if (item == nullptr) {
+      qCWarning(lcStage) << "template" << ToQString(templatePath)
+                         << "made no element:" << component->errors();
+      ++templateProblems_;
+      delete object;
+      return Node();
+    }
+    item->setParentItem(parent.Item());
+    item->setParent(parent.Item());
+    item->setProperty(kTemplateProperty, ToQString(templatePath));
+    component->completeCreate();
   }
-  item->setParentItem(parent.Item());
-  item->setParent(parent.Item());
-  item->setProperty(kTemplateProperty, ToQString(templatePath));
-  component->completeCreate();
   Node instance(item);
   if (make) {
     make(instance);
@@ -216,6 +239,38 @@ void Stage::After(double seconds, QObject* owner, std::function<void()> action) 
 }
 
 QImage Stage::Grab() { return view_->grabWindow(); }
+
+void Stage::BeginWatchingCreation() {
+  if (watchedCreations_++ > 0) return;
+  signalledWhileWatching_ = 0;
+  printedWhileWatching = 0;
+  outerHandler = qInstallMessageHandler(CountQmlMessages);
+}
+
+void Stage::EndWatchingCreation(int recordedOnly) {
+  if (--watchedCreations_ > 0) {
+    templateProblems_ += recordedOnly;
+    return;
+  }
+  qInstallMessageHandler(outerHandler);
+  outerHandler = nullptr;
+  // The engine prints what it signals, so a warning seen both ways counts once.
+  templateProblems_ += std::max(signalledWhileWatching_, printedWhileWatching.load()) + recordedOnly;
+}
+
+CreationWatch::CreationWatch(QQmlComponent& component)
+    : component_(component), recordedBefore_(component.errors().size()), watching_(Stage::Exists()) {
+  if (watching_) Stage::Current().BeginWatchingCreation();
+}
+
+CreationWatch::~CreationWatch() {
+  const QList<QQmlError> recorded = component_.errors();
+  const int recordedOnly = int(std::max<qsizetype>(0, recorded.size() - recordedBefore_));
+  if (recordedOnly > 0) {
+    qCWarning(lcStage) << "a template recorded errors as it was made:" << recorded.mid(recordedBefore_);
+  }
+  if (watching_) Stage::Current().EndWatchingCreation(recordedOnly);
+}
 
 void FillParent(const Node& instance) {
   QQuickItem* item = instance.Item();
