@@ -1,7 +1,8 @@
 import QtQuick
 
 // A general's grade: `picture` stars of gold edged in vermilion, in a row from the left, each as
-// high as the picture; any count outside 1 to 5 draws none. A screen shows one picture in another
+// high as the picture, five of them narrowed to the picture's width; any count outside 1 to 5
+// draws none. A screen shows one picture in another
 // element by handing on its `picture`. Drawn as text, so that a scrolling list clips it like
 // everything else in its rows.
 Text {
@@ -17,6 +18,9 @@ Text {
     font.family: Theme.textFont
     font.pixelSize: height * 1.05
     font.letterSpacing: height * 0.02
+    // The glyphs run wider than their height: five would overrun a row's edge.
+    fontSizeMode: Text.HorizontalFit
+    minimumPixelSize: 12
     textFormat: Text.PlainText
     verticalAlignment: Text.AlignVCenter
 }

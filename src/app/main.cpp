@@ -58,8 +58,14 @@ int RunScript(orvan::ui::Stage& stage, const QString& file) {
   // Scripts start where a player's choices start: the title scene.
   stage.LoadScene("Main");
   orvan::app::ScriptRunner runner(stage, timers, std::cout, std::cerr);
-  const int result = runner.RunFile(file);
+  int result = runner.RunFile(file);
   stage.SetTimers(nullptr);
+  // A script that played through a faulty template has not shown that the game works.
+  if (result == 0 && stage.TemplateProblems() > 0) {
+    std::cerr << "the templates reported " << stage.TemplateProblems()
+              << " problem(s): see the warnings above\n";
+    result = 1;
+  }
   return result;
 }
 

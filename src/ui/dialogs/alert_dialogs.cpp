@@ -70,8 +70,9 @@ SelectAlert::SelectAlert(const Node& root, std::string title, std::vector<std::s
       hasBackButton_(hasBackButton) {}
 
 void SelectAlert::Open() {
-  Find("list").SetHeight(listHeight_);
   Root().SetText("list/Text", title_);
+  // The template knows how much its title of this many lines takes beyond the rows' room.
+  Find("list").SetHeight(listHeight_ + Root().Item()->property("titleRoom").toDouble());
   Node content = Find("list/Scroll View/Viewport/Content");
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     Node entry = Stage::Current().Instantiate(kItemTemplate, content);

@@ -4,6 +4,7 @@
 
 #include "ui/dialogs/alert.h"
 #include "ui/kit/rows.h"
+#include "ui/kit/stage.h"
 
 namespace orvan::ui {
 
@@ -22,6 +23,9 @@ AttrLogDialog::AttrLogDialog(const Node& root, actions::BattleReportView view)
     : Component(root), view_(std::move(view)) {}
 
 void AttrLogDialog::Open() {
+  // The battle that made the report may also take the selected city, which reopens the home screen
+  // at once: the player must still learn why the city fell.
+  Stage::KeepThroughSceneChanges(Root());
   SetStatus(view_.status);
   ShowStart(view_.attacker);
   ShowEnd(view_.defender);

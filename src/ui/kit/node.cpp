@@ -312,17 +312,21 @@ Node Node::MakeRow(const char* rowName, const Node& parent) const {
     return Node();
   }
   QQmlContext* context = component->creationContext() ? component->creationContext() : qmlContext(Item());
-  QObject* object = component->beginCreate(context);
-  auto* row = qobject_cast<QQuickItem*>(object);
-  if (row == nullptr) {
-    ReportMissing(QStringLiteral("row template %1 made no element").arg(QLatin1String(rowName)));
-    qCWarning(lcNode) << component->errors();
-    delete object;
-    return Node();
+  QQuickItem* row = nullptr;
+  {
+    CreationWatch watch(*component);
+    QObject* object = component->beginCreate(context);
+    row = qobject_cast<QQuickItem*>(object);
+    if (row == nullptr) {
+      ReportMissing(QStringLiteral("row template %1 made no element").arg(QLatin1String(rowName)));
+      qCWarning(lcNode) << component->errors();
+      delete object;
+      return Node();
+    }
+    row->setParentItem(parent.Item());
+    row->setParent(parent.Item());
+    component->completeCreate();
   }
-  row->setParentItem(parent.Item());
-  row->setParent(parent.Item());
-  component->completeCreate();
   Node made(row);
   made.NameAsRow(rowName);
   return made;

@@ -5,6 +5,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlProperty>
+#include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace orvan::ui {
@@ -15,6 +17,7 @@ namespace {
 
 Stage* current = nullptr;
 constexpr char kTemplateProperty[] = "orvanTemplate";
+constexpr char kKeptProperty[] = "orvanKeptThroughSceneChanges";
 // Overlays lie above the scene and its dialogs.
 constexpr double kOverlayZ = 100;
 
@@ -22,6 +25,21 @@ constexpr double kOverlayZ = 100;
 constexpr std::pair<std::string_view, std::string_view> kFolderSpellings[] = {
     {"dialog/Alert/", "dialog/alert/"},
 };
+
+// What QML printed through Qt's message output while a creation was watched.
+std::atomic<int> printedWhileWatching{0};
+QtMessageHandler outerHandler = nullptr;
+
+bool FromQml(const QMessageLogContext& context, const QString& message) {
+  const QLatin1StringView category(context.category != nullptr ? context.category : "");
+  return category == QLatin1StringView("qml") || category == QLatin1StringView("js") ||
+         message.startsWith(QLatin1StringView("qrc:/")) || message.startsWith(QLatin1StringView("file:"));
+}
+
+void CountQmlMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtDebugMsg && type != QtInfoMsg && FromQml(context, message)) ++printedWhileWatching;
+  if (outerHandler != nullptr) outerHandler(type, context, message);
+}
 
 QUrl TemplateUrl(const std::string& templatePath) {
   return QUrl(QStringLiteral("qrc:/qml/") + ToQString(Stage::TemplateFile(templatePath)));
@@ -32,8 +50,9 @@ QUrl TemplateUrl(const std::string& templatePath) {
 Stage::Stage(QSize windowSize) : view_(std::make_unique<QQuickView>()) {
   current = this;
   view_->engine()->addImportPath(QStringLiteral("qrc:/qml"));
-  QObject::connect(view_->engine(), &QQmlEngine::warnings, this,
-                   [this](const QList<QQmlError>& warnings) { templateProblems_ += int(warnings.size()); });
+  QObject::connect(view_->engine(), &QQmlEngine::warnings, this, [this](const QList<QQmlError>& warnings) {
+    (watchedCreations_ > 0 ? signalledWhileWatching_ : templateProblems_) += int(warnings.size());
+  });
   view_->setResizeMode(QQuickView::SizeRootObjectToView);
   view_->setTitle(QStringLiteral("九州城池"));
   view_->resize(windowSize);
@@ -74,15 +93,48 @@ std::string Stage::TemplateFile(const std::string& templatePath) {
 void Stage::LoadScene(const std::string& name) {
   // The old scene may be the one whose button asked for this, so it goes at the next turn of the
   // event loop; it leaves the canvas at once.
+  const std::vector<Node> kept = TakeKeptInstances();
   if (scene_ != nullptr) Node(scene_).Destroy();
   scene_ = nullptr;
   sceneName_ = name;
   // The scene's component may look for the canvas while it opens, so the scene is known first.
   Node scene = Instantiate("scenes/" + name, Node(stageItem_));
   scene_ = scene.Item();
-  if (!scene) return;
-  FillParent(scene);
-  OpenComponent(scene);
+  if (scene) {
+    FillParent(scene);
+    OpenComponent(scene);
+  }
+  PutBack(kept);
+}
+
+void Stage::KeepThroughSceneChanges(const Node& instance) {
+  if (instance) instance.Item()->setProperty(kKeptProperty, true);
+}
+
+std::vector<Node> Stage::TakeKeptInstances() {
+  std::vector<Node> kept;
+  if (scene_ == nullptr) return kept;
+  for (const Node& instance : Instances()) {
+    if (!instance.Item()->property(kKeptProperty).toBool()) continue;
+    // Off the old scene before it goes, or its deletion would take the dialog with it.
+    instance.Item()->setParentItem(nullptr);
+    instance.Item()->setParent(nullptr);
+    kept.push_back(instance);
+  }
+  return kept;
+}
+
+void Stage::PutBack(const std::vector<Node>& kept) {
+  for (const Node& instance : kept) {
+    if (!instance) continue;
+    if (scene_ == nullptr) {
+      instance.Item()->deleteLater();
+      continue;
+    }
+    instance.Item()->setParentItem(scene_);
+    instance.Item()->setParent(scene_);
+    FillParent(instance);
+  }
 }
 
 QQmlComponent* Stage::TemplateComponent(const std::string& templatePath) {
@@ -100,18 +152,23 @@ QQmlComponent* Stage::TemplateComponent(const std::string& templatePath) {
 Node Stage::Instantiate(const std::string& templatePath, const Node& parent, const Factory& make) {
   QQmlComponent* component = TemplateComponent(templatePath);
   if (component->isError() || !parent) return Node();
-  QObject* object = component->beginCreate(view_->engine()->rootContext());
-  auto* item = qobject_cast<QQuickItem*>(object);
-  if (item == nullptr) {
-    qCWarning(lcStage) << "template" << ToQString(templatePath) << "made no element:" << component->errors();
-    ++templateProblems_;
-    delete object;
-    return Node();
+  QQuickItem* item = nullptr;
+  {
+    CreationWatch watch(*component);
+    QObject* object = component->beginCreate(view_->engine()->rootContext());
+    item = qobject_cast<QQuickItem*>(object);
+    if (item == nullptr) {
+      qCWarning(lcStage) << "template" << ToQString(templatePath)
+                         << "made no element:" << component->errors();
+      ++templateProblems_;
+      delete object;
+      return Node();
+    }
+    item->setParentItem(parent.Item());
+    item->setParent(parent.Item());
+    item->setProperty(kTemplateProperty, ToQString(templatePath));
+    component->completeCreate();
   }
-  item->setParentItem(parent.Item());
-  item->setParent(parent.Item());
-  item->setProperty(kTemplateProperty, ToQString(templatePath));
-  component->completeCreate();
   Node instance(item);
   if (make) {
     make(instance);
@@ -182,6 +239,38 @@ void Stage::After(double seconds, QObject* owner, std::function<void()> action) 
 }
 
 QImage Stage::Grab() { return view_->grabWindow(); }
+
+void Stage::BeginWatchingCreation() {
+  if (watchedCreations_++ > 0) return;
+  signalledWhileWatching_ = 0;
+  printedWhileWatching = 0;
+  outerHandler = qInstallMessageHandler(CountQmlMessages);
+}
+
+void Stage::EndWatchingCreation(int recordedOnly) {
+  if (--watchedCreations_ > 0) {
+    templateProblems_ += recordedOnly;
+    return;
+  }
+  qInstallMessageHandler(outerHandler);
+  outerHandler = nullptr;
+  // The engine prints what it signals, so a warning seen both ways counts once.
+  templateProblems_ += std::max(signalledWhileWatching_, printedWhileWatching.load()) + recordedOnly;
+}
+
+CreationWatch::CreationWatch(QQmlComponent& component)
+    : component_(component), recordedBefore_(component.errors().size()), watching_(Stage::Exists()) {
+  if (watching_) Stage::Current().BeginWatchingCreation();
+}
+
+CreationWatch::~CreationWatch() {
+  const QList<QQmlError> recorded = component_.errors();
+  const int recordedOnly = int(std::max<qsizetype>(0, recorded.size() - recordedBefore_));
+  if (recordedOnly > 0) {
+    qCWarning(lcStage) << "a template recorded errors as it was made:" << recorded.mid(recordedBefore_);
+  }
+  if (watching_) Stage::Current().EndWatchingCreation(recordedOnly);
+}
 
 void FillParent(const Node& instance) {
   QQuickItem* item = instance.Item();

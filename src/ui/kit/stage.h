@@ -66,6 +66,10 @@ class Stage : public QObject {
   }
   // The template instances on "Canvas", bottom first.
   std::vector<Node> Instances() const;
+  // Marks a dialog on "Canvas" to be carried onto the next scene, on top of what that scene opens
+  // with, instead of going with the old scene: what the player must still read after the game
+  // itself changed the scene (a battle report when the selected city fell).
+  static void KeepThroughSceneChanges(const Node& instance);
   // An instance above the scene that stays through scene changes, as what the platform shows over
   // the app does (an advertisement), stretched over the canvas and opened.
   Node ShowOverlay(const std::string& templatePath);
@@ -88,6 +92,9 @@ class Stage : public QObject {
   // names that screens looked up and did not find.
   int TemplateProblems() const { return templateProblems_; }
   void CountTemplateProblem() { ++templateProblems_; }
+  // Counts what QML reports while an instance or a row is made (see CreationWatch).
+  void BeginWatchingCreation();
+  void EndWatchingCreation(int printed);
   // The file of a template path under qml/: the path itself, except that folders that differ from
   // another only in case are stored once ("dialog/Alert/SelectItem" is dialog/alert/SelectItem.qml).
   static std::string TemplateFile(const std::string& templatePath);
@@ -95,6 +102,8 @@ class Stage : public QObject {
  private:
   QQmlComponent* TemplateComponent(const std::string& templatePath);
   static void OpenComponent(const Node& instance);
+  std::vector<Node> TakeKeptInstances();
+  void PutBack(const std::vector<Node>& kept);
 
   std::unique_ptr<QQuickView> view_;
   QQuickItem* stageItem_ = nullptr;
@@ -105,6 +114,26 @@ class Stage : public QObject {
   RealTimers realTimers_;
   UiTimers* timers_ = &realTimers_;
   int templateProblems_ = 0;
+  int watchedCreations_ = 0;
+  int signalledWhileWatching_ = 0;
+};
+
+// Alive while an instance or a row of `component` is made: what QML reports meanwhile counts with
+// the stage's template problems, whichever way it reports it. The errors of bindings and handlers
+// reach the engine's warnings; console warnings and errors only reach Qt's message output; a
+// required property left unset is only recorded on the component. Every one of them is a fault
+// of the template that the UI tests must see.
+class CreationWatch {
+ public:
+  explicit CreationWatch(QQmlComponent& component);
+  ~CreationWatch();
+  CreationWatch(const CreationWatch&) = delete;
+  CreationWatch& operator=(const CreationWatch&) = delete;
+
+ private:
+  QQmlComponent& component_;
+  qsizetype recordedBefore_;
+  bool watching_;
 };
 
 // Stretches an instance over its parent: position (0, 0), above its siblings of the template

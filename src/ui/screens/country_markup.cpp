@@ -1,5 +1,6 @@
 #include "ui/screens/country_markup.h"
 
+#include <QQuickItem>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -17,6 +18,8 @@ constexpr std::string_view kBoldClose = "</b>";
 // The theme's paper (Theme.paper) and the contrast that body text keeps on it.
 const QColor kPaper(0xf4, 0xea, 0xd5);
 constexpr double kReadableContrast = 4.5;
+// QQuickText::StyledText: the HTML subset Text draws without a document.
+constexpr int kStyledTextFormat = 4;
 
 double Linear(double channel) {
   return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
@@ -100,6 +103,13 @@ QString StyledTextFromMarkup(std::string_view markup) {
   }
   takePlain(markup.size());
   return styled;
+}
+
+void ShowMarkup(const Node& node, std::string_view markup) {
+  const Node text = node.TextElement();
+  if (!text) return;
+  text.Item()->setProperty("textFormat", kStyledTextFormat);
+  text.Item()->setProperty("text", StyledTextFromMarkup(markup));
 }
 
 }  // namespace orvan::ui

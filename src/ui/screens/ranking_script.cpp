@@ -5,7 +5,7 @@
 #include "actions/ranking.h"
 #include "model/orvan_global.h"
 #include "ui/kit/rows.h"
-#include "ui/screens/markup_text.h"
+#include "ui/screens/country_markup.h"
 #include "ui/screens/scenes_utils.h"
 #include "ui/screens/trend_script.h"
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 
@@ -41,13 +42,36 @@ std::string PathBelow(QQuickItem* root, QQuickItem* item) {
   return ToStdString(names.join(u'/'));
 }
 
+// QQuickText::TextFormat.
+constexpr int kPlainText = 0;
+constexpr int kAutoText = 2;
+constexpr int kMarkdownText = 3;
+constexpr int kStyledText = 4;
+
+// What the player reads: a styled or rich text without its tags and entities, as Text draws it
+// (AutoText takes a text for rich text as Text itself does).
+std::string ReadableText(const QQuickItem* item) {
+  const QString text = item->property("text").toString();
+  const QVariant format = item->property("textFormat");
+  const int kind = format.isValid() ? format.toInt() : kPlainText;
+  const bool tagged =
+      kind != kPlainText && kind != kMarkdownText && (kind != kAutoText || Qt::mightBeRichText(text));
+  if (!tagged) return ToStdString(text);
+  QTextDocument document;
+  // Styled text (what AutoText takes a tagged text for) keeps its line breaks; HTML would fold
+  // them into spaces.
+  document.setHtml(
+      kind == kStyledText || kind == kAutoText ? QString(text).replace(u'\n', QStringLiteral("<br>")) : text);
+  return ToStdString(document.toPlainText());
+}
+
 void CollectTexts(QQuickItem* root, QQuickItem* item, std::vector<UiDriver::ShownText>& out) {
   if (!item->isVisible() || item->opacity() <= 0.0) return;
   Node node(item);
   // A text faded to a transparent colour (a floating text at its end) is not shown either.
   const bool transparent = item->property("color").value<QColor>().alpha() == 0;
   if (node.IsTextElement() && !transparent) {
-    const std::string text = ToStdString(item->property("text").toString());
+    const std::string text = ReadableText(item);
     if (!text.empty()) out.push_back({PathBelow(root, item), text});
   }
   for (QQuickItem* child : item->childItems()) CollectTexts(root, child, out);

@@ -69,6 +69,19 @@ TEST_F(ScriptRunnerTest, PlaysANewGameAndReportsWhatIsShown) {
   EXPECT_TRUE(QFile::exists(QString::fromStdString(shot)));
 }
 
+TEST_F(ScriptRunnerTest, TextsPrintsWhatThePlayerReadsOfAStyledText) {
+  StartNewGame("大燕");
+  ASSERT_TRUE(Press("Holder/SubmitBox/success"));
+  ASSERT_TRUE(Press("ranking"));
+  ASSERT_EQ(Run("texts\n"), 0) << err_.str();
+  const std::vector<std::string> lines = OutLines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("/name") != std::string::npos && line.ends_with("\t大燕");
+  })) << out_.str();
+  EXPECT_EQ(out_.str().find("<font"), std::string::npos) << "never the styled text's tags: " << out_.str();
+  EXPECT_EQ(out_.str().find("<b>"), std::string::npos) << out_.str();
+}
+
 TEST_F(ScriptRunnerTest, SlidesAndListsToasts) {
   Alert::ShowSliderDiaog(50, "请选择", nullptr);
   EXPECT_EQ(Run("slide Box/Slider 30\ntexts\n"), 0) << err_.str();

@@ -2,6 +2,10 @@
 
 #include <QFontDatabase>
 #include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <memory>
+#include <vector>
 
 #include "ui/kit/component.h"
 #include "ui_harness.h"
@@ -49,6 +53,52 @@ TEST_F(KitTest, RowsComeFromTheRowTemplateAndLeaveAtOnce) {
   EXPECT_FALSE(stage_.Canvas().MakeRow("noSuchRow", box));
   EXPECT_EQ(stage_.TemplateProblems(), 1) << "a missing row template is a template problem";
   allowedTemplateProblems_ = 1;  // the missing row template was this test's own doing
+}
+
+// Every way QML reports a fault of a row as the row is made counts once as a template problem:
+// errors of bindings and handlers, console warnings, a required property left unset.
+TEST_F(KitTest, WhatQmlReportsWhileARowIsMadeIsATemplateProblem) {
+  QQmlComponent list(stage_.Window().engine());
+  list.setData(R"qml(
+import QtQuick
+Item {
+    width: 100
+    property Component sound: Component { Item { width: parent.width } }
+    property Component undefinedParent: Component { Item { width: parent.nothing.width } }
+    property Component badCall: Component { Item { x: Math.nothing() } }
+    property Component handlerError: Component { Item { Component.onCompleted: { var none = null; none.width; } } }
+    property Component consoleWarning: Component { Item { Component.onCompleted: console.warn("row warned") } }
+    property Component consoleError: Component { Item { Component.onCompleted: console.error("row failed") } }
+    property Component unsetRequired: Component { Item { required property int count } }
+}
+)qml",
+               QUrl(QStringLiteral("qrc:/qml/kit_test_rows.qml")));
+  std::unique_ptr<QObject> root(list.create(stage_.Window().engine()->rootContext()));
+  ASSERT_NE(root, nullptr) << list.errorString().toStdString();
+  Node owner(qobject_cast<QQuickItem*>(root.get()));
+  owner.Item()->setParentItem(stage_.Canvas().Item());
+  struct Case {
+    const char* row;
+    int problems;
+  };
+  const std::vector<Case> cases = {{"sound", 0},        {"undefinedParent", 1}, {"badCall", 1},
+                                   {"handlerError", 1}, {"consoleWarning", 1},  {"consoleError", 1},
+                                   {"unsetRequired", 1}};
+  int allowed = 0;
+  Node sound;
+  for (const Case& c : cases) {
+    const int before = stage_.TemplateProblems();
+    const Node row = owner.MakeRow(c.row, owner);
+    if (c.problems == 0) sound = row;
+    EXPECT_EQ(stage_.TemplateProblems() - before, c.problems) << c.row;
+    allowed += c.problems;
+  }
+  // Outside the making of a row the engine's warnings count as before.
+  const int before = stage_.TemplateProblems();
+  ASSERT_TRUE(sound);
+  sound.Item()->setParentItem(nullptr);
+  EXPECT_EQ(stage_.TemplateProblems() - before, 1) << "a binding broken later";
+  allowedTemplateProblems_ = allowed + 1;  // all of this test's own making
 }
 
 TEST_F(KitTest, MessagesReachEveryComponentOnTheCanvasAndNoneElsewhere) {

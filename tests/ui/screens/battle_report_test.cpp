@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QQuickItem>
 #include <string>
 #include <vector>
@@ -269,6 +270,89 @@ TEST_F(RealBattleTest, TheClocksStepOpensTheReportThroughTheQtPort) {
   // The game goes on beneath the report.
   StepHours(3);
   EXPECT_EQ(Dialogs(), std::vector<std::string>{kReport});
+  ASSERT_TRUE(Press("back"));
+  EXPECT_TRUE(Dialogs().empty());
+}
+
+// The player's selected city and a second one; an enemy army one hour from the selected city,
+// which has no one to defend it.
+class SelectedCityFallsTest : public BattleReportTest {
+ protected:
+  static constexpr int kSelected = 44;
+  static constexpr int kOther = 43;
+  static constexpr int kEnemy = 3;
+  static constexpr int kEnemyCity = 45;
+
+  SelectedCityFallsTest() {
+    auto state = std::make_shared<OrvanGlobal>();
+    state->difficulty = 1;
+    state->isOne = true;
+    state->timeDate = GameDate::Of(700, 3, 4, 5);
+    for (int id = 0; id < 100; ++id)
+      state->cityList.push_back(std::make_shared<CityModel>(id, "空城", kNobody));
+    state->countryMap.Set(kPlayerCountryId, std::make_shared<CountryModel>(kPlayerCountryId, "大汉国"));
+    auto enemy = std::make_shared<CountryModel>(kEnemy, "北魏国");
+    enemy->SetColor(200, 40, 40, 255);
+    state->countryMap.Set(kEnemy, enemy);
+    for (const int id : {kSelected, kOther}) state->cityList[id]->ascription = kPlayerCountryId;
+    state->cityList[kSelected]->name = "大汉主城";
+    state->cityList[kOther]->name = "大汉边城";
+    state->cityList[kEnemyCity]->ascription = kEnemy;
+    state->selectId = kSelected;
+
+    auto attr = std::make_shared<AttrModel>();
+    attr->countryId = kEnemy;
+    attr->startCity = kEnemyCity;
+    attr->endCity = kSelected;
+    attr->time = 1;
+    auto cavalry = std::make_shared<SoldierModel>("三级骑兵", 3);
+    cavalry->count = 500;
+    attr->soldierList.Set(cavalry->name, cavalry);
+    state->attrList.push_back(attr);
+    OrvanGlobal::SetInstance(state);
+  }
+};
+
+TEST_F(SelectedCityFallsTest, TheReportOutlivesTheHomeScreensReload) {
+  Open("Home");
+  const QPointer<QQuickItem> oldHome = stage_.Canvas().Item();
+  StepReport step;
+  {
+    GameStateLock lock;
+    step = GameClock::Step(*State());
+  }
+  EXPECT_TRUE(step.battleToPauseFor) << "the loop still pauses after a reported battle";
+  Drain();
+  {
+    GameStateLock lock;
+    ASSERT_EQ(State()->cityList[kSelected]->ascription, kEnemy) << "the selected city fell";
+    EXPECT_EQ(State()->selectId, kOther);
+  }
+  EXPECT_TRUE(oldHome.isNull()) << "the home screen was opened again for the new selected city";
+  EXPECT_EQ(stage_.SceneName(), "Home");
+  ASSERT_EQ(Dialogs(), std::vector<std::string>{kReport});
+  EXPECT_EQ(TextAt("status"), "进攻方胜利");
+  ASSERT_EQ(StackRows("startSoldierBox").size(), 1U);
+  EXPECT_EQ(StackRows("startSoldierBox")[0].num, "500");
+  EXPECT_TRUE(StackRows("endSoldierBox").empty()) << "no one defended the city";
+  Shot("phone/battle_report_selected_city_fell");
+
+  // A later reload (the player picks a city) keeps it too; a report that came later stays on top.
+  Alert::ShowAttrLogDialog(EightStacksASide());
+  Drain();
+  stage_.LoadScene("Home");
+  Drain();
+  ASSERT_EQ(Dialogs(), (std::vector<std::string>{kReport, kReport}));
+  EXPECT_EQ(TextAt("status"), "进攻方胜利");
+  EXPECT_EQ(StackRows("startSoldierBox").size(), 8U) << "the newest on top";
+
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(&stage_.Window(), &press);
+  QCoreApplication::sendEvent(&stage_.Window(), &release);
+  Drain();
+  ASSERT_EQ(Dialogs(), std::vector<std::string>{kReport});
+  EXPECT_EQ(StackRows("startSoldierBox")[0].num, "500");
   ASSERT_TRUE(Press("back"));
   EXPECT_TRUE(Dialogs().empty());
 }

@@ -1,6 +1,7 @@
 // What a new player meets in the first hour: the end of a game, the pause through the settings,
 // loading over a game and a new game over a save, and the back key, on the real templates.
 
+#include <QFont>
 #include <QKeyEvent>
 #include <chrono>
 #include <fstream>
@@ -400,6 +401,7 @@ TEST_F(FirstHourTest, PickListsKeepTheirTitleAndRowsOffTheFrameAndSayWhenEmpty) 
     const char* name;
     std::function<void()> open;
     bool empty;
+    int titleLines = 1;
   };
   const std::vector<Case> cases = {
       {"no records", [&] { Alert::ShowSelectGeneralListDialog(generals(0), "武将", {}); }, true},
@@ -415,6 +417,13 @@ TEST_F(FirstHourTest, PickListsKeepTheirTitleAndRowsOffTheFrameAndSayWhenEmpty) 
          Alert::ShowSelectListDialog({"1", "2", "3", "4", "5", "6", "7", "8"}, "选择", {});
        },
        false},
+      {"a two-line title",
+       [&] {
+         Alert::ShowSelectListDialog({"加速", "拆除"}, "金矿(建造中)\n剩余时间:00:01:12", {});
+       },
+       false, 2},
+      {"a two-line title over nine records",
+       [&] { Alert::ShowSelectGeneralListDialog(generals(9), "武将\n可派遣", {}); }, false, 2},
   };
   for (const Case& c : cases) {
     c.open();
@@ -423,6 +432,12 @@ TEST_F(FirstHourTest, PickListsKeepTheirTitleAndRowsOffTheFrameAndSayWhenEmpty) 
     QQuickItem* panel = At("list").Item();
     ASSERT_NE(panel, nullptr) << c.name;
     EXPECT_TRUE(Inside(At("list/Text").Item(), panel, kFrame)) << c.name << ": the title";
+    // Every line of the title at the full title size, never shrunk to fit.
+    QQuickItem* title = At("list/Text").Item();
+    const double lineSize = title->property("font").value<QFont>().pixelSize();
+    EXPECT_EQ(title->property("lineCount").toInt(), c.titleLines) << c.name;
+    EXPECT_GE(title->property("contentHeight").toDouble(), c.titleLines * lineSize)
+        << c.name << ": the title's size";
     const std::vector<Node> rows = At("list/Scroll View/Viewport/Content").Children();
     if (!rows.empty()) {
       EXPECT_TRUE(Inside(rows.back().Item(), panel, kFrame)) << c.name << ": the last row";

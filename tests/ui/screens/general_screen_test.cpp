@@ -98,6 +98,10 @@ TEST_F(GeneralScreenTest, ThePictureOfAnotherElementIsHandedOnAndNoneClearsIt) {
   screen->GetImg(image, 2);
   screen->GetImg(image, 6);
   EXPECT_EQ(image.Item()->property("picture").toInt(), 0);
+  screen->GetImg(image, 5);
+  stage_.Grab();  // a drawn frame: the stars are laid out
+  EXPECT_LE(image.Item()->property("contentWidth").toDouble(), image.Item()->width())
+      << "five stars keep inside their picture, off the row's edge";
 }
 
 TEST_F(GeneralScreenTest, TheThirtiethGeneralIsTheLastARecruitmentAdds) {

@@ -422,41 +422,5 @@ TEST_F(JourneyTest, AFullSetupFitsThePhoneWindowAndItsLongListsScroll) {
   Shot("journey_go_question");
 }
 
-TEST(CountryMarkupTest, ReadsRedGreenBlueAlphaAndShowsEverythingElseAsItStands) {
-  struct Case {
-    std::string markup;
-    std::string styled;
-  };
-  const std::vector<Case> cases = {
-      {"北城 <无>", "北城 &lt;无&gt;"},
-      {"<b>大汉</b>", "<b>大汉</b>"},
-      {"a & b", "a &amp; b"},
-      {"<color=#GG0000FF>x</color>", "&lt;color=#GG0000FF&gt;x&lt;/color&gt;"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(StyledTextFromMarkup(c.markup).toStdString(), c.styled) << c.markup;
-
-  // "#FF000080" is half-opaque red, not Qt's reading of it (alpha FF, then a dark blue).
-  const QString red = StyledTextFromMarkup("<color=#FF000080><b>赤</b></color>");
-  const QRegularExpressionMatch match = QRegularExpression(R"re(color="(#[0-9a-f]{6})")re").match(red);
-  ASSERT_TRUE(match.hasMatch()) << red.toStdString();
-  const QColor shown(match.captured(1));
-  EXPECT_GT(shown.red(), 150);
-  EXPECT_EQ(shown.green(), 0);
-  EXPECT_EQ(shown.blue(), 0);
-}
-
-TEST(CountryMarkupTest, EveryCountryColourReadsOnThePaper) {
-  const QColor paper(0xf4, 0xea, 0xd5);
-  auto luminance = [](const QColor& c) {
-    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-  };
-  for (const Color& colour : Common::COUNTRYSCOLOR()) {
-    const QColor shown = LegibleOnPaper(ToQColor(colour));
-    EXPECT_EQ(shown.alpha(), 255);
-    EXPECT_GE((luminance(paper) + 0.05) / (luminance(shown) + 0.05), 4.5) << shown.name().toStdString();
-  }
-}
-
 }  // namespace
 }  // namespace orvan::ui

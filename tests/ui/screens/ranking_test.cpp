@@ -7,7 +7,7 @@
 #include "actions/expedition_setup.h"
 #include "map_screens_fixture.h"
 #include "model/orvan_global.h"
-#include "ui/screens/markup_text.h"
+#include "ui/screens/country_markup.h"
 
 namespace orvan::ui {
 namespace {
@@ -33,10 +33,10 @@ class RankingTest : public MapScreensTest {
       lines.push_back({row.Find("name").Text(), row.Find("cityNum").Text(), row.Find("relation").Text()});
     return lines;
   }
-  // The name as the ranking shows it: bold, in the country's colour.
+  // The name as the ranking shows it: bold, in the country's colour made legible on paper.
   static std::string Shown(const CountryModel& country) {
-    const QColor colour = ToQColor(country.color2);
-    return ToStdString(QStringLiteral("<font color=\"%1\"><b>").arg(colour.name().toUpper())) + country.name +
+    const QColor colour = LegibleOnPaper(ToQColor(country.color2));
+    return ToStdString(QStringLiteral("<font color=\"%1\"><b>").arg(colour.name())) + country.name +
            "</b></font>";
   }
   int CountryOf(int cityId) const { return CityAt(cityId).ascription; }
@@ -114,22 +114,6 @@ TEST_F(RankingTest, ThePoliticsPanelOpensFromTheRankingAndItsButtonClosesIt) {
   PhoneShot("politics");
   ASSERT_TRUE(Press("btn"));
   EXPECT_EQ(Dialogs(), std::vector<std::string>{kRanking});
-}
-
-TEST(MarkupText, TheGamesTagsBecomeStyledTextAndTheRestStaysAsWritten) {
-  struct Case {
-    std::string markup;
-    std::string styled;
-  };
-  const std::vector<Case> cases = {
-      {"<color=#FF00766B><b>吴国</b></color>", "<font color=\"#FF0076\"><b>吴国</b></font>"},
-      {"<color=#0000ff><b>蜀</b></color>", "<font color=\"#0000ff\"><b>蜀</b></font>"},
-      {"城1 <<color=#00FF00FF><b>魏</b></color>>", "城1 &lt;<font color=\"#00FF00\"><b>魏</b></font>&gt;"},
-      {"<无>", "&lt;无&gt;"},
-      {"A&B<i>", "A&amp;B&lt;i&gt;"},
-      {"<color=#XYZ><b>x", "&lt;color=#XYZ&gt;<b>x"},  // not a colour: shown as written
-  };
-  for (const Case& c : cases) EXPECT_EQ(ToStdString(MarkupToStyledText(c.markup)), c.styled) << c.markup;
 }
 
 }  // namespace
