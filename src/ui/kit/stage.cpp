@@ -39,7 +39,7 @@ std::unique_ptr<QQmlEngine> Stage::PrepareEngine(const std::vector<std::string>&
   // The engine keeps what it compiled: the stage's own loads of these find them ready.
   QQmlComponent shell(engine.get(), kShellUrl);
   for (const std::string& templatePath : templatePaths)
-    QQmlComponent(engine.get(), TemplateUrl(templatePath));
+    QQmlComponent compiled(engine.get(), TemplateUrl(templatePath));
   return engine;
 }
 
