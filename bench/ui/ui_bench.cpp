@@ -1,6 +1,6 @@
 // The game window's speed, offscreen with the software renderer:
-// - start-up: from starting the process to the first frame of the title scene, beside a minimal
-//   Qt Quick window (one rectangle) started and measured the same way in the same run;
+// - start-up: from starting the process to the first frame of the title scene, beside a bare Qt
+//   Quick window with one text (minimal_window.cpp) started and measured the same way in the same run;
 // - each dialog of the kit: from the call to the dialog drawn in a frame, then closed again.
 
 #include <benchmark/benchmark.h>
@@ -9,11 +9,6 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <cstring>
 #include <iostream>
 #include <memory>
 
@@ -29,27 +24,7 @@
 
 namespace {
 
-constexpr char kMinimalWindowFlag[] = "--minimal-window";
 constexpr int kStartupRuns = 9;
-
-// The child of the minimal-window measurement: one rectangle in a Qt Quick window.
-int RunMinimalWindow(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  QQuickWindow window;
-  window.resize(450, 800);
-  QQmlEngine engine;
-  QQmlComponent component(&engine);
-  component.setData("import QtQuick\nRectangle { anchors.fill: parent; color: \"#f4ead5\" }", QUrl());
-  auto* root = qobject_cast<QQuickItem*>(component.create());
-  root->setParentItem(window.contentItem());
-  root->setSize(window.size());
-  QObject::connect(&window, &QQuickWindow::frameSwapped, [] {
-    std::cout << "first-frame" << std::endl;
-    QCoreApplication::quit();
-  });
-  window.show();
-  return QGuiApplication::exec();
-}
 
 // Seconds from starting `program` to its "first-frame" line.
 double SecondsToFirstFrame(const QString& program, const QStringList& arguments) {
@@ -85,7 +60,7 @@ void BM_StartupToTitleFrame(benchmark::State& state) {
   Startup(state, QStringLiteral(ORVAN_GAME_EXECUTABLE), {QStringLiteral("--first-frame")});
 }
 void BM_StartupMinimalQuickWindow(benchmark::State& state) {
-  Startup(state, QCoreApplication::applicationFilePath(), {QString::fromLatin1(kMinimalWindowFlag)});
+  Startup(state, QStringLiteral(ORVAN_MINIMAL_WINDOW_EXECUTABLE), {});
 }
 BENCHMARK(BM_StartupMinimalQuickWindow)
     ->UseManualTime()
@@ -194,7 +169,6 @@ BENCHMARK(BM_Dialog_UserAgreement)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_QUICK_BACKEND", "software");
-  if (argc > 1 && std::strcmp(argv[1], kMinimalWindowFlag) == 0) return RunMinimalWindow(argc, argv);
   QGuiApplication app(argc, argv);
   orvan::ui::LoadGameFonts(orvan::ui::AssetDir());
   orvan::ui::RegisterEffects();

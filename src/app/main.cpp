@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <iostream>
+#include <memory>
+#include <string>
 
 #include "actions/game_speed.h"
 #include "ads/ad_utils.h"
@@ -40,6 +42,16 @@ void PreferOffscreen() {
   if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
 }
 
+constexpr char kStartScene[] = "Welcome";
+constexpr char kTitleScene[] = "Main";
+
+// The template of the scene shown first: scripts and the start-up benchmark begin on the title
+// scene, the game and its self-test on the start scene.
+std::string FirstSceneTemplate(const orvan::app::AppOptions& options) {
+  const bool atTitle = !options.selfTest && (options.firstFrame || !options.scriptFile.isEmpty());
+  return std::string("scenes/") + (atTitle ? kTitleScene : kStartScene);
+}
+
 // For the start-up benchmark: the title scene straight away, quitting once it is on screen.
 int ReportFirstFrame(orvan::ui::Stage& stage) {
   QObject::connect(&stage.Window(), &QQuickWindow::frameSwapped, &stage, [] {
@@ -47,7 +59,7 @@ int ReportFirstFrame(orvan::ui::Stage& stage) {
     QCoreApplication::quit();
   });
   stage.Window().show();
-  stage.LoadScene("Main");
+  stage.LoadScene(kTitleScene);
   return QGuiApplication::exec();
 }
 
@@ -56,7 +68,7 @@ int RunScript(orvan::ui::Stage& stage, const QString& file) {
   stage.SetTimers(&timers);
   stage.Window().show();
   // Scripts start where a player's choices start: the title scene.
-  stage.LoadScene("Main");
+  stage.LoadScene(kTitleScene);
   orvan::app::ScriptRunner runner(stage, timers, std::cout, std::cerr);
   int result = runner.RunFile(file);
   stage.SetTimers(nullptr);
@@ -87,6 +99,8 @@ int main(int argc, char** argv) {
 
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("orvan"));
+  // The faces are read while the ports are set up and the templates compiled.
+  orvan::ui::GameFonts fonts(orvan::ui::AssetDir());
 
   // The self-test never touches the player's own saves and settings.
   QTemporaryDir selfTestFolder;
@@ -111,12 +125,13 @@ int main(int argc, char** argv) {
   orvan::actions::GameSpeed::ApplyStored();
   orvan::LocalAdNetwork adNetwork({.videoSeconds = options.adSeconds});
   orvan::AdUtils::GetAd().SetNetwork(&adNetwork);
-  orvan::ui::LoadGameFonts(orvan::ui::AssetDir());
   orvan::ui::RegisterEffects();
+  std::unique_ptr<QQmlEngine> engine = orvan::ui::Stage::PrepareEngine({FirstSceneTemplate(options)});
+  fonts.Wait();
 
   int result = 0;
   {
-    orvan::ui::Stage stage(options.windowSize);
+    orvan::ui::Stage stage(options.windowSize, std::move(engine));
     stage.Window().setMinimumSize(orvan::app::AppOptions::kMinimumWindow);
     orvan::ui::RegisterScreens(stage);
     if (options.selfTest) {
@@ -128,7 +143,7 @@ int main(int argc, char** argv) {
     } else {
       orvan::QtLeavingSaver leavingSaver(stage.Window(), ports.scenes);
       stage.Window().show();
-      stage.LoadScene("Welcome");
+      stage.LoadScene(kStartScene);
       result = QGuiApplication::exec();
     }
     orvan::GameClock::StopAllLoops();

@@ -33,7 +33,10 @@ QString AssetDir() {
 #endif
 }
 
-bool LoadGameFonts(const QString& assetDir) {
+namespace {
+
+// The font database is safe to use from any thread; the application's font is not.
+bool RegisterFaces(const QString& assetDir) {
   bool complete = true;
   for (const char* face : {"OrvanSerif.otf", "OrvanSans.otf"}) {
     const QString path = assetDir + QStringLiteral("/fonts/") + QLatin1String(face);
@@ -42,11 +45,23 @@ bool LoadGameFonts(const QString& assetDir) {
       complete = false;
     }
   }
+  return complete;
+}
+
+}  // namespace
+
+GameFonts::GameFonts(const QString& assetDir)
+    : registered_(std::async(std::launch::async, RegisterFaces, assetDir)) {}
+
+bool GameFonts::Wait() {
+  const bool complete = registered_.valid() && registered_.get();
   QFont font(QStringLiteral("Orvan Sans"));
   font.setFamilies({QStringLiteral("Orvan Sans"), QStringLiteral("Noto Sans CJK SC"),
                     QStringLiteral("WenQuanYi Micro Hei")});
   QGuiApplication::setFont(font);
   return complete;
 }
+
+bool LoadGameFonts(const QString& assetDir) { return GameFonts(assetDir).Wait(); }
 
 }  // namespace orvan::ui

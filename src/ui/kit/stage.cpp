@@ -45,18 +45,34 @@ QUrl TemplateUrl(const std::string& templatePath) {
   return QUrl(QStringLiteral("qrc:/qml/") + ToQString(Stage::TemplateFile(templatePath)));
 }
 
+const QUrl kShellUrl(QStringLiteral("qrc:/qml/Shell.qml"));
+
+void AddTemplateImports(QQmlEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/qml")); }
+
 }  // namespace
 
-Stage::Stage(QSize windowSize) : view_(std::make_unique<QQuickView>()) {
+std::unique_ptr<QQmlEngine> Stage::PrepareEngine(const std::vector<std::string>& templatePaths) {
+  auto engine = std::make_unique<QQmlEngine>();
+  AddTemplateImports(*engine);
+  // The engine keeps what it compiled: the stage's own loads of these find them ready.
+  QQmlComponent shell(engine.get(), kShellUrl);
+  for (const std::string& templatePath : templatePaths)
+    QQmlComponent compiled(engine.get(), TemplateUrl(templatePath));
+  return engine;
+}
+
+Stage::Stage(QSize windowSize, std::unique_ptr<QQmlEngine> engine)
+    : engine_(std::move(engine)),
+      view_(engine_ ? std::make_unique<QQuickView>(engine_.get(), nullptr) : std::make_unique<QQuickView>()) {
   current = this;
-  view_->engine()->addImportPath(QStringLiteral("qrc:/qml"));
+  if (!engine_) AddTemplateImports(*view_->engine());
   QObject::connect(view_->engine(), &QQmlEngine::warnings, this, [this](const QList<QQmlError>& warnings) {
     (watchedCreations_ > 0 ? signalledWhileWatching_ : templateProblems_) += int(warnings.size());
   });
   view_->setResizeMode(QQuickView::SizeRootObjectToView);
   view_->setTitle(QStringLiteral("九州城池"));
   view_->resize(windowSize);
-  view_->setSource(QUrl(QStringLiteral("qrc:/qml/Shell.qml")));
+  view_->setSource(kShellUrl);
   if (view_->status() != QQuickView::Ready) {
     qCCritical(lcStage) << "the window shell did not load:" << view_->errors();
     ++templateProblems_;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QQmlEngine>
 #include <QQuickView>
 #include <QSize>
 #include <functional>
@@ -27,10 +28,16 @@ class Stage : public QObject {
   static constexpr int kCanvasHeight = 1920;
   using Factory = std::function<Component*(const Node& root)>;
 
-  explicit Stage(QSize windowSize = QSize(450, 800));
+  // The window on `engine`, else on an engine of its own.
+  explicit Stage(QSize windowSize = QSize(450, 800), std::unique_ptr<QQmlEngine> engine = nullptr);
   ~Stage() override;
   Stage(const Stage&) = delete;
   Stage& operator=(const Stage&) = delete;
+
+  // An engine for a stage to come, with the window shell and the templates at `templatePaths`
+  // compiled. It needs no window, so it can be made while the fonts are still being read: a font
+  // that arrives once a window exists makes that window lay out every text again.
+  static std::unique_ptr<QQmlEngine> PrepareEngine(const std::vector<std::string>& templatePaths);
 
   // The stage in force: the one made last and still alive.
   static Stage& Current();
@@ -105,6 +112,8 @@ class Stage : public QObject {
   std::vector<Node> TakeKeptInstances();
   void PutBack(const std::vector<Node>& kept);
 
+  // Declared first so that it outlives the window that runs on it.
+  std::unique_ptr<QQmlEngine> engine_;
   std::unique_ptr<QQuickView> view_;
   QQuickItem* stageItem_ = nullptr;
   QQuickItem* scene_ = nullptr;
