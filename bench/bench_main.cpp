@@ -9,23 +9,14 @@
 #include <benchmark/benchmark.h>
 
 #include <condition_variable>
-#include <cstring>
 #include <mutex>
-#include <string>
 #include <thread>
-#include <vector>
+
+#include "bench_arguments.h"
 
 namespace {
 
-constexpr char kRepetitionsFlag[] = "--benchmark_repetitions";
-constexpr char kDefaultRepetitions[] = "--benchmark_repetitions=10";
-
-bool HasFlag(int argc, char** argv, const char* flag) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0) return true;
-  }
-  return false;
-}
+constexpr int kDefaultRepetitions = 10;
 
 // A thread that sleeps until the run ends.
 class SecondThread {
@@ -56,14 +47,10 @@ class SecondThread {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> arguments(argv, argv + argc);
-  std::string repetitions = kDefaultRepetitions;
-  if (!HasFlag(argc, argv, kRepetitionsFlag)) arguments.push_back(repetitions.data());
-  int count = static_cast<int>(arguments.size());
-  arguments.push_back(nullptr);
+  orvan::bench::ArgumentsWithRepetitions arguments(argc, argv, kDefaultRepetitions);
   const SecondThread uiThread;
-  benchmark::Initialize(&count, arguments.data());
-  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
+  benchmark::Initialize(arguments.Count(), arguments.Values());
+  if (benchmark::ReportUnrecognizedArguments(*arguments.Count(), arguments.Values())) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
