@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 #include "engine/game_clock.h"
 #include "model/game_random.h"
@@ -34,15 +35,20 @@ void PlayTheUiThread() {
 
 const std::string& SaveTextAfterYears(int years) {
   static std::map<int, std::string> texts;
-  static StatePtr world;
   if (auto made = texts.find(years); made != texts.end()) return made->second;
-  if (!world || world->timeDate.year > kFirstYear + years) world = SeededNewWorld();
-  // The player's country falls early at this difficulty; the computer countries play on.
-  while (world->timeDate.year < kFirstYear + years) {
-    GameClock::Step(*world);
-    if (world->timeDate.hour == 0) PlayTheUiThread();
+  // One pass from a fresh seeded world, nothing else drawing in between, so a year's world is the
+  // same whichever benchmark asks first; the years the benchmarks use are kept on the way.
+  const StatePtr world = SeededNewWorld();
+  std::set<int> wanted = {0, 10, 50, 100, years};
+  for (int year : wanted) {
+    // The player's country falls early at this difficulty; the computer countries play on.
+    while (world->timeDate.year < kFirstYear + year) {
+      GameClock::Step(*world);
+      if (world->timeDate.hour == 0) PlayTheUiThread();
+    }
+    texts.emplace(year, SaveCodec::ToSaveText(*world));
   }
-  return texts.emplace(years, SaveCodec::ToSaveText(*world)).first->second;
+  return texts.at(years);
 }
 
 StatePtr WorldAfterYears(int years) { return SaveCodec::FromSaveText(SaveTextAfterYears(years)).value(); }

@@ -12,8 +12,8 @@ namespace orvan::bench {
 void PlayTheUiThread();
 
 // The save text of one seeded world at difficulty 3, nobody at the player's controls, after `years`
-// game years. One world is played forward through the years asked for, so asking in ascending
-// order plays each year once; the texts are kept for the run.
+// game years, made once for the run: the first call plays one world to the years of all the
+// benchmarks (0, 10, 50 and 100), which takes about a minute.
 const std::string& SaveTextAfterYears(int years);
 
 // A fresh state read from that text.
