@@ -2,8 +2,7 @@
 // player's controls, after 0, 10, 50 and 100 game years (city levels have no cap, so the plots and
 // with them the save grow with the years):
 // - every hour of a week, as the clock runs them;
-// - the ordinary hours apart from the first hour of each day, when the computer players make their
-//   daily decisions;
+// - the ordinary hours apart from the hour of the computer players' daily pass;
 // - beside them the reference: a flat loop that makes the same field updates on the same cities
 //   (timers, the fronts of the queues, income of the mines and farms) on plain numbers, without
 //   allocation.
@@ -40,8 +39,16 @@ void StepUntimed(OrvanGlobal& world) {
   bench::PlayTheUiThread();
 }
 
-// The next step is the first hour of a day.
-bool NextHourIsDaily(const OrvanGlobal& world) { return world.timeDate.hour == 23; }
+// The hours of the computer players' work of the day: the daily pass (soldiers, generals, income)
+// at 01:00, building at 02:00, wars (and the player's meals) at 03:00. Every other hour is ordinary.
+constexpr int kDailyPassHour = 1;
+constexpr int kLastDailyHour = 3;
+
+int NextHour(const OrvanGlobal& world) { return (world.timeDate.hour + 1) % 24; }
+bool NextHourIsDailyPass(const OrvanGlobal& world) { return NextHour(world) == kDailyPassHour; }
+bool NextHourIsOrdinary(const OrvanGlobal& world) {
+  return NextHour(world) < kDailyPassHour || NextHour(world) > kLastDailyHour;
+}
 
 void Describe(benchmark::State& bench, int years) {
   bench.counters["save_bytes"] = static_cast<double>(bench::SaveTextAfterYears(years).size());
@@ -62,7 +69,7 @@ void BM_HourlyStep(benchmark::State& bench) {
 void BM_OrdinaryHour(benchmark::State& bench) {
   const StatePtr world = bench::WorldAfterYears(Years(bench));
   for (auto _ : bench) {
-    if (NextHourIsDaily(*world)) StepUntimed(*world);
+    while (!NextHourIsOrdinary(*world)) StepUntimed(*world);
     bench.SetIterationTime(SecondsOfOneStep(*world));
     bench::PlayTheUiThread();
   }
@@ -72,7 +79,7 @@ void BM_OrdinaryHour(benchmark::State& bench) {
 void BM_DailyHour(benchmark::State& bench) {
   const StatePtr world = bench::WorldAfterYears(Years(bench));
   for (auto _ : bench) {
-    while (!NextHourIsDaily(*world)) StepUntimed(*world);
+    while (!NextHourIsDailyPass(*world)) StepUntimed(*world);
     bench.SetIterationTime(SecondsOfOneStep(*world));
     bench::PlayTheUiThread();
   }
