@@ -12,10 +12,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/game_clock.h"
-#include "model/game_random.h"
+#include "bench_worlds.h"
 #include "model/records.h"
-#include "ports/plain_ports.h"
 #include "save/save_codec.h"
 #include "save/security_util.h"
 
@@ -23,23 +21,6 @@ namespace orvan {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// A seeded world at difficulty 3 that has played itself for `years`, nobody at the player's controls.
-StatePtr WorldAfter(int years) {
-  Platform::Reset();
-  GameRandom::Seed(2024);
-  auto state = std::make_shared<OrvanGlobal>();
-  state->difficulty = 3;
-  state->StartNewGame("大汉国");
-  while (state->timeDate.year < 700 + years) {
-    GameClock::Step(*state);
-    if (state->timeDate.hour == 0) {
-      PlainPorts::Get().uiQueue.Drain();
-      PlainPorts::Get().Clear();
-    }
-  }
-  return state;
-}
 
 struct Texts {
   std::string save;      // "1.save"
@@ -51,9 +32,8 @@ const Texts& TextsAfter(int years) {
   static std::map<int, Texts> made;
   auto found = made.find(years);
   if (found != made.end()) return found->second;
-  const StatePtr world = WorldAfter(years);
   Texts texts;
-  texts.save = SaveCodec::ToSaveText(*world);
+  texts.save = bench::SaveTextAfterYears(years);
   texts.document = *SecurityUtil::DecodeBase64Bytes(texts.save);
   texts.indented = SaveCodec::DecodeToJsonText(texts.save).value();
   return made.emplace(years, std::move(texts)).first->second;

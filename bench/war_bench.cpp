@@ -1,17 +1,17 @@
-// Battles of huge armies, and the hourly step of a world that has played itself for years.
+// Battles of huge armies, and the cost of one strike beside a flat strike loop.
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
-#include "engine/game_clock.h"
 #include "engine/t_utils.h"
 #include "model/game_random.h"
 #include "model/records.h"
-#include "ports/plain_ports.h"
 
 namespace orvan {
 namespace {
@@ -51,23 +51,25 @@ GeneralList Generals(std::initializer_list<double> buffs) {
   return generals;
 }
 
+// A side's bonus, summed as the battle sums it.
+double SideBonus(const GeneralList& generals) {
+  double sum = 0;
+  for (const GeneralPtr& general : generals) sum += general->buff / 100;
+  return sum;
+}
+
 // The same battle strike by strike, to count the strikes that AttrObj makes for the same seed.
 std::int64_t CountStrikes(const GeneralList& startGenerals, const GeneralList& endGenerals) {
   SoldierMap start = Attackers();
   SoldierMap end = Defenders();
-  auto bonus = [](const GeneralList& generals) {
-    double sum = 0;
-    for (const GeneralPtr& general : generals) sum += general->buff / 100;
-    return sum;
-  };
   std::vector<SoldierPtr> startList;
   for (const auto& [name, stack] : start) startList.push_back(stack);
   std::vector<SoldierPtr> endList;
   for (const auto& [name, stack] : end) endList.push_back(stack);
   TUtils& engine = TUtils::GetInstance();
   std::int64_t strikes = 0;
-  const double startBuff = bonus(startGenerals);
-  const double endBuff = bonus(endGenerals);
+  const double startBuff = SideBonus(startGenerals);
+  const double endBuff = SideBonus(endGenerals);
   while (!startList.empty() && !endList.empty()) {
     engine.AttrSoldier(startList, endList, startBuff, endBuff);
     ++strikes;
@@ -96,44 +98,109 @@ void BM_BattleMillionAgainstMillion(benchmark::State& bench) {
 }
 BENCHMARK(BM_BattleMillionAgainstMillion)->Unit(benchmark::kMillisecond);
 
-// What the UI thread would do with what the steps queue; the recorders are emptied as it goes.
-void PlayTheUiThread() {
-  PlainPorts& ports = PlainPorts::Get();
-  ports.uiQueue.Drain();
-  ports.Clear();
-}
-
-// A seeded world at difficulty 3 that has played itself for ten years, nobody at the player's
-// controls; made once, as it takes seconds.
-OrvanGlobal& WorldAfterTenYears() {
-  static const StatePtr world = [] {
-    Platform::Reset();
-    GameRandom::Seed(kSeed);
-    auto state = std::make_shared<OrvanGlobal>();
-    state->difficulty = 3;
-    state->StartNewGame("大汉国");
-    while (state->timeDate.year < 710) {
-      GameClock::Step(*state);
-      if (state->timeDate.hour == 0) PlayTheUiThread();
-    }
-    return state;
-  }();
-  return *world;
-}
-
-void BM_HourlyStepAfterTenYearsDifficultyThree(benchmark::State& bench) {
-  OrvanGlobal& world = WorldAfterTenYears();
-  for (auto _ : bench) {
-    GameClock::Step(world);
-    PlayTheUiThread();
+// The battle of the largest armies a side may field: 75 stacks (every kind and level up to 25), a
+// billion soldiers in each, generals on both sides. It runs on the clock thread within one hour.
+SoldierMap LargestArmy(int firstLevel) {
+  SoldierMap army;
+  const char* kinds[] = {"步兵", "弓兵", "骑兵"};
+  for (int i = 0; i < 75; ++i) {
+    const int level = firstLevel + i / 3;
+    const std::string name = std::to_string(level) + "级" + kinds[i % 3];
+    auto stack = std::make_shared<SoldierModel>(name, level);
+    stack->count = 1000000000;
+    army.Set(stack->name, stack);
   }
-  bench.counters["expeditions"] = static_cast<double>(world.attrList.size());
+  return army;
 }
-BENCHMARK(BM_HourlyStepAfterTenYearsDifficultyThree)
-    ->Iterations(168)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+
+void BM_Battle75StacksOfABillion(benchmark::State& bench) {
+  const GeneralList startGenerals = Generals({12, 30, 8});
+  const GeneralList endGenerals = Generals({25, 20});
+  TUtils& engine = TUtils::GetInstance();
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    GameRandom::Seed(kSeed);
+    SoldierMap start = LargestArmy(1);
+    SoldierMap end = LargestArmy(1);
+    bench.ResumeTiming();
+    benchmark::DoNotOptimize(engine.AttrObj(startGenerals, endGenerals, start, end));
+  }
+}
+BENCHMARK(BM_Battle75StacksOfABillion)->Unit(benchmark::kMillisecond);
+
+// The yardstick of one strike: the battle of a million a side above, fought on plain numbers with
+// the generator itself, the same draws and the same sums, nothing looked up and nothing counted.
+struct FlatStack {
+  std::int64_t count;
+  double attack;
+  double defence;
+  double hp;
+};
+
+std::vector<FlatStack> FlatSide(const SoldierMap& army) {
+  std::vector<FlatStack> side;
+  for (const auto& [name, stack] : army) {
+    side.push_back({stack->count, static_cast<double>(stack->GetAttr()), static_cast<double>(stack->GetDef()),
+                    static_cast<double>(stack->GetHp())});
+  }
+  return side;
+}
+
+// GameRandom::Between(0, size - 1) on its own generator.
+std::size_t FlatIndex(std::mt19937_64& engine, std::size_t size) {
+  if (size <= 1) return 0;
+  const std::uint64_t range = size;
+  const std::uint64_t limit = UINT64_MAX - (UINT64_MAX % range + 1) % range;
+  std::uint64_t draw = engine();
+  while (draw > limit) draw = engine();
+  return static_cast<std::size_t>(draw % range);
+}
+
+void FlatStrike(std::mt19937_64& engine, std::vector<FlatStack>& start, std::vector<FlatStack>& end,
+                double startBuff, double endBuff) {
+  if (start.empty() || end.empty()) return;
+  const std::size_t striking = FlatIndex(engine, start.size());
+  const std::size_t struck = FlatIndex(engine, end.size());
+  FlatStack& from = start[striking];
+  FlatStack& to = end[struck];
+  if (from.count > 0) {
+    const double attack = (1 + startBuff) * from.attack * std::sqrt(static_cast<double>(from.count));
+    const double defence = (1 + endBuff) * to.defence * std::sqrt(static_cast<double>(to.count));
+    const double ratio = std::nearbyint(defence / attack * 100) / 100;
+    const double kills = std::floor(attack / (ratio + 1) / (to.hp * 4));
+    std::int64_t killed = kills >= 1 ? static_cast<std::int64_t>(kills) : 1;
+    if (killed > to.count) killed = to.count;
+    to.count -= killed;
+  }
+  if (to.count <= 0) end.erase(end.begin() + static_cast<std::ptrdiff_t>(struck));
+  if (from.count <= 0) start.erase(start.begin() + static_cast<std::ptrdiff_t>(striking));
+}
+
+void BM_FlatStrikeLoopMillionAgainstMillion(benchmark::State& bench) {
+  const double startBuff = SideBonus(Generals({12, 30, 8}));
+  const double endBuff = SideBonus(Generals({25, 20}));
+  const std::vector<FlatStack> attackers = FlatSide(Attackers());
+  const std::vector<FlatStack> defenders = FlatSide(Defenders());
+  std::int64_t strikes = 0;
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    std::mt19937_64 engine(kSeed);
+    std::vector<FlatStack> start = attackers;
+    std::vector<FlatStack> end = defenders;
+    strikes = 0;
+    bench.ResumeTiming();
+    while (!start.empty() && !end.empty()) {
+      FlatStrike(engine, start, end, startBuff, endBuff);
+      ++strikes;
+      if (start.empty() || end.empty()) break;
+      FlatStrike(engine, end, start, endBuff, startBuff);
+      ++strikes;
+    }
+    benchmark::DoNotOptimize(start.size());
+  }
+  bench.counters["strikes"] = static_cast<double>(strikes);
+}
+BENCHMARK(BM_FlatStrikeLoopMillionAgainstMillion)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvan

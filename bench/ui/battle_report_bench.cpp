@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_fixture.h"
 #include "model/general_model.h"
 #include "ports/ports.h"
 #include "qtports/qt_ports.h"
@@ -40,10 +41,7 @@ struct ReportBench {
     stage->LoadScene("Main");
     orvan::ui::UiDriver(*stage).Settle();
   }
-  static ReportBench& Get() {
-    static ReportBench bench;
-    return bench;
-  }
+  static ReportBench& Get() { return orvan::bench::FixtureOnce<ReportBench>(); }
 
   // Builds with `open`, draws a frame, then closes whatever opened.
   template <typename Open>

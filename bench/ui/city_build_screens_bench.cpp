@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_fixture.h"
 #include "model/build_model.h"
 #include "model/city_model.h"
 #include "model/common.h"
@@ -28,7 +29,6 @@ namespace {
 
 using orvan::ui::Stage;
 
-constexpr int kRepetitions = 9;
 constexpr std::size_t kPlots = 8;
 constexpr std::size_t kGenerals = 30;
 
@@ -90,10 +90,7 @@ struct CityScreensBench {
     }
     city = FullCity();
   }
-  static CityScreensBench& Get() {
-    static CityScreensBench bench;
-    return bench;
-  }
+  static CityScreensBench& Get() { return orvan::bench::FixtureOnce<CityScreensBench>(); }
 
   // Opens with `open`, draws a frame, then closes whatever opened.
   template <typename Open>
@@ -135,8 +132,7 @@ void BM_CityScreen_Defense(benchmark::State& s) {
   CityScreensBench::Get().Run(s, [] { ScenesUtils::ShowDefense(); });
 }
 
-#define CITY_SCREEN_BENCHMARK(name) \
-  BENCHMARK(name)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)
+#define CITY_SCREEN_BENCHMARK(name) BENCHMARK(name)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)
 CITY_SCREEN_BENCHMARK(BM_CityScreen_Reference_PickListOf30Generals);
 CITY_SCREEN_BENCHMARK(BM_CityScreen_Build_8Plots);
 CITY_SCREEN_BENCHMARK(BM_CityScreen_BuildDialog);

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "bench_arguments.h"
+#include "bench_fixture.h"
 #include "model/build_model.h"
 #include "model/city_model.h"
 #include "model/common.h"
@@ -30,6 +32,8 @@
 #include "ui/testing/ui_driver.h"
 
 namespace {
+
+constexpr int kRepetitions = 5;
 
 using orvan::CityModel;
 using orvan::Common;
@@ -143,24 +147,12 @@ void BM_Screen_WorkshopProducts125(benchmark::State& s) {
   ScreenBench& bench = ScreenBench::Get();
   bench.Run(s, [&] { orvan::ui::WarehouseAlert::ShowWarehouseCreateListDialog(bench.city, nullptr); });
 }
-BENCHMARK(BM_Reference_DoubleDialog)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Screen_Soldier)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Screen_SoldierCreateDialog75)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Screen_Warehouse40)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Screen_WorkshopQueue8)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Screen_WorkshopProducts125)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Reference_DoubleDialog)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Screen_Soldier)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Screen_SoldierCreateDialog75)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Screen_Warehouse40)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Screen_WorkshopQueue8)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Screen_WorkshopProducts125)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
 
 }  // namespace
 
@@ -170,7 +162,8 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   orvan::ui::LoadGameFonts(orvan::ui::AssetDir());
   orvan::ui::RegisterEffects();
-  benchmark::Initialize(&argc, argv);
+  orvan::bench::ArgumentsWithRepetitions arguments(argc, argv, kRepetitions);
+  benchmark::Initialize(arguments.Count(), arguments.Values());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   ScreenBench::End();

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "bench_arguments.h"
+#include "bench_fixture.h"
 #include "model/attr_model.h"
 #include "model/city_model.h"
 #include "model/game_random.h"
@@ -111,7 +113,7 @@ void BM_CityList(benchmark::State& s) {
 }
 
 #define ORVAN_SCREEN_BENCHMARK(name) \
-  BENCHMARK(name)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)
+  BENCHMARK(name)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)
 
 ORVAN_SCREEN_BENCHMARK(BM_Reference_SimpleDialog);
 ORVAN_SCREEN_BENCHMARK(BM_Reference_SelectList8);
@@ -128,7 +130,8 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   orvan::ui::LoadGameFonts(orvan::ui::AssetDir());
   orvan::ui::RegisterEffects();
-  benchmark::Initialize(&argc, argv);
+  orvan::bench::ArgumentsWithRepetitions arguments(argc, argv, kRepetitions);
+  benchmark::Initialize(arguments.Count(), arguments.Values());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   ScreensBench::Instance().reset();

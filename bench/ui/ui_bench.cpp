@@ -12,6 +12,8 @@
 #include <iostream>
 #include <memory>
 
+#include "bench_arguments.h"
+#include "bench_fixture.h"
 #include "model/general_model.h"
 #include "model/orvan_global.h"
 #include "qtports/qt_ports.h"
@@ -65,13 +67,11 @@ void BM_StartupMinimalQuickWindow(benchmark::State& state) {
 BENCHMARK(BM_StartupMinimalQuickWindow)
     ->UseManualTime()
     ->Iterations(1)
-    ->Repetitions(kStartupRuns)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupToTitleFrame)
     ->UseManualTime()
     ->Iterations(1)
-    ->Repetitions(kStartupRuns)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
@@ -90,10 +90,7 @@ struct DialogBench {
     stage.LoadScene("Main");
     driver.Settle();
   }
-  static DialogBench& Get() {
-    static DialogBench bench;
-    return bench;
-  }
+  static DialogBench& Get() { return orvan::bench::FixtureOnce<DialogBench>(); }
   // Builds with `open`, draws a frame, then closes whatever opened.
   template <typename Open>
   void Run(benchmark::State& state, Open open) {
@@ -172,9 +169,11 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   orvan::ui::LoadGameFonts(orvan::ui::AssetDir());
   orvan::ui::RegisterEffects();
-  benchmark::Initialize(&argc, argv);
+  orvan::bench::ArgumentsWithRepetitions arguments(argc, argv, kStartupRuns);
+  benchmark::Initialize(arguments.Count(), arguments.Values());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  orvan::bench::EndFixtures();
   orvan::OrvanGlobal::DropInstance();
   return 0;
 }

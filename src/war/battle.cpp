@@ -20,20 +20,65 @@ double SideBonus(const GeneralList& generals) {
   return bonus;
 }
 
+// A stack in the fight, with the strengths its level and kind give it: they stay the same for the
+// whole battle, so they are looked up once and not at every strike.
+struct Fighter {
+  SoldierModel* stack;
+  double attack;
+  double defence;
+  double hp;
+};
+
 // The fight list of a side: its stacks themselves, so every loss lands in the map they came from.
-std::vector<SoldierPtr> FightList(const SoldierMap& soldiers) {
-  std::vector<SoldierPtr> list;
+std::vector<Fighter> FightList(const SoldierMap& soldiers) {
+  std::vector<Fighter> list;
   list.reserve(soldiers.size());
-  for (const auto& [name, soldier] : soldiers) list.push_back(soldier);
+  for (const auto& [name, soldier] : soldiers) {
+    list.push_back({soldier.get(), static_cast<double>(soldier->GetAttr()),
+                    static_cast<double>(soldier->GetDef()), static_cast<double>(soldier->GetHp())});
+  }
   return list;
 }
 
-std::size_t RandomIndex(const std::vector<SoldierPtr>& list) {
+template <typename Stack>
+std::size_t RandomIndex(const std::vector<Stack>& list) {
   return static_cast<std::size_t>(XUtils::GetRandomNumInt(0, static_cast<int>(list.size()) - 1));
 }
 
-void RemoveAt(std::vector<SoldierPtr>& list, std::size_t index) {
+template <typename Stack>
+void RemoveAt(std::vector<Stack>& list, std::size_t index) {
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+// One strike of `striking` at `struck`, given their strengths; returns the soldiers it killed.
+std::int64_t Strike(double startBuff, double endBuff, SoldierModel& striking, double attackStrength,
+                    SoldierModel& struck, double defenceStrength, double hp) {
+  if (striking.count <= 0) return 0;
+  const double attack = TUtils::GetValue(attackStrength, static_cast<double>(striking.count), startBuff);
+  const double defence = TUtils::GetValue(defenceStrength, static_cast<double>(struck.count), endBuff);
+  std::int64_t kills = TUtils::KillNum(TUtils::GetAllOutput(attack, defence), hp);
+  // Every strike kills at least one soldier, so every battle ends; never more than the stack holds.
+  if (kills < 1) kills = 1;
+  if (kills > struck.count) kills = struck.count;
+  struck.ReduceNum(kills);
+  return kills;
+}
+
+std::int64_t Strike(double startBuff, double endBuff, const Fighter& striking, const Fighter& struck) {
+  return Strike(startBuff, endBuff, *striking.stack, striking.attack, *struck.stack, struck.defence,
+                struck.hp);
+}
+
+// A random stack of one side strikes a random stack of the other; a stack left without soldiers
+// leaves its side's list.
+void StrikeOnce(std::vector<Fighter>& startList, std::vector<Fighter>& endList, double startBuff,
+                double endBuff) {
+  if (startList.empty() || endList.empty()) return;
+  const std::size_t striking = RandomIndex(startList);
+  const std::size_t struck = RandomIndex(endList);
+  Strike(startBuff, endBuff, startList[striking], endList[struck]);
+  if (endList[struck].stack->count <= 0) RemoveAt(endList, struck);
+  if (startList[striking].stack->count <= 0) RemoveAt(startList, striking);
 }
 
 // Strikes a battle fights one at a time. The game's own armies finish far sooner (a million
@@ -46,16 +91,16 @@ constexpr std::int64_t kSingleStrikes = 100000;
 // stack goes on striking at that strength until the struck stack has lost an eighth of its soldiers.
 // So every strike takes at least an eighth of a stack, and a battle ends within a few hundred
 // strikes a stack.
-void StrikeInBulk(TUtils& engine, std::vector<SoldierPtr>& startList, std::vector<SoldierPtr>& endList,
-                  double startBuff, double endBuff) {
+void StrikeInBulk(std::vector<Fighter>& startList, std::vector<Fighter>& endList, double startBuff,
+                  double endBuff) {
   if (startList.empty() || endList.empty()) return;
   const std::size_t striking = RandomIndex(startList);
   const std::size_t struck = RandomIndex(endList);
-  SoldierModel& target = *endList[struck];
-  const std::int64_t kills = engine.ExBattle(startBuff, endBuff, *startList[striking], target);
+  SoldierModel& target = *endList[struck].stack;
+  const std::int64_t kills = Strike(startBuff, endBuff, startList[striking], endList[struck]);
   if (kills > 0 && target.count > 0) target.ReduceNum(target.count / 8 / kills * kills);
-  if (endList[struck]->count <= 0) RemoveAt(endList, struck);
-  if (startList[striking]->count <= 0) RemoveAt(startList, striking);
+  if (endList[struck].stack->count <= 0) RemoveAt(endList, struck);
+  if (startList[striking].stack->count <= 0) RemoveAt(startList, striking);
 }
 
 }  // namespace
@@ -64,8 +109,8 @@ bool TUtils::AttrObj(const GeneralList& startGeneralList, const GeneralList& end
                      SoldierMap& startSoldierMap, SoldierMap& endSoldierMap) {
   const double startBuff = SideBonus(startGeneralList);
   const double endBuff = SideBonus(endGeneralList);
-  std::vector<SoldierPtr> startList = FightList(startSoldierMap);
-  std::vector<SoldierPtr> endList = FightList(endSoldierMap);
+  std::vector<Fighter> startList = FightList(startSoldierMap);
+  std::vector<Fighter> endList = FightList(endSoldierMap);
   // The attacker strikes first in every exchange: without stacks it loses at once, and with any
   // stack at all it takes a city that has none.
   const std::int64_t singleStrikes = std::min(kSingleStrikes, StrikeBudget::Left());
@@ -77,12 +122,12 @@ bool TUtils::AttrObj(const GeneralList& startGeneralList, const GeneralList& end
       break;
     }
     if (strikes < singleStrikes) {
-      AttrSoldier(startList, endList, startBuff, endBuff);
-      AttrSoldier(endList, startList, endBuff, startBuff);
+      StrikeOnce(startList, endList, startBuff, endBuff);
+      StrikeOnce(endList, startList, endBuff, startBuff);
       strikes += 2;
     } else {
-      StrikeInBulk(*this, startList, endList, startBuff, endBuff);
-      StrikeInBulk(*this, endList, startList, endBuff, startBuff);
+      StrikeInBulk(startList, endList, startBuff, endBuff);
+      StrikeInBulk(endList, startList, endBuff, startBuff);
     }
   }
   StrikeBudget::Spend(strikes);
@@ -101,16 +146,8 @@ void TUtils::AttrSoldier(std::vector<SoldierPtr>& startList, std::vector<Soldier
 
 std::int64_t TUtils::ExBattle(double startPolitics, double endPolitics, SoldierModel& startSoldier,
                               SoldierModel& endSoldier) {
-  if (startSoldier.count <= 0) return 0;
-  const double attack =
-      GetValue(startSoldier.GetAttr(), static_cast<double>(startSoldier.count), startPolitics);
-  const double defence = GetValue(endSoldier.GetDef(), static_cast<double>(endSoldier.count), endPolitics);
-  std::int64_t kills = KillNum(GetAllOutput(attack, defence), endSoldier.GetHp());
-  // Every strike kills at least one soldier, so every battle ends; never more than the stack holds.
-  if (kills < 1) kills = 1;
-  if (kills > endSoldier.count) kills = endSoldier.count;
-  endSoldier.ReduceNum(kills);
-  return kills;
+  return Strike(startPolitics, endPolitics, startSoldier, startSoldier.GetAttr(), endSoldier,
+                endSoldier.GetDef(), endSoldier.GetHp());
 }
 
 double TUtils::GetValue(double pDamage, double pNum, double restraint) {

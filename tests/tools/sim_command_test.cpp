@@ -64,6 +64,8 @@ TEST_F(SimCommand, ThirtyYearsAtDifficultyThreeEndWithARankingOfConquerors) {
   EXPECT_GT(computerCities, 8) << "the computer countries took ownerless cities";
   // Nobody defends the player's capital: the game ends early, with the date.
   EXPECT_THAT(run.out, testing::ContainsRegex("\nended [0-9/]+ [0-9:]+: 大汉国灭国\n"));
+  // ... and says how much of the 30 years it covered.
+  EXPECT_THAT(run.out, testing::ContainsRegex("灭国\nplayed [1-9][0-9]* of 262968 hours\n"));
   EXPECT_EQ(rows.back().name, "大汉国");
   EXPECT_EQ(rows.back().cities, 0);
 }

@@ -24,7 +24,7 @@ constexpr const char* kHelp =
     "Starts a new world and plays it for N game years as fast as the machine allows, with nobody at\n"
     "the player's controls: the computer countries build, train, expand and fight. Prints the ranking\n"
     "of the countries at the end (by cities, with their soldiers and gold). If the player's country\n"
-    "falls first, it stops there with the date and \"灭国\".\n"
+    "falls first, it stops there with the date and \"灭国\", and the hours it played.\n"
     "\n"
     "  --years N           game years to play, 1 to 1000\n"
     "  --difficulty 1|2|3  how fast the computer countries grow\n"
@@ -76,8 +76,12 @@ int RunSim(const std::vector<std::string>& argumentList) {
   // A new game starts at the first hour of a year, so N years are a whole number of hours.
   const std::int64_t hours = HoursOfYears(state->timeDate.year, years);
   Progress progress("sim", hours, "hours", mode);
-  const bool fell = PlayHours(*state, hours, log, progress, std::cout) < hours;
-  if (fell) std::cout << "ended " << state->time << ": " << name << "灭国\n";
+  const std::int64_t played = PlayHours(*state, hours, log, progress, std::cout);
+  if (played < hours) {
+    std::cout << "ended " << state->time << ": " << name << "灭国\n";
+    // A figure for "N years" of a world that stopped early would mislead without what it covered.
+    std::cout << "played " << played << " of " << hours << " hours\n";
+  }
   WriteRanking(*state, std::cout);
   OrvanGlobal::DropInstance();
   return kExitOk;
