@@ -1,7 +1,9 @@
 // A city's own hour: construction, defences, income, and the daily meal. The pass over every owned
 // city, which also runs the computer players, is the step layer's (TUtils::RunCity).
 
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/rates.h"
@@ -18,10 +20,21 @@
 namespace orvan {
 namespace {
 
+// The name decides what a plot yields (a plot is what it is called, whatever its code says). Every
+// building name is two characters, so the test is a compare of six bytes of known length, which
+// the compiler does in place instead of calling into the library for every plot every hour.
+bool IsNamed(const BuildModel& plot, std::string_view building) {
+  return plot.name.size() == building.size() &&
+         std::memcmp(plot.name.data(), building.data(), building.size()) == 0;
+}
+
+constexpr std::string_view kGoldMine = "金矿";
+constexpr std::string_view kFarm = "农田";
+
 void PayIncome(const OrvanGlobal& state, CityModel& city, const BuildModel& plot) {
-  if (plot.name == "金矿") {
+  if (IsNamed(plot, kGoldMine)) {
     AddSaturating(city.golds, HourlyYield(city, plot.level, state.difficulty));
-  } else if (plot.name == "农田") {
+  } else if (IsNamed(plot, kFarm)) {
     city.AddProp(Common::kFood, HourlyYield(city, plot.level, state.difficulty));
   }
 }

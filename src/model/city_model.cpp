@@ -8,15 +8,24 @@
 #include "model/prop_model.h"
 #include "model/saturating.h"
 #include "model/soldier_model.h"
+#include "model/text_utils.h"
 
 namespace orvan {
 
 CityModel::CityModel(int cityId, std::string cityName, int owner)
     : id(cityId), name(std::move(cityName)), ascription(owner) {
+  NameChanged();
   defensesList.push_back(std::make_shared<DefenseModel>());
   defensesList.push_back(std::make_shared<DefenseModel>());
   for (int i = 0; i < kStartingPlots; ++i) buildList.push_back(std::make_shared<BuildModel>());
 }
+
+void CityModel::Rename(std::string newName) {
+  name = std::move(newName);
+  NameChanged();
+}
+
+void CityModel::NameChanged() { capitalName_ = Contains(name, "主城"); }
 
 void CityModel::CleanCity() {
   soldierMap.clear();
