@@ -61,6 +61,16 @@ void CityModel::AddSoldier(const SoldierPtr& soldier) {
   }
 }
 
+void CityModel::AddSoldiers(const std::string& stackName, int stackLevel, std::int64_t count) {
+  if (SoldierPtr* stack = soldierMap.Find(stackName)) {
+    AddSaturating((*stack)->count, count);
+    return;
+  }
+  auto soldier = std::make_shared<SoldierModel>(stackName, stackLevel);
+  soldier->count = count;
+  soldierMap.Set(stackName, soldier);
+}
+
 void CityModel::AddProp(const std::string& propName, std::int64_t count) {
   if (PropPtr* entry = warehouse.Find(propName)) {
     AddSaturating((*entry)->count, count);

@@ -64,6 +64,8 @@ struct CityModel {
 
   // Soldiers and goods entering and leaving the city.
   void AddSoldier(const SoldierPtr& soldier);
+  // `count` soldiers join the stack of that name, or become a new stack of that level.
+  void AddSoldiers(const std::string& stackName, int stackLevel, std::int64_t count);
   void AddProp(const std::string& propName, std::int64_t count);
   bool ReduceProp(const std::string& propName, std::int64_t count);
 
