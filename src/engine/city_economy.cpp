@@ -31,20 +31,36 @@ bool IsNamed(const BuildModel& plot, std::string_view building) {
 constexpr std::string_view kGoldMine = "金矿";
 constexpr std::string_view kFarm = "农田";
 
-void PayIncome(const OrvanGlobal& state, CityModel& city, const BuildModel& plot) {
+// What the city's mines and farms yield in one hour, paid once after every plot has run: the
+// warehouse is searched for its food once a city, not once a farm. Yields are never negative, so
+// the held sums pay exactly what paying plot by plot would.
+struct HourlyIncome {
+  std::int64_t gold = 0;
+  std::int64_t food = 0;
+  bool farmed = false;
+
+  void PayInto(CityModel& city) const {
+    AddSaturating(city.golds, gold);
+    if (farmed) city.AddProp(Common::kFood, food);
+  }
+};
+
+void EarnIncome(const OrvanGlobal& state, const CityModel& city, const BuildModel& plot,
+                HourlyIncome& income) {
   if (IsNamed(plot, kGoldMine)) {
-    AddSaturating(city.golds, HourlyYield(city, plot.level, state.difficulty));
+    AddSaturating(income.gold, HourlyYield(city, plot.level, state.difficulty));
   } else if (IsNamed(plot, kFarm)) {
-    city.AddProp(Common::kFood, HourlyYield(city, plot.level, state.difficulty));
+    AddSaturating(income.food, HourlyYield(city, plot.level, state.difficulty));
+    income.farmed = true;
   }
 }
 
-void RunPlot(const OrvanGlobal& state, CityModel& city, BuildModel& plot) {
+void RunPlot(const OrvanGlobal& state, const CityModel& city, BuildModel& plot, HourlyIncome& income) {
   if (plot.isBuild && plot.isUpdate) {
     SubtractSaturating(plot.time, ConstructionStep(city, state.difficulty));
     if (plot.time <= 0) plot.UpdateSuccess();
   } else if (plot.isBuild) {
-    PayIncome(state, city, plot);
+    EarnIncome(state, city, plot, income);
   } else {
     // An empty plot passes here once too and is marked built; being "空" it never yields.
     SubtractSaturating(plot.time, ConstructionStep(city, state.difficulty));
@@ -65,7 +81,9 @@ void TUtils::RunCityBuild(const OrvanGlobal& state, CityModel& city) {
     if (city.time <= 0) city.UpSuccess();
   }
   // The plot a level-up has just added is run in the same hour.
-  for (const BuildPtr& plot : city.buildList) RunPlot(state, city, *plot);
+  HourlyIncome income;
+  for (const BuildPtr& plot : city.buildList) RunPlot(state, city, *plot, income);
+  income.PayInto(city);
 }
 
 void TUtils::RunCityDef(CityModel& city) {
