@@ -70,7 +70,7 @@ Outcome RenameCity(OrvanGlobal& state, int cityId, const std::string& name) {
   const std::optional<std::size_t> units = Utf16Length(name);
   if (!units) return Outcome::Refused(kNotUtf8);
   if (*units > kMaxCityNameUnits) return Outcome::Refused(kNameTooLong);
-  city->name = name;
+  city->Rename(name);
   return Outcome::Done(kRenamed);
 }
 

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "ai/random_pick.h"
@@ -58,14 +61,26 @@ int WorkshopLevel(const CityModel& city) {
 int OrderLevel(int workshopLevel) { return std::min(workshopLevel, Common::kMaxLevel); }
 
 // The level that the word before "级" names ("三级弓兵装备" is 3); 0 when it names none.
-int LevelOfGoods(const std::string& goodsName) {
+// Every computer city reads every name of its warehouse once a day, so the word is looked up
+// in place, without a copy of it.
+int LevelOfGoods(std::string_view goodsName) {
+  static const std::unordered_map<std::string_view, int> kLevelOfWord = [] {
+    std::unordered_map<std::string_view, int> levels;
+    for (const auto& [level, word] : Common::levelMap()) levels.emplace(word, level);
+    return levels;
+  }();
   const std::size_t mark = goodsName.find("级");
-  if (mark == std::string::npos) return 0;
-  const auto level = Common::levelMap2().find(goodsName.substr(0, mark));
-  return level == Common::levelMap2().end() ? 0 : level->second;
+  if (mark == std::string_view::npos) return 0;
+  const auto level = kLevelOfWord.find(goodsName.substr(0, mark));
+  return level == kLevelOfWord.end() ? 0 : level->second;
 }
 
-bool IsEquipment(const std::string& goodsName) { return Contains(goodsName, "装备"); }
+bool IsEquipment(std::string_view goodsName) { return Contains(goodsName, "装备"); }
+
+// Equipment of a level, which the computer turns into soldiers of that level.
+bool IsTrainingEquipment(std::string_view goodsName) {
+  return IsEquipment(goodsName) && LevelOfGoods(goodsName) != 0;
+}
 
 // The chance of recruiting falls as the city gathers generals; more than 30 and it stops.
 bool RecruitsToday(std::size_t generals) {
@@ -134,30 +149,21 @@ void TUtils::RunAIProp(CityModel& city) {
 void TUtils::RunAISoldier(CityModel& city) {
   // Checked once: one call may queue more orders than the limit.
   if (city.soldierBuildList.size() > kMaxQueuedOrders) return;
-  struct Trained {
-    std::string equipment;
-    std::string soldier;
-    int level;
-    std::int64_t count;
-  };
-  std::vector<Trained> trained;
+  bool trained = false;
   for (const auto& [name, goods] : city.warehouse) {
+    if (!IsEquipment(name)) continue;
     const int level = LevelOfGoods(name);
-    if (!IsEquipment(name) || level == 0) continue;
-    const std::string soldier = ReplaceAll(name, "装备", "");
+    if (level == 0) continue;
+    std::string soldier = ReplaceAll(name, "装备", "");
     // A handful of soldiers joins at once; all of the equipment goes into training as well.
-    auto joining = std::make_shared<SoldierModel>(soldier, level);
-    joining->count = XUtils::GetRandomNumInt(1, 10);
-    city.AddSoldier(joining);
-    trained.push_back({name, soldier, level, goods->count});
+    city.AddSoldiers(soldier, level, XUtils::GetRandomNumInt(1, 10));
+    auto order = std::make_shared<SoldierModel>(std::move(soldier), level);
+    order->count = goods->count;
+    order->time = SaturatingMul<std::int64_t>(goods->count, 10);
+    city.soldierBuildList.push_back(std::move(order));
+    trained = true;
   }
-  for (const Trained& item : trained) {
-    auto order = std::make_shared<SoldierModel>(item.soldier, item.level);
-    order->count = item.count;
-    order->time = SaturatingMul<std::int64_t>(item.count, 10);
-    city.soldierBuildList.push_back(order);
-    city.warehouse.Erase(item.equipment);
-  }
+  if (trained) city.warehouse.EraseIf([](const auto& entry) { return IsTrainingEquipment(entry.first); });
 }
 
 void TUtils::RunAiGeneral(CityModel& city) {

@@ -1,7 +1,9 @@
 // A city's own hour: construction, defences, income, and the daily meal. The pass over every owned
 // city, which also runs the computer players, is the step layer's (TUtils::RunCity).
 
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/rates.h"
@@ -18,20 +20,47 @@
 namespace orvan {
 namespace {
 
-void PayIncome(const OrvanGlobal& state, CityModel& city, const BuildModel& plot) {
-  if (plot.name == "金矿") {
-    AddSaturating(city.golds, HourlyYield(city, plot.level, state.difficulty));
-  } else if (plot.name == "农田") {
-    city.AddProp(Common::kFood, HourlyYield(city, plot.level, state.difficulty));
+// The name decides what a plot yields (a plot is what it is called, whatever its code says). Every
+// building name is two characters, so the test is a compare of six bytes of known length, which
+// the compiler does in place instead of calling into the library for every plot every hour.
+bool IsNamed(const BuildModel& plot, std::string_view building) {
+  return plot.name.size() == building.size() &&
+         std::memcmp(plot.name.data(), building.data(), building.size()) == 0;
+}
+
+constexpr std::string_view kGoldMine = "金矿";
+constexpr std::string_view kFarm = "农田";
+
+// What the city's mines and farms yield in one hour, paid once after every plot has run: the
+// warehouse is searched for its food once a city, not once a farm. Yields are never negative, so
+// the held sums pay exactly what paying plot by plot would.
+struct HourlyIncome {
+  std::int64_t gold = 0;
+  std::int64_t food = 0;
+  bool farmed = false;
+
+  void PayInto(CityModel& city) const {
+    AddSaturating(city.golds, gold);
+    if (farmed) city.AddProp(Common::kFood, food);
+  }
+};
+
+void EarnIncome(const OrvanGlobal& state, const CityModel& city, const BuildModel& plot,
+                HourlyIncome& income) {
+  if (IsNamed(plot, kGoldMine)) {
+    AddSaturating(income.gold, HourlyYield(city, plot.level, state.difficulty));
+  } else if (IsNamed(plot, kFarm)) {
+    AddSaturating(income.food, HourlyYield(city, plot.level, state.difficulty));
+    income.farmed = true;
   }
 }
 
-void RunPlot(const OrvanGlobal& state, CityModel& city, BuildModel& plot) {
+void RunPlot(const OrvanGlobal& state, const CityModel& city, BuildModel& plot, HourlyIncome& income) {
   if (plot.isBuild && plot.isUpdate) {
     SubtractSaturating(plot.time, ConstructionStep(city, state.difficulty));
     if (plot.time <= 0) plot.UpdateSuccess();
   } else if (plot.isBuild) {
-    PayIncome(state, city, plot);
+    EarnIncome(state, city, plot, income);
   } else {
     // An empty plot passes here once too and is marked built; being "空" it never yields.
     SubtractSaturating(plot.time, ConstructionStep(city, state.difficulty));
@@ -52,7 +81,9 @@ void TUtils::RunCityBuild(const OrvanGlobal& state, CityModel& city) {
     if (city.time <= 0) city.UpSuccess();
   }
   // The plot a level-up has just added is run in the same hour.
-  for (const BuildPtr& plot : city.buildList) RunPlot(state, city, *plot);
+  HourlyIncome income;
+  for (const BuildPtr& plot : city.buildList) RunPlot(state, city, *plot, income);
+  income.PayInto(city);
 }
 
 void TUtils::RunCityDef(CityModel& city) {

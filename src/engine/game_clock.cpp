@@ -41,6 +41,9 @@ class LoopRegistry {
   }
 
   void Start(const StatePtr& state, GameClock::HourlyStep step) {
+    // The run token is a draw, and draws are made under the game-state lock; taking it before the
+    // registry's own lock keeps one order of the two locks everywhere.
+    GameStateLock gameLock;
     std::lock_guard lock(mutex_);
     ReapEnded();
     state->threadId = OrvanGlobal::kStoppedToken;

@@ -71,7 +71,7 @@ void TUtils::CreateNewGame(OrvanGlobal& state) {
     state.countryMap.TryAdd(id, country);
     CityModel& capital = DrawOwnerlessCity(state);
     capital.CleanCity();
-    capital.name = CapitalName(country->name);
+    capital.Rename(CapitalName(country->name));
     capital.ascription = id;
     TakeColor(capital, *country);
     capital.SetAi();
@@ -94,7 +94,7 @@ void OrvanGlobal::StartNewGame(const std::string& name) {
 
   CityModel& capital = DrawOwnerlessCity(*this);
   capital.CleanCity();
-  capital.name = CapitalName(name);
+  capital.Rename(CapitalName(name));
   capital.ascription = kPlayerCountryId;
   country->cityIds.push_back(capital.id);
   selectId = capital.id;

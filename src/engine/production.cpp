@@ -1,6 +1,8 @@
 // The hourly steps of a city's two production queues: soldier training and the workshop.
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/rates.h"
@@ -16,14 +18,16 @@ namespace {
 
 // Only the oldest order counts down, but every order whose time is up is delivered, so one that a
 // speed-up reward has already brought to 0 further back leaves in the same hour. The queue is walked
-// from the back so removals do not disturb the orders still to be looked at.
-template <class Order, class Deliver>
-void RunQueue(std::vector<std::shared_ptr<Order>>& queue, std::int64_t hours, Deliver deliver) {
+// from the back so removals do not disturb the orders still to be looked at; the walk only reads,
+// and an order is taken out of the queue (not copied) when it is delivered. The step is asked for
+// only when there is an order to count down.
+template <class Order, class Step, class Deliver>
+void RunQueue(std::vector<std::shared_ptr<Order>>& queue, Step hours, Deliver deliver) {
   if (queue.empty()) return;
-  SubtractSaturating(queue.front()->time, hours);
+  SubtractSaturating(queue.front()->time, hours());
   for (std::size_t i = queue.size(); i-- > 0;) {
-    std::shared_ptr<Order> order = queue[i];
-    if (order->time > 0) continue;
+    if (queue[i]->time > 0) continue;
+    std::shared_ptr<Order> order = std::move(queue[i]);
     queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
     deliver(order);
   }
@@ -42,13 +46,15 @@ void DeliverToWarehouse(CityModel& city, const PropPtr& order) {
 
 void TUtils::RunCitySoldier(const OrvanGlobal& state, CityModel& city) {
   // A finished order joins the stack of its name or becomes the stack, exactly as AddSoldier does.
-  RunQueue(city.soldierBuildList, TrainingStep(city, state.difficulty),
-           [&city](const SoldierPtr& order) { city.AddSoldier(order); });
+  RunQueue(
+      city.soldierBuildList, [&] { return TrainingStep(city, state.difficulty); },
+      [&city](const SoldierPtr& order) { city.AddSoldier(order); });
 }
 
 void TUtils::RunBuildProp(const OrvanGlobal& state, CityModel& city) {
-  RunQueue(city.propBuildList, WorkshopStep(city, state.difficulty),
-           [&city](const PropPtr& order) { DeliverToWarehouse(city, order); });
+  RunQueue(
+      city.propBuildList, [&] { return WorkshopStep(city, state.difficulty); },
+      [&city](const PropPtr& order) { DeliverToWarehouse(city, order); });
 }
 
 }  // namespace orvan

@@ -4,7 +4,6 @@
 
 #include "model/city_model.h"
 #include "model/saturating.h"
-#include "model/text_utils.h"
 
 namespace orvan {
 
@@ -41,9 +40,7 @@ inline int WorkshopStep(const CityModel& city, int difficulty) {
 }
 
 // A computer country's capital ("…主城") trains its soldiers 10 hours faster still.
-inline bool IsComputerCapital(const CityModel& city) {
-  return city.IsComputers() && Contains(city.name, "主城");
-}
+inline bool IsComputerCapital(const CityModel& city) { return city.IsComputers() && city.HasCapitalName(); }
 
 // First order of the training queue: player 1; computer 3, 5, 11; computer capital 13, 15, 21.
 inline int TrainingStep(const CityModel& city, int difficulty) {

@@ -8,15 +8,24 @@
 #include "model/prop_model.h"
 #include "model/saturating.h"
 #include "model/soldier_model.h"
+#include "model/text_utils.h"
 
 namespace orvan {
 
 CityModel::CityModel(int cityId, std::string cityName, int owner)
     : id(cityId), name(std::move(cityName)), ascription(owner) {
+  NameChanged();
   defensesList.push_back(std::make_shared<DefenseModel>());
   defensesList.push_back(std::make_shared<DefenseModel>());
   for (int i = 0; i < kStartingPlots; ++i) buildList.push_back(std::make_shared<BuildModel>());
 }
+
+void CityModel::Rename(std::string newName) {
+  name = std::move(newName);
+  NameChanged();
+}
+
+void CityModel::NameChanged() { capitalName_ = Contains(name, "主城"); }
 
 void CityModel::CleanCity() {
   soldierMap.clear();
@@ -50,6 +59,16 @@ void CityModel::AddSoldier(const SoldierPtr& soldier) {
   } else {
     soldierMap.Set(soldier->name, soldier);
   }
+}
+
+void CityModel::AddSoldiers(const std::string& stackName, int stackLevel, std::int64_t count) {
+  if (SoldierPtr* stack = soldierMap.Find(stackName)) {
+    AddSaturating((*stack)->count, count);
+    return;
+  }
+  auto soldier = std::make_shared<SoldierModel>(stackName, stackLevel);
+  soldier->count = count;
+  soldierMap.Set(stackName, soldier);
 }
 
 void CityModel::AddProp(const std::string& propName, std::int64_t count) {

@@ -42,6 +42,14 @@ struct CityModel {
   bool IsComputers() const { return IsOwned() && !IsPlayers(); }
 
   void SetColor(float r, float g, float b, float a) { color2 = {r, g, b, a}; }
+
+  // A capital is known by "主城" in its name. Whether the name says so is worked out when the name
+  // is given (a new world, a city changing hands, a rename, a load), not saved and not searched
+  // for every hour.
+  void Rename(std::string newName);
+  // For code that writes `name` itself (the save reader): works the mark out again.
+  void NameChanged();
+  bool HasCapitalName() const { return capitalName_; }
   // Sends the garrison and the generals away; nothing else.
   void CleanCity();
   // The food is the warehouse item "粮食"; `foods` itself stays 0.
@@ -56,12 +64,17 @@ struct CityModel {
 
   // Soldiers and goods entering and leaving the city.
   void AddSoldier(const SoldierPtr& soldier);
+  // `count` soldiers join the stack of that name, or become a new stack of that level.
+  void AddSoldiers(const std::string& stackName, int stackLevel, std::int64_t count);
   void AddProp(const std::string& propName, std::int64_t count);
   bool ReduceProp(const std::string& propName, std::int64_t count);
 
   // The computer's build plan and its free city upgrade.
   void SetAi();
   void UpForAi();
+
+ private:
+  bool capitalName_ = false;
 };
 
 }  // namespace orvan

@@ -1,5 +1,10 @@
 #include "model/common.h"
 
+#include <array>
+#include <cstddef>
+
+#include "model/soldier_model.h"
+
 #ifndef ORVAN_SERVER_URL
 #define ORVAN_SERVER_URL ""
 #endif
@@ -83,18 +88,29 @@ const std::map<std::string, int>& Common::levelMap2() {
   return map;
 }
 
+namespace {
+
+std::map<int, int> ByKind(const std::array<int, 3>& baseValues) {
+  std::map<int, int> map;
+  for (std::size_t kind = 0; kind < baseValues.size(); ++kind)
+    map.emplace(static_cast<int>(kind), baseValues[kind]);
+  return map;
+}
+
+}  // namespace
+
 const std::map<int, int>& Common::soldierHpMap() {
-  static const std::map<int, int> map = {{0, 40}, {1, 40}, {2, 35}};
+  static const std::map<int, int> map = ByKind(SoldierModel::kBaseHp);
   return map;
 }
 
 const std::map<int, int>& Common::soldierAttrMap() {
-  static const std::map<int, int> map = {{0, 45}, {1, 55}, {2, 50}};
+  static const std::map<int, int> map = ByKind(SoldierModel::kBaseAttack);
   return map;
 }
 
 const std::map<int, int>& Common::soldierDefMap() {
-  static const std::map<int, int> map = {{0, 50}, {1, 40}, {2, 45}};
+  static const std::map<int, int> map = ByKind(SoldierModel::kBaseDefence);
   return map;
 }
 

@@ -4,7 +4,8 @@
 
 namespace orvan {
 
-// The one source of randomness of the whole game, shared by the clock thread and the UI thread.
+// The one source of randomness of the whole game, shared by the clock thread and the UI thread
+// under the game-state lock (a draw outside it takes the lock for the draw).
 // The generator is the standard's mt19937_64, whose raw output is fixed by the standard; the mapping
 // to ranges is our own, so a seed means the same game with any standard library.
 class GameRandom {

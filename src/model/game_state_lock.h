@@ -9,11 +9,14 @@ namespace orvan {
 // draws holds it for the whole handler. Recursive, so a handler may call rule code that locks too.
 class GameStateLock {
  public:
-  GameStateLock() : guard_(Mutex()) {}
+  GameStateLock();
+  ~GameStateLock();
   GameStateLock(const GameStateLock&) = delete;
   GameStateLock& operator=(const GameStateLock&) = delete;
 
   static std::recursive_mutex& Mutex();
+  // Whether the calling thread holds the lock (through any number of nested guards).
+  static bool HeldByThisThread();
 
  private:
   std::lock_guard<std::recursive_mutex> guard_;

@@ -64,6 +64,12 @@ class OrderedMap {
     return true;
   }
 
+  // Removes every entry `remove` holds true for, keeping the order of the rest.
+  template <class Predicate>
+  void EraseIf(Predicate remove) {
+    std::erase_if(entries_, remove);
+  }
+
   friend bool operator==(const OrderedMap&, const OrderedMap&) = default;
 
  private:

@@ -1,6 +1,5 @@
 #include "model/soldier_model.h"
 
-#include <map>
 #include <utility>
 
 #include "model/common.h"
@@ -20,24 +19,11 @@ int SoldierModel::TypeOfName(const std::string& soldierName) {
 }  // namespace orvan
 
 namespace orvan {
-namespace {
-
-int Strength(int level, const std::map<int, int>& baseValues, int type) {
-  auto base = baseValues.find(type);
-  if (base == baseValues.end()) return 0;
-  return static_cast<int>(level * 0.5 * base->second);
-}
-
-}  // namespace
 
 void SoldierModel::ReduceNum(std::int64_t dieNum) {
   if (count < dieNum) dieNum = count;
   if (count <= 0) return;
   count -= dieNum;
 }
-
-int SoldierModel::GetHp() const { return Strength(level, Common::soldierHpMap(), type); }
-int SoldierModel::GetAttr() const { return Strength(level, Common::soldierAttrMap(), type); }
-int SoldierModel::GetDef() const { return Strength(level, Common::soldierDefMap(), type); }
 
 }  // namespace orvan

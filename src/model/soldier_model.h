@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -21,10 +23,23 @@ struct SoldierModel {
 
   // Removes fallen soldiers; a stack never goes below 0.
   void ReduceNum(std::int64_t dieNum);
-  // Per-soldier strengths: level x 0.5 x the kind's base value, cut to a whole number.
-  int GetHp() const;
-  int GetAttr() const;
-  int GetDef() const;
+  // Per-soldier strengths: level x 0.5 x the kind's base value, cut to a whole number; a kind
+  // outside the three has none. Every strike of a battle asks for them.
+  int GetHp() const { return Strength(kBaseHp); }
+  int GetAttr() const { return Strength(kBaseAttack); }
+  int GetDef() const { return Strength(kBaseDefence); }
+
+  // The base values by kind (步兵, 弓兵, 骑兵), as Common's soldierHpMap, soldierAttrMap and
+  // soldierDefMap list them.
+  static constexpr std::array<int, 3> kBaseHp = {40, 40, 35};
+  static constexpr std::array<int, 3> kBaseAttack = {45, 55, 50};
+  static constexpr std::array<int, 3> kBaseDefence = {50, 40, 45};
+
+ private:
+  int Strength(const std::array<int, 3>& baseValues) const {
+    if (type < 0 || type >= static_cast<int>(baseValues.size())) return 0;
+    return static_cast<int>(level * 0.5 * baseValues[static_cast<std::size_t>(type)]);
+  }
 };
 
 }  // namespace orvan

@@ -205,6 +205,9 @@ class SkipFrame : public Frame {
 template <class Record>
 void CheckRecord(Record&) {}
 
+// What a city knows from its name is not saved; it is worked out from the name read.
+void CheckRecord(CityModel& city) { city.NameChanged(); }
+
 // An expedition's cities index the map. A target of 100 or more is the game's own habit (it is
 // treated as 99 on arrival) and is read as 99; anything below 0, or an origin off the map, cannot
 // come from the game.

@@ -135,7 +135,7 @@ void Capture(OrvanGlobal& state, AttrModel& attr, CityModel& city) {
   city.soldierMap = attr.soldierList;
   if (attr.cost >= 1) AddSaturating(city.golds, attr.cost);
   city.ascription = attr.countryId;
-  if (!city.IsPlayers()) city.name = GeneralUtils::GetName();
+  if (!city.IsPlayers()) city.Rename(GeneralUtils::GetName());
   for (const GeneralPtr& general : city.generalList) general->Up();
   TakeOwnersColor(state, city);
   state.AddMessage(CountryName(state, attr.countryId) + "成功的拿下了" + city.name);

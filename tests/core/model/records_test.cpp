@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace orvan {
 namespace {
@@ -131,6 +133,34 @@ TEST(GameDateCalendar, IsoTextReadsBackOnlyRealDates) {
         "0700-01-01 00:00:00", "+700-01-01T00:00:0", "", "0000-01-01T00:00:00"}) {
     EXPECT_FALSE(GameDate::FromIsoText(bad).has_value()) << bad;
   }
+}
+
+TEST(CityModelCapitalMark, FollowsEveryNameTheCityIsGiven) {
+  struct Case {
+    const char* name;
+    bool capital;
+  };
+  for (const Case& c : {Case{"秦主城", true}, Case{"主城", true}, Case{"秦城", false}, Case{"主", false},
+                        Case{"城主", false}, Case{"", false}}) {
+    EXPECT_EQ(CityModel(0, c.name, 123456).HasCapitalName(), c.capital) << c.name;
+    CityModel renamed(0, "边城", 123456);
+    renamed.Rename(c.name);
+    EXPECT_EQ(renamed.HasCapitalName(), c.capital) << c.name;
+  }
+  CityModel city(0, "秦主城", 123456);
+  city.Rename("芸璐");
+  EXPECT_FALSE(city.HasCapitalName());
+}
+
+TEST(OrderedMapEraseIf, KeepsTheOrderOfWhatStays) {
+  OrderedMap<std::string, int> map;
+  for (const char* key : {"a", "b", "c", "d", "e"}) map.Set(key, static_cast<int>(map.size()));
+  map.EraseIf([](const auto& entry) { return entry.second % 2 == 1; });
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : map) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"a", "c", "e"}));
+  map.Set("b", 9);
+  EXPECT_EQ(map.size(), 4U);
 }
 
 }  // namespace

@@ -42,6 +42,28 @@ TEST(SaveCodec, NewGameRoundTripIsByteIdentical) {
   EXPECT_EQ(loaded->City(loaded->selectId).golds, 1000);
 }
 
+// The capital mark is not saved: a loaded world knows its capitals from their names, so the
+// computer's capitals go on training faster after a load and a city renamed before the save does not.
+TEST(SaveCodec, LoadedCitiesKnowTheirCapitalsFromTheirNames) {
+  const StatePtr state = save_test::NewGame();
+  CityModel* renamed = nullptr;
+  for (const CityPtr& city : state->cityList) {
+    if (city->IsComputers() && city->HasCapitalName()) renamed = city.get();
+  }
+  ASSERT_NE(renamed, nullptr);
+  renamed->Rename("芸璐");
+  const StatePtr loaded = Load(SaveCodec::ToSaveText(*state));
+  ASSERT_NE(loaded, nullptr);
+  int capitals = 0;
+  for (const CityPtr& city : loaded->cityList) {
+    EXPECT_EQ(city->HasCapitalName(), city->name.find("主城") != std::string::npos) << city->name;
+    if (city->HasCapitalName()) ++capitals;
+  }
+  // Seven computer capitals and the player's.
+  EXPECT_EQ(capitals, 8);
+  EXPECT_FALSE(loaded->City(renamed->id).HasCapitalName());
+}
+
 TEST(SaveCodec, SaveTextIsBase64OfOneLineJsonUnderKey) {
   const StatePtr state = save_test::EveryFieldSet();
   const std::string text = SaveCodec::ToSaveText(*state);

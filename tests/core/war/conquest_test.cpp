@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/rates.h"
 #include "model/text_utils.h"
 #include "war_world.h"
 
@@ -126,6 +127,23 @@ TEST_F(Conquest, PlayerKeepsTheNameOfWhatItTakes) {
   EXPECT_EQ(state->City(44).name, "空城");
   EXPECT_EQ(state->City(44).color2, Common::COUNTRYSCOLOR()[8]);
   EXPECT_EQ(state->messageList[0], Logged("大汉国成功的拿下了空城"));
+}
+
+// A capital keeps its faster training only while it keeps its name: a computer country renames
+// what it takes, the player does not, and the player's cities train at the ordinary speed.
+TEST_F(Conquest, ATakenCapitalTrainsAsItsNewNameAndOwnerSay) {
+  Own(44, kWu, "吴主城");
+  Own(45, kWu, "吴二城");
+  Own(54, kWu, "吴三城").Rename("吴主城");
+  Send(kWei, 43, 44, {Stack("一级步兵", 1, 5)});
+  Send(kPlayerCountryId, 53, 54, {Stack("一级步兵", 1, 5)});
+  ArriveAll();
+  ASSERT_EQ(state->City(44).ascription, kWei);
+  EXPECT_FALSE(state->City(44).HasCapitalName());
+  EXPECT_FALSE(IsComputerCapital(state->City(44)));
+  ASSERT_EQ(state->City(54).ascription, kPlayerCountryId);
+  EXPECT_EQ(state->City(54).name, "吴主城");
+  EXPECT_FALSE(IsComputerCapital(state->City(54)));
 }
 
 TEST_F(Conquest, LastCityOfAComputerCountryIsAnnouncedBeforeTheCapture) {

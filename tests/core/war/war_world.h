@@ -66,7 +66,7 @@ class WarWorld : public ::testing::Test {
   CityModel& Own(int cityId, int countryId, const std::string& name) {
     CityModel& city = state->City(cityId);
     city.ascription = countryId;
-    city.name = name;
+    city.Rename(name);
     if (const CountryPtr country = state->FindCountry(countryId)) city.color2 = country->color2;
     return city;
   }
