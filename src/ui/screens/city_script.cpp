@@ -9,6 +9,7 @@
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "ui/kit/rows.h"
+#include "ui/screens/outcome_toast.h"
 #include "ui/screens/scenes_utils.h"
 
 namespace orvan::ui {
@@ -60,7 +61,7 @@ void CityScript::ShowMenu(const CityPtr& city, const Node& row) {
           if (self) self->AskNewName(city, row);
         } else if (entry == entries[1]) {
           const actions::Outcome outcome = actions::SwitchCity(*OrvanGlobal::GetInstance(), city->id);
-          if (!outcome.text.empty()) Alert::ShowToast(outcome.text);
+          ToastOutcome(outcome);
         } else if (entry == entries[2]) {
           ScenesUtils::ShowTransport(city->id);
         }
@@ -71,7 +72,7 @@ void CityScript::AskNewName(const CityPtr& city, const Node& row) {
   Alert::ShowInputDialog(
       actions::kRenamePrompt, actions::kRenamePlaceholder, "", [city, row](const std::string& name) {
         const actions::Outcome outcome = actions::RenameCity(*OrvanGlobal::GetInstance(), city->id, name);
-        if (!outcome.text.empty()) Alert::ShowToast(outcome.text);
+        ToastOutcome(outcome);
         if (!outcome.done) return;
         GameStateLock lock;
         row.SetText("name", city->name);

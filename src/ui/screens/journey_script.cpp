@@ -14,14 +14,11 @@
 #include "ui/kit/rows.h"
 #include "ui/kit/stage.h"
 #include "ui/screens/country_markup.h"
+#include "ui/screens/outcome_toast.h"
 #include "ui/screens/scenes_utils.h"
 
 namespace orvan::ui {
 namespace {
-
-void ShowOutcome(const actions::Outcome& outcome) {
-  if (!outcome.text.empty()) Alert::ShowToast(outcome.text);
-}
 
 // A text element that shows the lists' markup (a neighbour's owner in colour and bold).
 void SetStyledText(const Node& element, const std::string& markup) {
@@ -41,7 +38,7 @@ JourneyScript* OpenJourney() {
     originId = state->selectId;
   }
   if (actions::Outcome origin = actions::ExpeditionDraft::CheckOrigin(*state, originId); !origin.done) {
-    ShowOutcome(origin);
+    ToastOutcome(origin);
     return nullptr;
   }
   return ScenesUtils::ShowScreen<JourneyScript>(JourneyScript::kTemplate);
@@ -65,7 +62,7 @@ void JourneyScript::Opened() {
   Find("selectCity").OnClick([this] {
     SelectLocation([self = QPointer<JourneyScript>(this)](int cityId, const std::string& label) {
       if (!self) return;
-      ShowOutcome(self->draft_->ChooseTarget(cityId, label));
+      ToastOutcome(self->draft_->ChooseTarget(cityId, label));
       self->ShowTarget();
     });
   });
@@ -84,7 +81,7 @@ void JourneyScript::Opened() {
 }
 
 void JourneyScript::Back() {
-  ShowOutcome(draft_->Back());
+  ToastOutcome(draft_->Back());
   Close();
 }
 
@@ -95,7 +92,7 @@ void JourneyScript::ChangeCity(const CityPtr& city) {
     GameStateLock lock;
     cityId = city->id;
   }
-  ShowOutcome(draft_->ChooseTarget(cityId));
+  ToastOutcome(draft_->ChooseTarget(cityId));
   ShowTarget();
 }
 
@@ -118,7 +115,7 @@ void JourneyScript::ShowSoldierList() {
                   Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kRemoveSoldiersQuestion,
                                           [self, name] {
                                             if (!self) return;
-                                            ShowOutcome(self->draft_->RemoveSoldiers(name));
+                                            ToastOutcome(self->draft_->RemoveSoldiers(name));
                                             self->ShowSoldierList();
                                           });
                 });
@@ -134,7 +131,7 @@ void JourneyScript::ShowPropList() {
                 row.Find("more").OnClick([self = QPointer<JourneyScript>(this), name = pick.name] {
                   Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kRemoveGoodsQuestion, [self, name] {
                     if (!self) return;
-                    ShowOutcome(self->draft_->RemoveGoods(name));
+                    ToastOutcome(self->draft_->RemoveGoods(name));
                     self->ShowPropList();
                   });
                 });
@@ -158,7 +155,7 @@ void JourneyScript::ShowGeneralList() {
                                           question = std::move(question)] {
                   Alert::ShowDoubleDialog(Alert::kDefaultTitle, question, [self, picked] {
                     if (!self) return;
-                    ShowOutcome(self->draft_->RemoveGeneral(picked));
+                    ToastOutcome(self->draft_->RemoveGeneral(picked));
                     self->ShowGeneralList();
                   });
                 });
@@ -178,7 +175,7 @@ void JourneyScript::AddSoldier() {
         }
         Alert::ShowSliderDiaog(count, actions::kSoldierAmountTitle, [self, name](std::int64_t amount) {
           if (!self) return;
-          ShowOutcome(self->draft_->AddSoldiers(name, amount));
+          ToastOutcome(self->draft_->AddSoldiers(name, amount));
           self->ShowSoldierList();
         });
       });
@@ -188,7 +185,7 @@ void JourneyScript::AddAllSoldier() {
   Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kAddAllQuestion,
                           [self = QPointer<JourneyScript>(this)] {
                             if (!self) return;
-                            ShowOutcome(self->draft_->AddAllSoldiers());
+                            ToastOutcome(self->draft_->AddAllSoldiers());
                             self->ShowSoldierList();
                           });
 }
@@ -206,7 +203,7 @@ void JourneyScript::AddProp() {
                                     Alert::ShowSliderDiaog(
                                         count, actions::kGoodsAmountTitle, [self, name](std::int64_t amount) {
                                           if (!self) return;
-                                          ShowOutcome(self->draft_->AddGoods(name, amount));
+                                          ToastOutcome(self->draft_->AddGoods(name, amount));
                                           self->ShowPropList();
                                         });
                                   });
@@ -216,7 +213,7 @@ void JourneyScript::AddGeneral() {
   Alert::ShowSelectGeneralListDialog(draft_->GeneralsToPick(), actions::kPickTitle,
                                      [self = QPointer<JourneyScript>(this)](const GeneralPtr& general) {
                                        if (!self) return;
-                                       ShowOutcome(self->draft_->AddGeneral(general));
+                                       ToastOutcome(self->draft_->AddGeneral(general));
                                        self->ShowGeneralList();
                                      });
 }
@@ -225,7 +222,7 @@ void JourneyScript::AddAllGeneral() {
   Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kAddAllQuestion,
                           [self = QPointer<JourneyScript>(this)] {
                             if (!self) return;
-                            ShowOutcome(self->draft_->AddAllGenerals());
+                            ToastOutcome(self->draft_->AddAllGenerals());
                             self->ShowGeneralList();
                           });
 }
@@ -234,7 +231,7 @@ void JourneyScript::AddCost() {
   Alert::ShowNumberInputDialog(actions::kGoldPrompt, "",
                                [self = QPointer<JourneyScript>(this)](const std::string& text) {
                                  if (!self) return;
-                                 ShowOutcome(self->draft_->EnterGold(text));
+                                 ToastOutcome(self->draft_->EnterGold(text));
                                  self->ShowGold();
                                });
 }
@@ -242,13 +239,13 @@ void JourneyScript::AddCost() {
 void JourneyScript::Go() {
   const actions::GoCheck check = draft_->CheckGo();
   if (!check.outcome.done) {
-    ShowOutcome(check.outcome);
+    ToastOutcome(check.outcome);
     return;
   }
   Alert::ShowDoubleDialog(Alert::kDefaultTitle, check.quote.question, [self = QPointer<JourneyScript>(this)] {
     if (!self) return;
     const actions::Outcome sent = self->draft_->Go();
-    ShowOutcome(sent);
+    ToastOutcome(sent);
     if (!sent.done) return;
     self->ShowGold();
     self->ShowSoldierList();

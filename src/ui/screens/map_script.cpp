@@ -11,6 +11,7 @@
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "ui/kit/rows.h"
+#include "ui/screens/outcome_toast.h"
 #include "ui/screens/scenes_utils.h"
 
 namespace orvan::ui {
@@ -51,15 +52,11 @@ std::vector<TileLine> TileLines() {
   return lines;
 }
 
-void Toast(const actions::Outcome& outcome) {
-  if (!outcome.text.empty()) Alert::ShowToast(outcome.text);
-}
-
 // The recall, once confirmed: the row then names where the expedition now marches.
 void ConfirmRecall(const StatePtr& state, const AttrPtr& attr, const Node& row) {
   Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kRecallQuestion, [state, attr, row] {
     const actions::Outcome outcome = actions::Recall(*state, attr);
-    Toast(outcome);
+    ToastOutcome(outcome);
     if (outcome.done) row.SetText("end_name", actions::DescribeExpedition(*state, attr).endName);
   });
 }
@@ -118,7 +115,7 @@ void MapScript::ShowMenu(int cityId) {
           break;
         }
         case actions::MapChoice::kSwitch:
-          Toast(actions::SwitchCity(*state, cityId));
+          ToastOutcome(actions::SwitchCity(*state, cityId));
           break;
         case actions::MapChoice::kTransport:
           ScenesUtils::ShowTransport(cityId);

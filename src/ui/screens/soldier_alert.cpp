@@ -7,6 +7,7 @@
 #include "model/orvan_global.h"
 #include "ui/dialogs/count_alert.h"
 #include "ui/kit/rows.h"
+#include "ui/screens/outcome_toast.h"
 
 namespace orvan::ui {
 
@@ -28,7 +29,7 @@ Node SoldierAlert::ShowSoldierDiaog(const CityPtr& city, const std::string& titl
   const std::int64_t maximum = actions::TrainingMaximum(*city, soldierName);
   auto place = [city, soldierName, callback = std::move(callback)](std::int64_t count) {
     const actions::Outcome outcome = actions::Train(*OrvanGlobal::GetInstance(), *city, soldierName, count);
-    if (!outcome.text.empty()) ShowToast(outcome.text);
+    ToastOutcome(outcome);
     if (outcome.done && callback) callback();
     return outcome.done;
   };

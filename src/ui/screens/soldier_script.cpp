@@ -13,6 +13,7 @@
 #include "model/soldier_model.h"
 #include "ui/dialogs/alert.h"
 #include "ui/kit/rows.h"
+#include "ui/screens/outcome_toast.h"
 #include "ui/screens/scenes_utils.h"
 #include "ui/screens/soldier_alert.h"
 
@@ -21,10 +22,6 @@ namespace orvan::ui {
 namespace {
 
 OrvanGlobal& State() { return *OrvanGlobal::GetInstance(); }
-
-void ShowText(const actions::Outcome& outcome) {
-  if (!outcome.text.empty()) Alert::ShowToast(outcome.text);
-}
 
 struct OrderRow {
   SoldierPtr order;
@@ -67,7 +64,7 @@ void SoldierScript::TrainingDialogClosed(const CityPtr& city) {
   if (room.done) {
     ShowBuildList(city);
   } else {
-    ShowText(room);
+    ToastOutcome(room);
   }
 }
 
@@ -90,7 +87,7 @@ void SoldierScript::AskToDismiss(const CityPtr& city, const std::string& stackNa
   QPointer<SoldierScript> self(this);
   Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::DismissQuote(stackName).question,
                           [self, city, stackName] {
-                            ShowText(actions::Dismiss(State(), *city, stackName));
+                            ToastOutcome(actions::Dismiss(State(), *city, stackName));
                             if (self) self->ShowList(city);
                           });
 }
@@ -126,13 +123,13 @@ void SoldierScript::OpenOrderMenu(const CityPtr& city, const SoldierPtr& order, 
               break;
             case actions::OrderChoice::kCancel: {
               const actions::Outcome outcome = actions::CancelTraining(State(), *city, *order);
-              ShowText(outcome);
+              ToastOutcome(outcome);
               if (outcome.done) row.Destroy();
               break;
             }
             default: {
               const actions::Outcome outcome = actions::SpeedUpTraining(State(), *city, *order, choice);
-              ShowText(outcome);
+              ToastOutcome(outcome);
               if (outcome.done) row.SetText("time", actions::TrainingTimeText(*order));
               break;
             }

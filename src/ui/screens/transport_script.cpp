@@ -9,14 +9,11 @@
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "ui/kit/rows.h"
+#include "ui/screens/outcome_toast.h"
 #include "ui/screens/scenes_utils.h"
 
 namespace orvan::ui {
 namespace {
-
-void ShowOutcome(const actions::Outcome& outcome) {
-  if (!outcome.text.empty()) Alert::ShowToast(outcome.text);
-}
 
 std::string CityName(int cityId) {
   GameStateLock lock;
@@ -30,7 +27,7 @@ std::string CityName(int cityId) {
 void ScenesUtils::ShowTransport(int cityId) {
   if (actions::Outcome target = actions::TransportPlan::CheckTarget(*OrvanGlobal::GetInstance(), cityId);
       !target.done) {
-    ShowOutcome(target);
+    ToastOutcome(target);
     return;
   }
   if (auto* screen = ShowScreen<TransportScript>(TransportScript::kTemplate)) screen->ShowList(cityId);
@@ -63,7 +60,7 @@ void TransportScript::ShowList(int cityId) {
 }
 
 void TransportScript::Back() {
-  if (plan_) ShowOutcome(plan_->Back());
+  if (plan_) ToastOutcome(plan_->Back());
   Close();
 }
 
@@ -112,7 +109,7 @@ void TransportScript::RunMenuEntry(int sourceId, const std::string& entry) {
     case 1:
       return OpenSlider(sourceId, true);
     default:
-      ShowOutcome(((*plan_).*kChanges[index - 2])(sourceId));
+      ToastOutcome(((*plan_).*kChanges[index - 2])(sourceId));
       ShowRow(sourceId);
   }
 }
@@ -123,7 +120,7 @@ void TransportScript::OpenSlider(int sourceId, bool gold) {
       maximum, gold ? actions::kGoldSliderTitle : actions::kFoodSliderTitle,
       [self = QPointer<TransportScript>(this), sourceId, gold](std::int64_t amount) {
         if (!self || !self->plan_) return;
-        ShowOutcome(gold ? self->plan_->AddGold(sourceId, amount) : self->plan_->AddFood(sourceId, amount));
+        ToastOutcome(gold ? self->plan_->AddGold(sourceId, amount) : self->plan_->AddFood(sourceId, amount));
         self->ShowRow(sourceId);
       });
 }
@@ -132,7 +129,7 @@ void TransportScript::ConfirmThenRedraw(const char* question,
                                         actions::Outcome (actions::TransportPlan::*change)()) {
   Alert::ShowDoubleDialog(Alert::kDefaultTitle, question, [self = QPointer<TransportScript>(this), change] {
     if (!self || !self->plan_) return;
-    ShowOutcome(((*self->plan_).*change)());
+    ToastOutcome(((*self->plan_).*change)());
     self->DrawRows();
   });
 }
@@ -141,7 +138,7 @@ void TransportScript::Submit() {
   Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kSubmitQuestion,
                           [self = QPointer<TransportScript>(this)] {
                             if (!self || !self->plan_) return;
-                            ShowOutcome(self->plan_->Submit());
+                            ToastOutcome(self->plan_->Submit());
                             self->Close();
                           });
 }

@@ -13,16 +13,13 @@
 #include "model/prop_model.h"
 #include "ui/dialogs/count_alert.h"
 #include "ui/kit/rows.h"
+#include "ui/screens/outcome_toast.h"
 
 namespace orvan::ui {
 
 namespace {
 
 OrvanGlobal& State() { return *OrvanGlobal::GetInstance(); }
-
-void ShowText(const actions::Outcome& outcome) {
-  if (!outcome.text.empty()) Alert::ShowToast(outcome.text);
-}
 
 struct OrderRow {
   PropPtr order;
@@ -88,13 +85,13 @@ void WarehouseAlert::OpenOrderMenu(const Node& dialog, const CityPtr& city, cons
                   break;
                 case actions::OrderChoice::kCancel: {
                   const actions::Outcome outcome = actions::CancelProduction(State(), *city, *order);
-                  ShowText(outcome);
+                  ToastOutcome(outcome);
                   if (outcome.done) row.Destroy();
                   break;
                 }
                 default: {
                   const actions::Outcome outcome = actions::SpeedUpProduction(State(), *city, *order, choice);
-                  ShowText(outcome);
+                  ToastOutcome(outcome);
                   if (outcome.done) Dismiss(dialog);
                   break;
                 }
@@ -114,7 +111,7 @@ Node WarehouseAlert::ShowSoldierDiaog(const CityPtr& city, const std::string& ti
   const std::int64_t maximum = actions::ProductionMaximum(*city);
   auto place = [city, propName, callback = std::move(callback)](std::int64_t count) {
     const actions::Outcome outcome = actions::Produce(State(), *city, propName, count);
-    ShowText(outcome);
+    ToastOutcome(outcome);
     if (outcome.done && callback) callback();
     return outcome.done;
   };
@@ -133,7 +130,7 @@ void WarehouseQueueAlert::Open() {
   Find("Box/build").OnClick([dialog, listBox, city = city_] {
     WarehouseAlert::ShowWarehouseCreateListDialog(city, [dialog, listBox, city] {
       if (const actions::Outcome room = actions::CheckProductionQueueRoom(*city); !room.done) {
-        ShowText(room);
+        ToastOutcome(room);
         return;
       }
       WarehouseAlert::ShowList(dialog, listBox, city);
@@ -153,7 +150,7 @@ void WarehouseProductsAlert::Open() {
                 row.SetText("need", product.need);
                 row.Find("build").OnClick([city, name = product.name] {
                   if (const actions::Outcome room = actions::CheckProductionQueueRoom(*city); !room.done) {
-                    ShowText(room);
+                    ToastOutcome(room);
                     return;
                   }
                   WarehouseAlert::ShowSoldierDiaog(city, actions::kProductionCountTitle,

@@ -7,6 +7,7 @@
 #include "model/orvan_global.h"
 #include "ui/dialogs/alert.h"
 #include "ui/kit/rows.h"
+#include "ui/screens/outcome_toast.h"
 #include "ui/screens/scenes_utils.h"
 #include "ui/screens/warehouse_alert.h"
 
@@ -49,7 +50,7 @@ void WarehouseScript::OpenGoodsMenu(const CityPtr& city, const std::string& good
                                 [city, goodsName, row] {
                                   const actions::Outcome outcome =
                                       actions::Discard(*OrvanGlobal::GetInstance(), *city, goodsName);
-                                  if (!outcome.text.empty()) Alert::ShowToast(outcome.text);
+                                  ToastOutcome(outcome);
                                   if (outcome.done) row.Destroy();
                                 });
       });
