@@ -49,15 +49,7 @@ struct ReportBench {
     Get();
     Stage& shown = Stage::Current();
     orvan::ui::UiDriver driver(shown);
-    for (auto _ : state) {
-      open();
-      driver.Settle();
-      benchmark::DoNotOptimize(shown.Grab());
-      state.PauseTiming();
-      for (const orvan::ui::Node& instance : shown.Instances()) instance.Destroy();
-      driver.Settle();
-      state.ResumeTiming();
-    }
+    orvan::bench::TimeOpenings(state, shown, driver, open);
   }
 };
 

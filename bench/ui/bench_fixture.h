@@ -1,8 +1,13 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "ui/kit/stage.h"
+#include "ui/testing/ui_driver.h"
 
 namespace orvan::bench {
 
@@ -31,6 +36,21 @@ inline void EndFixtures() {
     const std::function<void()> end = std::move(enders.back());
     enders.pop_back();
     end();
+  }
+}
+
+// Times what `open` builds, up to its first drawn frame. Whatever opened is closed again outside the
+// timing, so every iteration opens over the same screen.
+template <typename Open>
+void TimeOpenings(benchmark::State& state, ui::Stage& stage, ui::UiDriver& driver, Open open) {
+  for (auto _ : state) {
+    open();
+    driver.Settle();
+    benchmark::DoNotOptimize(stage.Grab());
+    state.PauseTiming();
+    for (const ui::Node& instance : stage.Instances()) instance.Destroy();
+    driver.Settle();
+    state.ResumeTiming();
   }
 }
 

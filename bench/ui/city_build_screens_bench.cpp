@@ -98,15 +98,7 @@ struct CityScreensBench {
     Stage& shown = Stage::Current();
     orvan::ui::UiDriver driver(shown);
     driver.Settle();
-    for (auto _ : state) {
-      open();
-      driver.Settle();
-      benchmark::DoNotOptimize(shown.Grab());
-      state.PauseTiming();
-      for (const orvan::ui::Node& instance : shown.Instances()) instance.Destroy();
-      driver.Settle();
-      state.ResumeTiming();
-    }
+    orvan::bench::TimeOpenings(state, shown, driver, open);
   }
 };
 

@@ -99,28 +99,11 @@ struct ScreenBench {
     FillCity(*city);
     driver.Settle();
   }
-  // Made on first use, and gone again before the application ends (End()), while Qt is still up.
-  static std::unique_ptr<ScreenBench>& Instance() {
-    static std::unique_ptr<ScreenBench> bench;
-    return bench;
-  }
-  static ScreenBench& Get() {
-    if (!Instance()) Instance() = std::make_unique<ScreenBench>();
-    return *Instance();
-  }
-  static void End() { Instance().reset(); }
+  static ScreenBench& Get() { return orvan::bench::FixtureOnce<ScreenBench>(); }
   // Builds with `open`, draws a frame, then closes whatever opened.
   template <typename Open>
   void Run(benchmark::State& state, Open open) {
-    for (auto _ : state) {
-      open();
-      driver.Settle();
-      benchmark::DoNotOptimize(stage.Grab());
-      state.PauseTiming();
-      for (const orvan::ui::Node& instance : stage.Instances()) instance.Destroy();
-      driver.Settle();
-      state.ResumeTiming();
-    }
+    orvan::bench::TimeOpenings(state, stage, driver, open);
   }
 };
 
@@ -166,7 +149,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(arguments.Count(), arguments.Values());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  ScreenBench::End();
+  orvan::bench::EndFixtures();
   orvan::OrvanGlobal::DropInstance();
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_fixture.h"
 #include "model/city_model.h"
 #include "model/common.h"
 #include "model/game_state_lock.h"
@@ -77,27 +78,11 @@ struct ScreenBench {
     }
     driver.Settle();
   }
-  // Made on first use and dropped by main while the application still exists.
-  static std::unique_ptr<ScreenBench>& Instance() {
-    static std::unique_ptr<ScreenBench> bench;
-    return bench;
-  }
-  static ScreenBench& Get() {
-    if (!Instance()) Instance() = std::make_unique<ScreenBench>();
-    return *Instance();
-  }
+  static ScreenBench& Get() { return orvan::bench::FixtureOnce<ScreenBench>(); }
   // Builds with `open`, draws a frame, then closes whatever opened.
   template <typename Open>
   void Run(benchmark::State& state, Open open) {
-    for (auto _ : state) {
-      open();
-      driver.Settle();
-      benchmark::DoNotOptimize(stage.Grab());
-      state.PauseTiming();
-      for (const orvan::ui::Node& instance : stage.Instances()) instance.Destroy();
-      driver.Settle();
-      state.ResumeTiming();
-    }
+    orvan::bench::TimeOpenings(state, stage, driver, open);
   }
 };
 
@@ -131,7 +116,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  ScreenBench::Instance().reset();
+  orvan::bench::EndFixtures();
   orvan::OrvanGlobal::DropInstance();
   return 0;
 }

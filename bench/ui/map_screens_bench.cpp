@@ -63,27 +63,11 @@ struct ScreensBench {
     attr->soldierList.Set(stack->name, stack);
     return attr;
   }
-  // Made at the first benchmark, gone before the application (main resets it).
-  static std::unique_ptr<ScreensBench>& Instance() {
-    static std::unique_ptr<ScreensBench> bench;
-    return bench;
-  }
-  static ScreensBench& Get() {
-    if (!Instance()) Instance() = std::make_unique<ScreensBench>();
-    return *Instance();
-  }
+  static ScreensBench& Get() { return orvan::bench::FixtureOnce<ScreensBench>(); }
   // Opens with `open`, draws a frame, then closes whatever opened.
   template <typename Open>
   void Run(benchmark::State& state, Open open) {
-    for (auto _ : state) {
-      open();
-      driver.Settle();
-      benchmark::DoNotOptimize(stage.Grab());
-      state.PauseTiming();
-      for (const orvan::ui::Node& instance : stage.Instances()) instance.Destroy();
-      driver.Settle();
-      state.ResumeTiming();
-    }
+    orvan::bench::TimeOpenings(state, stage, driver, open);
   }
 };
 
@@ -134,7 +118,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(arguments.Count(), arguments.Values());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  ScreensBench::Instance().reset();
+  orvan::bench::EndFixtures();
   orvan::OrvanGlobal::DropInstance();
   return 0;
 }

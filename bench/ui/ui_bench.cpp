@@ -94,15 +94,7 @@ struct DialogBench {
   // Builds with `open`, draws a frame, then closes whatever opened.
   template <typename Open>
   void Run(benchmark::State& state, Open open) {
-    for (auto _ : state) {
-      open();
-      driver.Settle();
-      benchmark::DoNotOptimize(stage.Grab());
-      state.PauseTiming();
-      for (const orvan::ui::Node& instance : stage.Instances()) instance.Destroy();
-      driver.Settle();
-      state.ResumeTiming();
-    }
+    orvan::bench::TimeOpenings(state, stage, driver, open);
   }
 };
 
