@@ -30,6 +30,7 @@
 #include "ui/screens/soldier_alert.h"
 #include "ui/screens/warehouse_alert.h"
 #include "ui/testing/ui_driver.h"
+#include "window_bench_main.h"
 
 namespace {
 
@@ -139,17 +140,4 @@ BENCHMARK(BM_Screen_WorkshopProducts125)->Unit(benchmark::kMillisecond)->ReportA
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_QUICK_BACKEND", "software");
-  QGuiApplication app(argc, argv);
-  orvan::ui::LoadGameFonts(orvan::ui::AssetDir());
-  orvan::ui::RegisterEffects();
-  orvan::bench::ArgumentsWithRepetitions arguments(argc, argv, kRepetitions);
-  benchmark::Initialize(arguments.Count(), arguments.Values());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  orvan::bench::EndFixtures();
-  orvan::OrvanGlobal::DropInstance();
-  return 0;
-}
+int main(int argc, char** argv) { return orvan::bench::RunWindowBenchmarks(argc, argv, kRepetitions); }

@@ -23,8 +23,12 @@
 #include "ui/screens/scenes_utils.h"
 #include "ui/screens/screens.h"
 #include "ui/testing/ui_driver.h"
+#include "window_bench_main.h"
 
 namespace {
+
+// Repetitions unless --benchmark_repetitions says otherwise.
+constexpr int kRepetitions = 9;
 
 using orvan::ui::ScenesUtils;
 
@@ -107,16 +111,4 @@ BENCHMARK(BM_Screen_Transport20Cities)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_QUICK_BACKEND", "software");
-  QGuiApplication app(argc, argv);
-  orvan::ui::LoadGameFonts(orvan::ui::AssetDir());
-  orvan::ui::RegisterEffects();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  orvan::bench::EndFixtures();
-  orvan::OrvanGlobal::DropInstance();
-  return 0;
-}
+int main(int argc, char** argv) { return orvan::bench::RunWindowBenchmarks(argc, argv, kRepetitions); }

@@ -23,6 +23,7 @@
 #include "ui/kit/ui_timers.h"
 #include "ui/screens/screens.h"
 #include "ui/testing/ui_driver.h"
+#include "window_bench_main.h"
 
 namespace {
 
@@ -155,17 +156,4 @@ BENCHMARK(BM_Dialog_UserAgreement)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_QUICK_BACKEND", "software");
-  QGuiApplication app(argc, argv);
-  orvan::ui::LoadGameFonts(orvan::ui::AssetDir());
-  orvan::ui::RegisterEffects();
-  orvan::bench::ArgumentsWithRepetitions arguments(argc, argv, kStartupRuns);
-  benchmark::Initialize(arguments.Count(), arguments.Values());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  orvan::bench::EndFixtures();
-  orvan::OrvanGlobal::DropInstance();
-  return 0;
-}
+int main(int argc, char** argv) { return orvan::bench::RunWindowBenchmarks(argc, argv, kStartupRuns); }
