@@ -97,7 +97,7 @@ std::vector<TrainingOrderRow> TrainingOrderRows(const CityModel& city) {
   GameStateLock lock;
   std::vector<TrainingOrderRow> rows;
   for (const SoldierPtr& order : city.soldierBuildList) {
-    rows.push_back({order->name, "数量:" + std::to_string(order->count), TrainingTimeText(*order)});
+    rows.push_back({order->name, "数量:" + std::to_string(order->count), TrainingTimeText(*order), order});
   }
   return rows;
 }

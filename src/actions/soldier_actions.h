@@ -33,6 +33,7 @@ struct TrainingOrderRow {
   std::string name;
   std::string count;
   std::string time;
+  SoldierPtr order;  // the order the row shows, for its menu
 };
 std::vector<TrainingOrderRow> TrainingOrderRows(const CityModel& city);
 std::string TrainingTimeText(const SoldierModel& order);

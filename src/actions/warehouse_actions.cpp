@@ -82,7 +82,7 @@ std::vector<ProductionOrderRow> ProductionOrderRows(const CityModel& city) {
   GameStateLock lock;
   std::vector<ProductionOrderRow> rows;
   for (const PropPtr& order : city.propBuildList) {
-    rows.push_back({order->name, std::to_string(order->count), XUtils::Sec_to_hms(order->time)});
+    rows.push_back({order->name, std::to_string(order->count), XUtils::Sec_to_hms(order->time), order});
   }
   return rows;
 }

@@ -41,6 +41,7 @@ struct ProductionOrderRow {
   std::string name;
   std::string count;
   std::string time;
+  PropPtr order;  // the order the row shows, for its menu
 };
 std::vector<ProductionOrderRow> ProductionOrderRows(const CityModel& city);
 

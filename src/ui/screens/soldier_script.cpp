@@ -8,7 +8,6 @@
 #include "actions/soldier_actions.h"
 #include "ads/ad_utils.h"
 #include "model/city_model.h"
-#include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "model/soldier_model.h"
 #include "ui/dialogs/alert.h"
@@ -22,22 +21,6 @@ namespace orvan::ui {
 namespace {
 
 OrvanGlobal& State() { return *OrvanGlobal::GetInstance(); }
-
-struct OrderRow {
-  SoldierPtr order;
-  actions::TrainingOrderRow row;
-};
-
-// The orders and their rows, read together so each row belongs to its order.
-std::vector<OrderRow> TrainingOrders(const CityModel& city) {
-  GameStateLock lock;
-  const std::vector<actions::TrainingOrderRow> rows = actions::TrainingOrderRows(city);
-  std::vector<OrderRow> orders;
-  for (std::size_t i = 0; i < rows.size() && i < city.soldierBuildList.size(); ++i) {
-    orders.push_back({city.soldierBuildList[i], rows[i]});
-  }
-  return orders;
-}
 
 }  // namespace
 
@@ -95,12 +78,13 @@ void SoldierScript::AskToDismiss(const CityPtr& city, const std::string& stackNa
 void SoldierScript::ShowBuildList(const CityPtr& city) {
   if (!city) return;
   RebuildRows(
-      Find("buildListBox"), RowSource::RowTemplate(Root(), "tempBuildItem"), TrainingOrders(*city),
-      [this, city](const Node& row, const OrderRow& order) {
-        row.SetText("name", order.row.name);
-        row.SetText("count", order.row.count);
-        row.SetText("time", order.row.time);
-        row.Find("more").OnClick([this, city, order = order.order, row] { OpenOrderMenu(city, order, row); });
+      Find("buildListBox"), RowSource::RowTemplate(Root(), "tempBuildItem"),
+      actions::TrainingOrderRows(*city),
+      [this, city](const Node& row, const actions::TrainingOrderRow& shown) {
+        row.SetText("name", shown.name);
+        row.SetText("count", shown.count);
+        row.SetText("time", shown.time);
+        row.Find("more").OnClick([this, city, order = shown.order, row] { OpenOrderMenu(city, order, row); });
       });
 }
 

@@ -8,7 +8,6 @@
 #include "actions/warehouse_actions.h"
 #include "ads/ad_utils.h"
 #include "model/city_model.h"
-#include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "model/prop_model.h"
 #include "ui/dialogs/count_alert.h"
@@ -20,22 +19,6 @@ namespace orvan::ui {
 namespace {
 
 OrvanGlobal& State() { return *OrvanGlobal::GetInstance(); }
-
-struct OrderRow {
-  PropPtr order;
-  actions::ProductionOrderRow row;
-};
-
-// The orders and their rows, read together so each row belongs to its order.
-std::vector<OrderRow> ProductionOrders(const CityModel& city) {
-  GameStateLock lock;
-  const std::vector<actions::ProductionOrderRow> rows = actions::ProductionOrderRows(city);
-  std::vector<OrderRow> orders;
-  for (std::size_t i = 0; i < rows.size() && i < city.propBuildList.size(); ++i) {
-    orders.push_back({city.propBuildList[i], rows[i]});
-  }
-  return orders;
-}
 
 std::vector<std::string> OrderMenu() {
   std::vector<std::string> entries;
@@ -59,13 +42,13 @@ Node WarehouseAlert::ShowWarehouseCreateDialog(const CityPtr& city, Action callb
 
 void WarehouseAlert::ShowList(const Node& dialog, const Node& listBox, const CityPtr& city) {
   if (!city) return;
-  RebuildRows(listBox, RowSource::TemplatePath(kQueueItemTemplate), ProductionOrders(*city),
-              [dialog, city](const Node& row, const OrderRow& order) {
-                row.SetText("name", order.row.name);
-                row.SetText("count", order.row.count);
-                row.SetText("time", order.row.time);
+  RebuildRows(listBox, RowSource::TemplatePath(kQueueItemTemplate), actions::ProductionOrderRows(*city),
+              [dialog, city](const Node& row, const actions::ProductionOrderRow& shown) {
+                row.SetText("name", shown.name);
+                row.SetText("count", shown.count);
+                row.SetText("time", shown.time);
                 row.Find("more").OnClick(
-                    [dialog, city, order = order.order, row] { OpenOrderMenu(dialog, city, order, row); });
+                    [dialog, city, order = shown.order, row] { OpenOrderMenu(dialog, city, order, row); });
               });
 }
 
