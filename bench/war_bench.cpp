@@ -11,6 +11,7 @@
 
 #include "engine/t_utils.h"
 #include "model/game_random.h"
+#include "model/game_state_lock.h"
 #include "model/records.h"
 
 namespace orvan {
@@ -90,6 +91,8 @@ void BM_BattleMillionAgainstMillion(benchmark::State& bench) {
     SoldierMap start = Attackers();
     SoldierMap end = Defenders();
     bench.ResumeTiming();
+    // The clock fights its battles inside the hourly step, which holds the game-state lock.
+    const GameStateLock lock;
     benchmark::DoNotOptimize(engine.AttrObj(startGenerals, endGenerals, start, end));
   }
   GameRandom::Seed(kSeed);
@@ -123,6 +126,8 @@ void BM_Battle75StacksOfABillion(benchmark::State& bench) {
     SoldierMap start = LargestArmy(1);
     SoldierMap end = LargestArmy(1);
     bench.ResumeTiming();
+    // The clock fights its battles inside the hourly step, which holds the game-state lock.
+    const GameStateLock lock;
     benchmark::DoNotOptimize(engine.AttrObj(startGenerals, endGenerals, start, end));
   }
 }

@@ -1,22 +1,16 @@
 #include "model/game_state_lock.h"
 
 namespace orvan {
-namespace {
 
-// Guards the calling thread holds; only that thread reads or writes its own count.
-thread_local int heldGuards = 0;
+constinit thread_local int GameStateLock::heldGuards_ = 0;
 
-}  // namespace
+GameStateLock::GameStateLock() : guard_(Mutex()) { ++heldGuards_; }
 
-GameStateLock::GameStateLock() : guard_(Mutex()) { ++heldGuards; }
-
-GameStateLock::~GameStateLock() { --heldGuards; }
+GameStateLock::~GameStateLock() { --heldGuards_; }
 
 std::recursive_mutex& GameStateLock::Mutex() {
   static std::recursive_mutex mutex;
   return mutex;
 }
-
-bool GameStateLock::HeldByThisThread() { return heldGuards > 0; }
 
 }  // namespace orvan

@@ -15,11 +15,15 @@ class GameStateLock {
   GameStateLock& operator=(const GameStateLock&) = delete;
 
   static std::recursive_mutex& Mutex();
-  // Whether the calling thread holds the lock (through any number of nested guards).
-  static bool HeldByThisThread();
+  // Whether the calling thread holds the lock (through any number of nested guards). Every random
+  // draw asks, so the answer is read in place.
+  static bool HeldByThisThread() { return heldGuards_ > 0; }
 
  private:
   std::lock_guard<std::recursive_mutex> guard_;
+  // Guards the calling thread holds; only that thread reads or writes its own count. Constant
+  // initialised, so reading it needs no call to set it up.
+  static constinit thread_local int heldGuards_;
 };
 
 }  // namespace orvan

@@ -28,15 +28,6 @@ std::string TwoDigits(std::int64_t value) {
 
 }  // namespace
 
-int XUtils::GetRandomNumInt(int minNum, int maxNum) {
-  return static_cast<int>(GameRandom::Between(minNum, maxNum));
-}
-
-std::int64_t XUtils::GetRandomNumInt(std::int64_t minNum, std::int64_t maxNum) {
-  const double u = GameRandom::Fraction();
-  return minNum + static_cast<std::int64_t>(u * static_cast<double>(maxNum - minNum));
-}
-
 std::string XUtils::GetCountryName() {
   const auto& characters = CountryNameCharacters();
   const int last = static_cast<int>(characters.size()) - 1;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/color.h"
+#include "model/game_random.h"
 #include "model/records_fwd.h"
 
 namespace orvan {
@@ -14,9 +15,14 @@ namespace orvan {
 class XUtils {
  public:
   // Uniform from minNum to maxNum, both included; maxNum = minNum - 1 (an empty list) gives minNum.
-  static int GetRandomNumInt(int minNum, int maxNum);
+  [[gnu::always_inline]] static int GetRandomNumInt(int minNum, int maxNum) {
+    return static_cast<int>(GameRandom::Between(minNum, maxNum));
+  }
   // minNum plus a truncated uniform fraction of the span: the upper bound is excluded.
-  static std::int64_t GetRandomNumInt(std::int64_t minNum, std::int64_t maxNum);
+  static std::int64_t GetRandomNumInt(std::int64_t minNum, std::int64_t maxNum) {
+    const double u = GameRandom::Fraction();
+    return minNum + static_cast<std::int64_t>(u * static_cast<double>(maxNum - minNum));
+  }
 
   // Two characters drawn from the country-name pool, then "国".
   static std::string GetCountryName();
