@@ -45,25 +45,39 @@ struct HourlyIncome {
   }
 };
 
-void EarnIncome(const OrvanGlobal& state, const CityModel& city, const BuildModel& plot,
-                HourlyIncome& income) {
+// The city's side of its plots' hour, worked out once a city: the plots are written in the loop,
+// and a plot's numbers could be the city's as far as the compiler knows, so it would read the
+// owner and the difficulty again and work the rates out anew for every plot.
+struct PlotHour {
+  int constructionStep;
+  bool computers;
+  int difficulty;
+
+  PlotHour(const OrvanGlobal& state, const CityModel& city)
+      : constructionStep(ConstructionStep(city, state.difficulty)),
+        computers(city.IsComputers()),
+        difficulty(state.difficulty) {}
+  std::int64_t Yield(int level) const { return HourlyYield(computers, level, difficulty); }
+};
+
+void EarnIncome(const PlotHour& hour, const BuildModel& plot, HourlyIncome& income) {
   if (IsNamed(plot, kGoldMine)) {
-    AddSaturating(income.gold, HourlyYield(city, plot.level, state.difficulty));
+    AddSaturating(income.gold, hour.Yield(plot.level));
   } else if (IsNamed(plot, kFarm)) {
-    AddSaturating(income.food, HourlyYield(city, plot.level, state.difficulty));
+    AddSaturating(income.food, hour.Yield(plot.level));
     income.farmed = true;
   }
 }
 
-void RunPlot(const OrvanGlobal& state, const CityModel& city, BuildModel& plot, HourlyIncome& income) {
+void RunPlot(const PlotHour& hour, BuildModel& plot, HourlyIncome& income) {
   if (plot.isBuild && plot.isUpdate) {
-    SubtractSaturating(plot.time, ConstructionStep(city, state.difficulty));
+    SubtractSaturating(plot.time, hour.constructionStep);
     if (plot.time <= 0) plot.UpdateSuccess();
   } else if (plot.isBuild) {
-    EarnIncome(state, city, plot, income);
+    EarnIncome(hour, plot, income);
   } else {
     // An empty plot passes here once too and is marked built; being "空" it never yields.
-    SubtractSaturating(plot.time, ConstructionStep(city, state.difficulty));
+    SubtractSaturating(plot.time, hour.constructionStep);
     if (plot.time <= 0) plot.BuildSuccess();
   }
 }
@@ -81,8 +95,9 @@ void TUtils::RunCityBuild(const OrvanGlobal& state, CityModel& city) {
     if (city.time <= 0) city.UpSuccess();
   }
   // The plot a level-up has just added is run in the same hour.
+  const PlotHour hour(state, city);
   HourlyIncome income;
-  for (const BuildPtr& plot : city.buildList) RunPlot(state, city, *plot, income);
+  for (const BuildPtr& plot : city.buildList) RunPlot(hour, *plot, income);
   income.PayInto(city);
 }
 

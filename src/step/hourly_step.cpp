@@ -63,18 +63,21 @@ StepReport GameClock::Step(OrvanGlobal& state) {
 
 // Each city runs its own timers and income first, then, for a computer city, its development and
 // war decision, before the next city runs: the random draws of one city's hour stay together.
+// The list of cities is fixed for the whole game, so each city is reached without a copy of its
+// shared pointer (whose count every other thread could be reading).
 void TUtils::RunCity(OrvanGlobal& state) {
-  for (std::size_t i = 0; i < state.cityList.size(); ++i) {
-    const CityPtr city = state.cityList[i];
-    if (!city->IsOwned()) continue;
-    RunCitySoldier(state, *city);
-    RunBuildProp(state, *city);
-    RunCityBuild(state, *city);
-    RunCityDef(*city);
-    if (!city->IsPlayers()) {
-      RunAI(state, *city);
+  const std::vector<CityPtr>& cities = state.cityList;
+  for (std::size_t i = 0; i < cities.size(); ++i) {
+    CityModel& city = *cities[i];
+    if (!city.IsOwned()) continue;
+    RunCitySoldier(state, city);
+    RunBuildProp(state, city);
+    RunCityBuild(state, city);
+    RunCityDef(city);
+    if (!city.IsPlayers()) {
+      RunAI(state, city);
     } else if (state.timeDate.hour == kMealHour) {
-      city->SoldierFoods(state);
+      city.SoldierFoods(state);
     }
   }
 }

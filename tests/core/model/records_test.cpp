@@ -126,6 +126,22 @@ TEST(GameDateCalendar, HoursRollOverDaysMonthsAndYears) {
   EXPECT_EQ(GameDate{}.ToIsoText(), "0001-01-01T00:00:00");
 }
 
+// The clock text is put together digit by digit for calendar dates; a broken record's values
+// still come out whole, as the general formatter writes them.
+TEST(GameDateCalendar, ClockTextPadsEveryFieldAndKeepsOutOfRangeValuesWhole) {
+  const struct {
+    GameDate date;
+    const char* text;
+  } cases[] = {
+      {GameDate::Of(1, 1, 1), "0001/01/01 00:00:00"},
+      {GameDate::Of(9999, 12, 31, 23, 59, 59), "9999/12/31 23:59:59"},
+      {GameDate::Of(10000, 1, 1), "10000/01/01 00:00:00"},
+      {GameDate::Of(700, -1, 1), "0700/-1/01 00:00:00"},
+      {GameDate::Of(-2147483647 - 1, 1, 1, 0, 0, 100), "-2147483648/01/01 00:00:100"},
+  };
+  for (const auto& row : cases) EXPECT_EQ(row.date.ToClockText(), row.text) << row.text;
+}
+
 TEST(GameDateCalendar, IsoTextReadsBackOnlyRealDates) {
   EXPECT_EQ(GameDate::FromIsoText("0700-02-03T04:05:06"), GameDate::Of(700, 2, 3, 4, 5, 6));
   for (const char* bad :
