@@ -1,5 +1,6 @@
 // The hourly steps of a city's two production queues: soldier training and the workshop.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -17,14 +18,18 @@ namespace orvan {
 namespace {
 
 // Only the oldest order counts down, but every order whose time is up is delivered, so one that a
-// speed-up reward has already brought to 0 further back leaves in the same hour. The queue is walked
-// from the back so removals do not disturb the orders still to be looked at; the walk only reads,
-// and an order is taken out of the queue (not copied) when it is delivered. The step is asked for
-// only when there is an order to count down.
+// speed-up reward has already brought to 0 further back leaves in the same hour. Most hours no
+// order is due, so a plain read-only look comes first. The queue is then walked from the back so
+// removals do not disturb the orders still to be looked at, and an order is taken out of the queue
+// (not copied) when it is delivered. The step is asked for only when there is an order to count
+// down.
 template <class Order, class Step, class Deliver>
 void RunQueue(std::vector<std::shared_ptr<Order>>& queue, Step hours, Deliver deliver) {
   if (queue.empty()) return;
   SubtractSaturating(queue.front()->time, hours());
+  const bool anyDue =
+      std::any_of(queue.begin(), queue.end(), [](const auto& order) { return order->time <= 0; });
+  if (!anyDue) return;
   for (std::size_t i = queue.size(); i-- > 0;) {
     if (queue[i]->time > 0) continue;
     std::shared_ptr<Order> order = std::move(queue[i]);
