@@ -30,12 +30,11 @@ inline std::string ReadFileText(const std::filesystem::path& path) {
 
 // Runs the real orvan-cli with `arguments` in `folder` (no shell in between), stdin from `input`
 // when given, and collects its exit code and both output streams.
-inline CliRun RunCli(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
-                     const std::string& input = {}) {
+// Runs the program with its standard input read from `inFile` (a device such as /dev/zero too).
+inline CliRun RunCliReading(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
+                            const std::filesystem::path& inFile) {
   const std::filesystem::path outFile = folder / ".cli-stdout";
   const std::filesystem::path errFile = folder / ".cli-stderr";
-  const std::filesystem::path inFile = folder / ".cli-stdin";
-  std::ofstream(inFile, std::ios::binary) << input;
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -63,7 +62,16 @@ inline CliRun RunCli(const std::filesystem::path& folder, const std::vector<std:
   posix_spawn_file_actions_destroy(&actions);
   run.out = ReadFileText(outFile);
   run.err = ReadFileText(errFile);
-  for (const auto& scratch : {outFile, errFile, inFile}) std::filesystem::remove(scratch);
+  for (const auto& scratch : {outFile, errFile}) std::filesystem::remove(scratch);
+  return run;
+}
+
+inline CliRun RunCli(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
+                     const std::string& input = {}) {
+  const std::filesystem::path inFile = folder / ".cli-stdin";
+  std::ofstream(inFile, std::ios::binary) << input;
+  CliRun run = RunCliReading(folder, arguments, inFile);
+  std::filesystem::remove(inFile);
   return run;
 }
 

@@ -118,6 +118,15 @@ TEST_F(OrvanCli, DecodeThenEncodeGivesTheSameFile) {
   EXPECT_EQ(Read("c.save"), Read("a.save"));
 }
 
+// Standard input is read no further than a file: an endless stream is refused as too large, as a
+// file of that size would be, instead of being read until memory runs out.
+TEST_F(OrvanCli, EncodeFromAnEndlessStandardInputStopsAtTheLargestText) {
+  const CliRun endless = test::RunCliReading(folder_.path(), {"encode", "-", "--out", "c.save"}, "/dev/zero");
+  EXPECT_NE(endless.exitCode, 0);
+  EXPECT_THAT(endless.err, HasSubstr("the JSON text is larger than"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "c.save"));
+}
+
 TEST_F(OrvanCli, ShowsExpeditionsAndTheEventLogOfASave) {
   const std::string save = ReadFileText(std::string(ORVAN_TEST_DATA) + "/save/every_field.save");
   Write("every.save", save);

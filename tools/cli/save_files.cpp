@@ -1,8 +1,9 @@
 #include "cli/save_files.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
-#include <iterator>
+#include <vector>
 
 #include "cli/command.h"
 #include "save/atomic_file.h"
@@ -10,12 +11,26 @@
 
 namespace orvan::cli {
 
-std::string ReadInput(const std::string& path) {
-  if (path == "-") {
-    std::string text{std::istreambuf_iterator<char>(std::cin), {}};
-    if (std::cin.bad()) throw FileError("cannot read stdin");
-    return text;
+namespace {
+
+// Standard input is read no further than a file would be: one byte past the largest text, so the
+// codec still tells an over-long text apart and refuses it, and an endless pipe cannot fill memory.
+std::string ReadStandardInput(std::size_t maxBytes) {
+  std::string text;
+  std::vector<char> chunk(std::size_t{1} << 16);
+  while (text.size() <= maxBytes && std::cin) {
+    std::cin.read(chunk.data(),
+                  static_cast<std::streamsize>(std::min(chunk.size(), maxBytes + 1 - text.size())));
+    text.append(chunk.data(), static_cast<std::size_t>(std::cin.gcount()));
   }
+  if (std::cin.bad()) throw FileError("cannot read stdin");
+  return text;
+}
+
+}  // namespace
+
+std::string ReadInput(const std::string& path) {
+  if (path == "-") return ReadStandardInput(SaveCodec::kMaxJsonTextBytes);
   FileResult result;
   // Read no further than the largest text a save or its JSON may be; the codec refuses what is over.
   std::optional<std::string> text = AtomicFile::ReadAll(path, &result, SaveCodec::kMaxJsonTextBytes);
