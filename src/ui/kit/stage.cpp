@@ -54,10 +54,12 @@ void AddTemplateImports(QQmlEngine& engine) { engine.addImportPath(QStringLitera
 std::unique_ptr<QQmlEngine> Stage::PrepareEngine(const std::vector<std::string>& templatePaths) {
   auto engine = std::make_unique<QQmlEngine>();
   AddTemplateImports(*engine);
-  // The engine keeps what it compiled: the stage's own loads of these find them ready.
-  QQmlComponent shell(engine.get(), kShellUrl);
+  // Compiled on the engine's loader thread while the caller goes on with its own set-up. The
+  // components live as long as the engine, which keeps what they compiled: the stage's own loads
+  // of these find them ready, or wait for the rest.
+  new QQmlComponent(engine.get(), kShellUrl, QQmlComponent::Asynchronous, engine.get());
   for (const std::string& templatePath : templatePaths)
-    QQmlComponent compiled(engine.get(), TemplateUrl(templatePath));
+    new QQmlComponent(engine.get(), TemplateUrl(templatePath), QQmlComponent::Asynchronous, engine.get());
   return engine;
 }
 

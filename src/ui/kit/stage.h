@@ -35,9 +35,10 @@ class Stage : public QObject {
   Stage(const Stage&) = delete;
   Stage& operator=(const Stage&) = delete;
 
-  // An engine for a stage to come, with the window shell and the templates at `templatePaths`
-  // compiled. It needs no window, so it can be made while the fonts are still being read: a font
-  // that arrives once a window exists makes that window lay out every text again.
+  // An engine for a stage to come, compiling the window shell and the templates at `templatePaths`
+  // on its loader thread while the caller goes on. It needs no window, so it can be made while the
+  // fonts are still being read: a font that arrives once a window exists makes that window lay out
+  // every text again. Types the templates import from C++ are registered first.
   static std::unique_ptr<QQmlEngine> PrepareEngine(const std::vector<std::string>& templatePaths);
 
   // The stage in force: the one made last and still alive.
