@@ -56,9 +56,14 @@ StartupTimes TimeStartup(const QString& program, const QStringList& arguments) {
   return times;
 }
 
-StartupTimes TimeGame() {
-  return TimeStartup(QStringLiteral(ORVAN_GAME_EXECUTABLE), {QStringLiteral("--first-frame")});
+// This build's game, or the one $ORVAN_BENCH_GAME names: another build of it (an older commit's)
+// measured the same way beside the same bare window, for a comparison in one session.
+QString GameExecutable() {
+  const QString named = qEnvironmentVariable("ORVAN_BENCH_GAME");
+  return named.isEmpty() ? QStringLiteral(ORVAN_GAME_EXECUTABLE) : named;
 }
+
+StartupTimes TimeGame() { return TimeStartup(GameExecutable(), {QStringLiteral("--first-frame")}); }
 StartupTimes TimeBareWindow() { return TimeStartup(QStringLiteral(ORVAN_MINIMAL_WINDOW_EXECUTABLE), {}); }
 
 void Startup(benchmark::State& state, StartupTimes (*time)()) {
