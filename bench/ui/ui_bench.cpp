@@ -9,8 +9,10 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
+#include <algorithm>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 #include "bench_arguments.h"
 #include "bench_fixture.h"
@@ -28,29 +30,45 @@
 namespace {
 
 constexpr int kStartupRuns = 9;
+// Pairs per repetition of the paired start-up measure.
+constexpr int kStartupPairs = 10;
 
-// Seconds from starting `program` to its "first-frame" line.
-double SecondsToFirstFrame(const QString& program, const QStringList& arguments) {
+// Seconds from starting a program to its "first-frame" line and to its end; negative when it
+// never reported a frame.
+struct StartupTimes {
+  double firstFrame = -1;
+  double exit = -1;
+};
+
+StartupTimes TimeStartup(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   QElapsedTimer clock;
   clock.start();
   process.start(program, arguments);
-  while (process.waitForReadyRead(10000)) {
-    if (process.readAll().contains("first-frame")) {
-      const double seconds = clock.nsecsElapsed() / 1e9;
-      process.waitForFinished(10000);
-      return seconds;
-    }
+  StartupTimes times;
+  while (times.firstFrame < 0 && process.waitForReadyRead(10000)) {
+    if (process.readAll().contains("first-frame")) times.firstFrame = clock.nsecsElapsed() / 1e9;
   }
-  process.kill();
-  process.waitForFinished();
-  return -1;
+  if (times.firstFrame < 0) process.kill();
+  process.waitForFinished(10000);
+  if (times.firstFrame >= 0) times.exit = clock.nsecsElapsed() / 1e9;
+  return times;
 }
 
-void Startup(benchmark::State& state, const QString& program, const QStringList& arguments) {
+// This build's game, or the one $ORVAN_BENCH_GAME names: another build of it (an older commit's)
+// measured the same way beside the same bare window, for a comparison in one session.
+QString GameExecutable() {
+  const QString named = qEnvironmentVariable("ORVAN_BENCH_GAME");
+  return named.isEmpty() ? QStringLiteral(ORVAN_GAME_EXECUTABLE) : named;
+}
+
+StartupTimes TimeGame() { return TimeStartup(GameExecutable(), {QStringLiteral("--first-frame")}); }
+StartupTimes TimeBareWindow() { return TimeStartup(QStringLiteral(ORVAN_MINIMAL_WINDOW_EXECUTABLE), {}); }
+
+void Startup(benchmark::State& state, StartupTimes (*time)()) {
   for (auto _ : state) {
-    const double seconds = SecondsToFirstFrame(program, arguments);
+    const double seconds = time().firstFrame;
     if (seconds < 0) {
       state.SkipWithError("no first frame");
       return;
@@ -59,12 +77,8 @@ void Startup(benchmark::State& state, const QString& program, const QStringList&
   }
 }
 
-void BM_StartupToTitleFrame(benchmark::State& state) {
-  Startup(state, QStringLiteral(ORVAN_GAME_EXECUTABLE), {QStringLiteral("--first-frame")});
-}
-void BM_StartupMinimalQuickWindow(benchmark::State& state) {
-  Startup(state, QStringLiteral(ORVAN_MINIMAL_WINDOW_EXECUTABLE), {});
-}
+void BM_StartupToTitleFrame(benchmark::State& state) { Startup(state, TimeGame); }
+void BM_StartupMinimalQuickWindow(benchmark::State& state) { Startup(state, TimeBareWindow); }
 BENCHMARK(BM_StartupMinimalQuickWindow)
     ->UseManualTime()
     ->Iterations(1)
@@ -73,6 +87,38 @@ BENCHMARK(BM_StartupMinimalQuickWindow)
 BENCHMARK(BM_StartupToTitleFrame)
     ->UseManualTime()
     ->Iterations(1)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The bare window and the game in turn, so that both meet the same load on a shared machine: the
+// time is the game's to its first frame; the counters are the medians of the pairs' ratios, to the
+// first frame and to the end of the process.
+void BM_StartupInPairs(benchmark::State& state) {
+  std::vector<double> toFirstFrame;
+  std::vector<double> toExit;
+  for (auto _ : state) {
+    const StartupTimes bare = TimeBareWindow();
+    const StartupTimes game = TimeGame();
+    if (bare.firstFrame < 0 || game.firstFrame < 0) {
+      state.SkipWithError("no first frame");
+      return;
+    }
+    toFirstFrame.push_back(game.firstFrame / bare.firstFrame);
+    toExit.push_back(game.exit / bare.exit);
+    state.SetIterationTime(game.firstFrame);
+  }
+  state.counters["first_frame_ratio"] = Median(toFirstFrame);
+  state.counters["whole_process_ratio"] = Median(toExit);
+}
+BENCHMARK(BM_StartupInPairs)
+    ->UseManualTime()
+    ->Iterations(kStartupPairs)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 

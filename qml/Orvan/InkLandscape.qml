@@ -18,31 +18,33 @@ Rectangle {
         opacity: 0.16
     }
 
-    Repeater {
-        model: [
-            { base: 0.78, peak: 0.46, shade: "#9c9084", alpha: 0.35, phase: 0.0 },
-            { base: 0.86, peak: 0.58, shade: "#6e645b", alpha: 0.45, phase: 0.37 },
-            { base: 0.97, peak: 0.72, shade: "#3b342f", alpha: 0.55, phase: 0.71 }
-        ]
-        Shape {
-            id: hill
-            required property var modelData
-            anchors.fill: parent
-            opacity: hill.modelData.alpha * land.mist
-            ShapePath {
-                strokeWidth: -1
-                fillColor: hill.modelData.shade
-                startX: 0; startY: hill.height * hill.modelData.base
-                PathCurve { x: hill.width * (0.12 + hill.modelData.phase * 0.1); y: hill.height * (hill.modelData.peak + 0.06) }
-                PathCurve { x: hill.width * (0.30 + hill.modelData.phase * 0.12); y: hill.height * hill.modelData.peak }
-                PathCurve { x: hill.width * (0.48 + hill.modelData.phase * 0.05); y: hill.height * (hill.modelData.peak + 0.09) }
-                PathCurve { x: hill.width * (0.70 - hill.modelData.phase * 0.08); y: hill.height * (hill.modelData.peak - 0.03) }
-                PathCurve { x: hill.width * 0.88; y: hill.height * (hill.modelData.peak + 0.07) }
-                PathCurve { x: hill.width; y: hill.height * (hill.modelData.peak + 0.02) }
-                PathLine { x: hill.width; y: hill.height }
-                PathLine { x: 0; y: hill.height }
-                PathLine { x: 0; y: hill.height * hill.modelData.base }
-            }
+    // A range of hills: its foot at `base` and its peaks about `peak` (fractions of the height),
+    // shifted along by `phase`. Typed properties rather than a model of script objects, so that
+    // every binding below is compiled ahead of time.
+    component Hill: Shape {
+        id: hill
+        required property real base
+        required property real peak
+        required property color shade
+        required property real phase
+        anchors.fill: parent
+        ShapePath {
+            strokeWidth: -1
+            fillColor: hill.shade
+            startX: 0; startY: hill.height * hill.base
+            PathCurve { x: hill.width * (0.12 + hill.phase * 0.1); y: hill.height * (hill.peak + 0.06) }
+            PathCurve { x: hill.width * (0.30 + hill.phase * 0.12); y: hill.height * hill.peak }
+            PathCurve { x: hill.width * (0.48 + hill.phase * 0.05); y: hill.height * (hill.peak + 0.09) }
+            PathCurve { x: hill.width * (0.70 - hill.phase * 0.08); y: hill.height * (hill.peak - 0.03) }
+            PathCurve { x: hill.width * 0.88; y: hill.height * (hill.peak + 0.07) }
+            PathCurve { x: hill.width; y: hill.height * (hill.peak + 0.02) }
+            PathLine { x: hill.width; y: hill.height }
+            PathLine { x: 0; y: hill.height }
+            PathLine { x: 0; y: hill.height * hill.base }
         }
     }
+
+    Hill { base: 0.78; peak: 0.46; shade: "#9c9084"; phase: 0.0; opacity: 0.35 * land.mist }
+    Hill { base: 0.86; peak: 0.58; shade: "#6e645b"; phase: 0.37; opacity: 0.45 * land.mist }
+    Hill { base: 0.97; peak: 0.72; shade: "#3b342f"; phase: 0.71; opacity: 0.55 * land.mist }
 }

@@ -101,6 +101,9 @@ int main(int argc, char** argv) {
   QGuiApplication::setApplicationName(QStringLiteral("orvan"));
   // The faces are read while the ports are set up and the templates compiled.
   orvan::ui::GameFonts fonts(orvan::ui::AssetDir());
+  // The shell and the first scene compile on the engine's own thread meanwhile.
+  orvan::ui::RegisterEffects();
+  std::unique_ptr<QQmlEngine> engine = orvan::ui::Stage::PrepareEngine({FirstSceneTemplate(options)});
 
   // The self-test never touches the player's own saves and settings.
   QTemporaryDir selfTestFolder;
@@ -125,8 +128,6 @@ int main(int argc, char** argv) {
   orvan::actions::GameSpeed::ApplyStored();
   orvan::LocalAdNetwork adNetwork({.videoSeconds = options.adSeconds});
   orvan::AdUtils::GetAd().SetNetwork(&adNetwork);
-  orvan::ui::RegisterEffects();
-  std::unique_ptr<QQmlEngine> engine = orvan::ui::Stage::PrepareEngine({FirstSceneTemplate(options)});
   fonts.Wait();
 
   int result = 0;

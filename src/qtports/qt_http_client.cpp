@@ -59,11 +59,16 @@ void QtHttpClient::PostForm(const std::string& url, const FormFields& fields, An
       Qt::QueuedConnection);
 }
 
+QNetworkAccessManager& QtHttpClient::Network() {
+  if (!network_) network_ = std::make_unique<QNetworkAccessManager>();
+  return *network_;
+}
+
 void QtHttpClient::Send(const std::string& url, const FormFields& fields, AnswerHandler onAnswer) {
   QNetworkRequest request(QUrl(QString::fromStdString(url)));
   request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
   request.setTransferTimeout(timeoutMs_);
-  QNetworkReply* reply = network_.post(request, FormBody(fields));
+  QNetworkReply* reply = Network().post(request, FormBody(fields));
   // An answer that outgrows the bound is dropped as it arrives, not gathered in memory first.
   connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 announced) {
     if (received <= kMaxAnswerBytes && announced <= kMaxAnswerBytes) return;

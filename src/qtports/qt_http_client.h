@@ -2,6 +2,7 @@
 
 #include <QNetworkAccessManager>
 #include <QObject>
+#include <memory>
 
 #include "ports/ports.h"
 #include "save/save_codec.h"
@@ -24,8 +25,10 @@ class QtHttpClient : public QObject, public HttpClient {
 
  private:
   void Send(const std::string& url, const FormFields& fields, AnswerHandler onAnswer);
+  // Made with the first request: setting up the network stack is no part of the start-up.
+  QNetworkAccessManager& Network();
 
-  QNetworkAccessManager network_;
+  std::unique_ptr<QNetworkAccessManager> network_;
   int timeoutMs_;
 };
 

@@ -54,10 +54,12 @@ void AddTemplateImports(QQmlEngine& engine) { engine.addImportPath(QStringLitera
 std::unique_ptr<QQmlEngine> Stage::PrepareEngine(const std::vector<std::string>& templatePaths) {
   auto engine = std::make_unique<QQmlEngine>();
   AddTemplateImports(*engine);
-  // The engine keeps what it compiled: the stage's own loads of these find them ready.
-  QQmlComponent shell(engine.get(), kShellUrl);
+  // Compiled on the engine's loader thread while the caller goes on with its own set-up. The
+  // components live as long as the engine, which keeps what they compiled: the stage's own loads
+  // of these find them ready, or wait for the rest.
+  new QQmlComponent(engine.get(), kShellUrl, QQmlComponent::Asynchronous, engine.get());
   for (const std::string& templatePath : templatePaths)
-    QQmlComponent compiled(engine.get(), TemplateUrl(templatePath));
+    new QQmlComponent(engine.get(), TemplateUrl(templatePath), QQmlComponent::Asynchronous, engine.get());
   return engine;
 }
 
@@ -69,6 +71,8 @@ Stage::Stage(QSize windowSize, std::unique_ptr<QQmlEngine> engine)
   QObject::connect(view_->engine(), &QQmlEngine::warnings, this, [this](const QList<QQmlError>& warnings) {
     (watchedCreations_ > 0 ? signalledWhileWatching_ : templateProblems_) += int(warnings.size());
   });
+  // The window may draw on a thread of its own: the connection brings the news to this one.
+  QObject::connect(view_.get(), &QQuickWindow::frameSwapped, this, &Stage::OnFirstFrame);
   view_->setResizeMode(QQuickView::SizeRootObjectToView);
   view_->setTitle(QStringLiteral("九州城池"));
   view_->resize(windowSize);
@@ -252,6 +256,31 @@ void Stage::Broadcast(const std::string& message, const std::string& argument) {
 
 void Stage::After(double seconds, QObject* owner, std::function<void()> action) {
   timers_->After(seconds, owner, std::move(action));
+}
+
+void Stage::AfterFirstFrame(QObject* owner, std::function<void()> action) {
+  DeferredCall call{QPointer<QObject>(owner), std::move(action)};
+  if (firstFrameDrawn_ || !view_->isVisible()) {
+    RunAfterThisTurn(std::move(call));
+  } else {
+    waitingForFirstFrame_.push_back(std::move(call));
+  }
+}
+
+void Stage::RunAfterThisTurn(DeferredCall call) {
+  if (!call.owner) return;
+  QObject* owner = call.owner;
+  QMetaObject::invokeMethod(
+      owner, [action = std::move(call.action)] { action(); }, Qt::QueuedConnection);
+}
+
+void Stage::OnFirstFrame() {
+  if (firstFrameDrawn_) return;
+  firstFrameDrawn_ = true;
+  QObject::disconnect(view_.get(), &QQuickWindow::frameSwapped, this, &Stage::OnFirstFrame);
+  std::vector<DeferredCall> waiting = std::move(waitingForFirstFrame_);
+  waitingForFirstFrame_.clear();
+  for (DeferredCall& call : waiting) RunAfterThisTurn(std::move(call));
 }
 
 QImage Stage::Grab() { return view_->grabWindow(); }

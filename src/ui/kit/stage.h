@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QSize>
@@ -34,9 +35,10 @@ class Stage : public QObject {
   Stage(const Stage&) = delete;
   Stage& operator=(const Stage&) = delete;
 
-  // An engine for a stage to come, with the window shell and the templates at `templatePaths`
-  // compiled. It needs no window, so it can be made while the fonts are still being read: a font
-  // that arrives once a window exists makes that window lay out every text again.
+  // An engine for a stage to come, compiling the window shell and the templates at `templatePaths`
+  // on its loader thread while the caller goes on. It needs no window, so it can be made while the
+  // fonts are still being read: a font that arrives once a window exists makes that window lay out
+  // every text again. Types the templates import from C++ are registered first.
   static std::unique_ptr<QQmlEngine> PrepareEngine(const std::vector<std::string>& templatePaths);
 
   // The stage in force: the one made last and still alive.
@@ -90,6 +92,10 @@ class Stage : public QObject {
 
   // Delayed calls, through the clock in force (real time unless a test installs another).
   void After(double seconds, QObject* owner, std::function<void()> action);
+  // Runs `action` at a later turn of the event loop, once the window has drawn its first frame
+  // (straight away while the window is hidden), unless `owner` is destroyed first: the work a
+  // scene leaves until the player sees it, so that it adds nothing to the first frame.
+  void AfterFirstFrame(QObject* owner, std::function<void()> action);
   void SetTimers(UiTimers* timers) { timers_ = timers != nullptr ? timers : &realTimers_; }
   UiTimers& Timers() { return *timers_; }
 
@@ -120,11 +126,20 @@ class Stage : public QObject {
   std::string sceneName_;
   std::map<std::string, QQmlComponent*> components_;
   std::map<std::string, Factory> factories_;
+  struct DeferredCall {
+    QPointer<QObject> owner;
+    std::function<void()> action;
+  };
+  void RunAfterThisTurn(DeferredCall call);
+  void OnFirstFrame();
+
   RealTimers realTimers_;
   UiTimers* timers_ = &realTimers_;
   int templateProblems_ = 0;
   int watchedCreations_ = 0;
   int signalledWhileWatching_ = 0;
+  bool firstFrameDrawn_ = false;
+  std::vector<DeferredCall> waitingForFirstFrame_;
 };
 
 // Alive while an instance or a row of `component` is made: what QML reports meanwhile counts with

@@ -4,6 +4,7 @@
 #include "ports/ports.h"
 #include "save/save_store.h"
 #include "ui/dialogs/alert.h"
+#include "ui/kit/stage.h"
 
 namespace orvan::ui {
 
@@ -14,9 +15,12 @@ void MainScript::Open() {
   Find("quit").OnClick([] { Platform::Get().scenes->Quit(); });
   Find("ys").OnClick([] { Alert::ShowWebText1Dialog(Alert::kPrivacyPolicyTitle); });
   Find("yh").OnClick([] { Alert::ShowWebTextDialog(Alert::kUserAgreementTitle); });
-  SaveStore::RunTitleSteps();
-  // A video is ready by the time the player first meets an offer.
-  AdUtils::GetAd().LoadExpressRewardAd();
+  // The one-time steps write the settings and may offer a dialog: the title is on screen first.
+  Stage::Current().AfterFirstFrame(this, [] {
+    SaveStore::RunTitleSteps();
+    // A video is ready by the time the player first meets an offer.
+    AdUtils::GetAd().LoadExpressRewardAd();
+  });
 }
 
 void MainScript::OfferNewGame() {
