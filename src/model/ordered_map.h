@@ -1,84 +1,165 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <utility>
 #include <vector>
 
 namespace orvan {
 
+// What a map keeps of each key beside the key itself, worked out once when the entry is added.
+// Every kind of key keeps its hash, so a search runs over a small array of numbers and compares
+// keys only where the hashes agree.
+template <class Key>
+struct KeyHash {
+  std::size_t hash = 0;
+
+  KeyHash() = default;
+  explicit KeyHash(const Key& key) : hash(Of(key)) {}
+
+  static std::size_t Of(const Key& key) { return std::hash<Key>{}(key); }
+  friend bool operator==(const KeyHash&, const KeyHash&) = default;
+};
+
+// The key facts a map of these keys and values keeps. Maps whose keys say more than their hash
+// (the names of goods) name their own facts here, beside their map type, so that every such map
+// knows them without saying so.
+template <class Key, class Value>
+struct KeyFactsOf {
+  using type = KeyHash<Key>;
+};
+
 // A map that iterates in the order its keys were first added, as every keyed container of the game
 // does (stacks, warehouse, countries). Maps hold at most a few hundred entries, so a flat vector
-// with a linear search beats a node-based index and keeps the order for free.
+// with a linear search over the key hashes beats a node-based index and keeps the order for free.
+//
+// The facts kept of a key hold only while the key stays as it was added, so nothing writes a key:
+// iteration gives the entries read-only, and a value changes through Find, Set, ValueAt or
+// ForEachValue.
 template <class Key, class Value>
 class OrderedMap {
  public:
+  using KeyFacts = typename KeyFactsOf<Key, Value>::type;
   using value_type = std::pair<Key, Value>;
-  using iterator = typename std::vector<value_type>::iterator;
   using const_iterator = typename std::vector<value_type>::const_iterator;
+  using iterator = const_iterator;
 
-  iterator begin() { return entries_.begin(); }
-  iterator end() { return entries_.end(); }
   const_iterator begin() const { return entries_.begin(); }
   const_iterator end() const { return entries_.end(); }
 
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
-  void clear() { entries_.clear(); }
+  void clear() {
+    entries_.clear();
+    facts_.clear();
+  }
 
   Value* Find(const Key& key) {
-    auto it = Locate(key);
-    return it == entries_.end() ? nullptr : &it->second;
+    const std::size_t index = IndexOf(key);
+    return index == kAbsent ? nullptr : &entries_[index].second;
   }
   const Value* Find(const Key& key) const {
-    auto it =
-        std::find_if(entries_.begin(), entries_.end(), [&](const value_type& e) { return e.first == key; });
-    return it == entries_.end() ? nullptr : &it->second;
+    const std::size_t index = IndexOf(key);
+    return index == kAbsent ? nullptr : &entries_[index].second;
   }
-  bool Contains(const Key& key) const { return Find(key) != nullptr; }
+  bool Contains(const Key& key) const { return IndexOf(key) != kAbsent; }
+
+  // The entry at a place of the order (below size()), its value and the facts kept of its key.
+  const value_type& At(std::size_t index) const { return entries_[index]; }
+  Value& ValueAt(std::size_t index) { return entries_[index].second; }
+  const KeyFacts& FactsAt(std::size_t index) const { return facts_[index]; }
+
+  // Visits every value in order, free to change or replace it; the keys stay as they are.
+  template <class Visit>
+  void ForEachValue(Visit visit) {
+    for (value_type& entry : entries_) visit(entry.second);
+  }
 
   // Replaces the value of an existing key in place (its position is kept) or appends a new entry.
   void Set(const Key& key, Value value) {
     if (Value* existing = Find(key)) {
       *existing = std::move(value);
     } else {
-      entries_.emplace_back(key, std::move(value));
+      Append(key, std::move(value));
     }
   }
 
   // Adds only when the key is new; reports whether it did.
   bool TryAdd(const Key& key, Value value) {
     if (Contains(key)) return false;
-    entries_.emplace_back(key, std::move(value));
+    Append(key, std::move(value));
     return true;
   }
 
   // Appends an entry whose key the caller already knows to be new (a reader that tracks its keys
   // itself), without the search.
-  void AppendNew(Key key, Value value) { entries_.emplace_back(std::move(key), std::move(value)); }
+  void AppendNew(Key key, Value value) { Append(std::move(key), std::move(value)); }
 
   bool Erase(const Key& key) {
-    auto it = Locate(key);
-    if (it == entries_.end()) return false;
-    entries_.erase(it);
+    const std::size_t index = IndexOf(key);
+    if (index == kAbsent) return false;
+    const auto offset = static_cast<std::ptrdiff_t>(index);
+    entries_.erase(entries_.begin() + offset);
+    facts_.erase(facts_.begin() + offset);
     return true;
   }
 
-  // Removes every entry `remove` holds true for, keeping the order of the rest.
+  // Removes every entry `remove` holds true for, keeping the order of the rest; `remove` sees each
+  // entry once, in order.
   template <class Predicate>
   void EraseIf(Predicate remove) {
-    std::erase_if(entries_, remove);
+    EraseWhere([&](std::size_t index) { return remove(entries_[index]); });
   }
 
-  friend bool operator==(const OrderedMap&, const OrderedMap&) = default;
+  // The same, deciding on the facts kept of each key alone.
+  template <class Predicate>
+  void EraseIfFacts(Predicate remove) {
+    EraseWhere([&](std::size_t index) { return remove(facts_[index]); });
+  }
+
+  friend bool operator==(const OrderedMap& a, const OrderedMap& b) { return a.entries_ == b.entries_; }
 
  private:
-  iterator Locate(const Key& key) {
-    return std::find_if(entries_.begin(), entries_.end(),
-                        [&](const value_type& e) { return e.first == key; });
+  static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
+
+  std::size_t IndexOf(const Key& key) const {
+    const std::size_t hash = KeyHash<Key>::Of(key);
+    for (std::size_t index = 0; index < facts_.size(); ++index) {
+      if (facts_[index].hash == hash && entries_[index].first == key) return index;
+    }
+    return kAbsent;
+  }
+
+  template <class K>
+  void Append(K&& key, Value value) {
+    facts_.emplace_back(key);
+    try {
+      entries_.emplace_back(std::forward<K>(key), std::move(value));
+    } catch (...) {
+      facts_.pop_back();
+      throw;
+    }
+  }
+
+  template <class Drop>
+  void EraseWhere(Drop drop) {
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < entries_.size(); ++index) {
+      if (drop(index)) continue;
+      if (kept != index) {
+        entries_[kept] = std::move(entries_[index]);
+        facts_[kept] = std::move(facts_[index]);
+      }
+      ++kept;
+    }
+    const auto offset = static_cast<std::ptrdiff_t>(kept);
+    entries_.erase(entries_.begin() + offset, entries_.end());
+    facts_.erase(facts_.begin() + offset, facts_.end());
   }
 
   std::vector<value_type> entries_;
+  // One for each entry, at the same place.
+  std::vector<KeyFacts> facts_;
 };
 
 }  // namespace orvan
