@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,17 @@ int WorkshopLevel(const CityModel& city) {
 
 // The level words name levels 1 to 25 only; a workshop above that orders the goods of level 25.
 int OrderLevel(int workshopLevel) { return std::min(workshopLevel, Common::kMaxLevel); }
+
+// The soldiers that equipment trains: its name without "装备" ("二级步兵装备" trains "二级步兵").
+// Names of the workshop's own form end in the word and hold it once, and are cut without a copy of
+// the whole name; any other name loses every "装备" it holds.
+std::string SoldiersTrainedBy(std::string_view equipment) {
+  static constexpr std::string_view kEquipment = "装备";
+  if (equipment.ends_with(kEquipment) && equipment.find(kEquipment) == equipment.size() - kEquipment.size()) {
+    return std::string(equipment.substr(0, equipment.size() - kEquipment.size()));
+  }
+  return ReplaceAll(std::string(equipment), kEquipment, "");
+}
 
 // The chance of recruiting falls as the city gathers generals; more than 30 and it stops.
 bool RecruitsToday(std::size_t generals) {
@@ -132,7 +144,7 @@ void TUtils::RunAISoldier(CityModel& city) {
     const GoodsKey& facts = warehouse.FactsAt(index);
     if (!facts.IsTrainingEquipment()) continue;
     const auto& [name, goods] = warehouse.At(index);
-    std::string soldier = ReplaceAll(name, "装备", "");
+    std::string soldier = SoldiersTrainedBy(name);
     // A handful of soldiers joins at once; all of the equipment goes into training as well.
     city.AddSoldiers(soldier, facts.level, XUtils::GetRandomNumInt(1, 10));
     auto order = std::make_shared<SoldierModel>(std::move(soldier), facts.level);

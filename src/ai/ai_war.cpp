@@ -57,13 +57,15 @@ GeneralList TakeGenerals(CityModel& city, bool isEmpty) {
 // 1 or 2 stays whole and sends an empty stack.
 SoldierMap TakeHalfOfEveryStack(CityModel& city) {
   SoldierMap marching;
+  marching.reserve(city.soldierMap.size());
   for (const auto& [name, stack] : city.soldierMap) {
     auto half = std::make_shared<SoldierModel>(stack->name, stack->level);
     if (stack->count > 2) {
       stack->count /= 2;
       half->count = stack->count;
     }
-    marching.Set(name, half);
+    // The names of one map are its own: each is new to the marching map.
+    marching.AppendNew(name, half);
   }
   return marching;
 }

@@ -36,8 +36,8 @@ int GoodsKey::LevelOf(std::string_view goodsName) {
   if (mark == std::string_view::npos) return 0;
   const std::string_view word = goodsName.substr(0, mark);
   const auto& words = LevelWords();
-  const auto* found =
-      std::find_if(words.begin(), words.end(), [&](const LevelWordEntry& entry) { return entry.word == word; });
+  const auto* found = std::find_if(words.begin(), words.end(),
+                                   [&](const LevelWordEntry& entry) { return entry.word == word; });
   return found == words.end() ? 0 : found->level;
 }
 

@@ -49,6 +49,10 @@ class OrderedMap {
 
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
+  void reserve(std::size_t entries) {
+    entries_.reserve(entries);
+    facts_.reserve(entries);
+  }
   void clear() {
     entries_.clear();
     facts_.clear();

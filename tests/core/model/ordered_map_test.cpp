@@ -61,8 +61,8 @@ TEST(OrderedMapSearch, KeysWhoseHashesAgreeAreStillToldApart) {
 
 TEST(OrderedMapFacts, FollowTheirKeysThroughEveryChange) {
   PropMap map;
-  const std::vector<std::string> names = {"粮食", "一级步兵装备", "三级砖", "二五级骑兵装备", "十一级陷阱",
-                                          "二级弓兵装备"};
+  const std::vector<std::string> names = {"粮食",           "一级步兵装备", "三级砖",
+                                          "二五级骑兵装备", "十一级陷阱",   "二级弓兵装备"};
   for (const std::string& name : names) map.Set(name, std::make_shared<PropModel>(name));
   map.AppendNew("九级步兵装备", std::make_shared<PropModel>("九级步兵装备"));
   ExpectFactsFollowTheKeys(map);
