@@ -138,8 +138,8 @@ void TUtils::RunAIProp(CityModel& city) {
 void TUtils::RunAISoldier(CityModel& city) {
   // Checked once: one call may queue more orders than the limit.
   if (city.soldierBuildList.size() > kMaxQueuedOrders) return;
-  bool trained = false;
   PropMap& warehouse = city.warehouse;
+  if (warehouse.FlaggedCount() == 0) return;
   for (std::size_t index = 0; index < warehouse.size(); ++index) {
     const GoodsKey& facts = warehouse.FactsAt(index);
     if (!facts.IsTrainingEquipment()) continue;
@@ -151,9 +151,8 @@ void TUtils::RunAISoldier(CityModel& city) {
     order->count = goods->count;
     order->time = SaturatingMul<std::int64_t>(goods->count, 10);
     city.soldierBuildList.push_back(std::move(order));
-    trained = true;
   }
-  if (trained) warehouse.EraseIfFacts([](const GoodsKey& facts) { return facts.IsTrainingEquipment(); });
+  warehouse.EraseIfFacts([](const GoodsKey& facts) { return facts.IsTrainingEquipment(); });
 }
 
 void TUtils::RunAiGeneral(CityModel& city) {

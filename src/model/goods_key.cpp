@@ -29,7 +29,9 @@ const std::array<LevelWordEntry, Common::kMaxLevel>& LevelWords() {
 }  // namespace
 
 GoodsKey::GoodsKey(const std::string& goodsName)
-    : KeyHash<std::string>(goodsName), level(LevelOf(goodsName)), equipment(IsEquipment(goodsName)) {}
+    : KeyHash<std::string>(goodsName),
+      level(static_cast<std::uint8_t>(LevelOf(goodsName))),
+      equipment(IsEquipment(goodsName)) {}
 
 int GoodsKey::LevelOf(std::string_view goodsName) {
   const std::size_t mark = goodsName.find("级");

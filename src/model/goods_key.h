@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,7 @@ namespace orvan {
 // expedition or the picks, since the computer players go through every warehouse every day.
 struct GoodsKey : KeyHash<std::string> {
   // The level that the word before "级" names ("三级弓兵装备" is 3); 0 when it names none.
-  int level = 0;
+  std::uint8_t level = 0;
   // "装备" is in the name.
   bool equipment = false;
 
@@ -23,6 +24,8 @@ struct GoodsKey : KeyHash<std::string> {
 
   // Equipment of a level, which the computer turns into soldiers of that level.
   bool IsTrainingEquipment() const { return equipment && level != 0; }
+  // A map of goods counts its training equipment: most warehouses hold none on most days.
+  bool Flagged() const { return IsTrainingEquipment(); }
 
   friend bool operator==(const GoodsKey&, const GoodsKey&) = default;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -9,15 +10,18 @@ namespace orvan {
 
 // What a map keeps of each key beside the key itself, worked out once when the entry is added.
 // Every kind of key keeps its hash, so a search runs over a small array of numbers and compares
-// keys only where the hashes agree.
+// keys only where the hashes agree; 32 bits of it are plenty for that and keep the array dense.
+// Facts may flag a key (the map counts the flagged keys it holds, for a walk that only wants
+// those); a bare hash flags none.
 template <class Key>
 struct KeyHash {
-  std::size_t hash = 0;
+  std::uint32_t hash = 0;
 
   KeyHash() = default;
   explicit KeyHash(const Key& key) : hash(Of(key)) {}
 
-  static std::size_t Of(const Key& key) { return std::hash<Key>{}(key); }
+  static std::uint32_t Of(const Key& key) { return static_cast<std::uint32_t>(std::hash<Key>{}(key)); }
+  bool Flagged() const { return false; }
   friend bool operator==(const KeyHash&, const KeyHash&) = default;
 };
 
@@ -56,7 +60,10 @@ class OrderedMap {
   void clear() {
     entries_.clear();
     facts_.clear();
+    flagged_ = 0;
   }
+  // How many of the keys held their facts flag.
+  std::size_t FlaggedCount() const { return flagged_; }
 
   Value* Find(const Key& key) {
     const std::size_t index = IndexOf(key);
@@ -103,6 +110,7 @@ class OrderedMap {
     const std::size_t index = IndexOf(key);
     if (index == kAbsent) return false;
     const auto offset = static_cast<std::ptrdiff_t>(index);
+    if (facts_[index].Flagged()) --flagged_;
     entries_.erase(entries_.begin() + offset);
     facts_.erase(facts_.begin() + offset);
     return true;
@@ -127,7 +135,7 @@ class OrderedMap {
   static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
 
   std::size_t IndexOf(const Key& key) const {
-    const std::size_t hash = KeyHash<Key>::Of(key);
+    const std::uint32_t hash = KeyHash<Key>::Of(key);
     for (std::size_t index = 0; index < facts_.size(); ++index) {
       if (facts_[index].hash == hash && entries_[index].first == key) return index;
     }
@@ -143,13 +151,17 @@ class OrderedMap {
       facts_.pop_back();
       throw;
     }
+    if (facts_.back().Flagged()) ++flagged_;
   }
 
   template <class Drop>
   void EraseWhere(Drop drop) {
     std::size_t kept = 0;
     for (std::size_t index = 0; index < entries_.size(); ++index) {
-      if (drop(index)) continue;
+      if (drop(index)) {
+        if (facts_[index].Flagged()) --flagged_;
+        continue;
+      }
       if (kept != index) {
         entries_[kept] = std::move(entries_[index]);
         facts_[kept] = std::move(facts_[index]);
@@ -164,6 +176,7 @@ class OrderedMap {
   std::vector<value_type> entries_;
   // One for each entry, at the same place.
   std::vector<KeyFacts> facts_;
+  std::size_t flagged_ = 0;
 };
 
 }  // namespace orvan

@@ -38,11 +38,14 @@ std::vector<std::string> KeysOf(const Map& map) {
   return keys;
 }
 
-// The facts at each place are those of the key at that place.
+// The facts at each place are those of the key at that place, and the map counts the flagged ones.
 void ExpectFactsFollowTheKeys(const PropMap& map) {
+  std::size_t flagged = 0;
   for (std::size_t index = 0; index < map.size(); ++index) {
     EXPECT_EQ(map.FactsAt(index), GoodsKey(map.At(index).first)) << map.At(index).first;
+    if (map.FactsAt(index).Flagged()) ++flagged;
   }
+  EXPECT_EQ(map.FlaggedCount(), flagged);
 }
 
 TEST(OrderedMapSearch, KeysWhoseHashesAgreeAreStillToldApart) {
@@ -66,6 +69,7 @@ TEST(OrderedMapFacts, FollowTheirKeysThroughEveryChange) {
   for (const std::string& name : names) map.Set(name, std::make_shared<PropModel>(name));
   map.AppendNew("九级步兵装备", std::make_shared<PropModel>("九级步兵装备"));
   ExpectFactsFollowTheKeys(map);
+  EXPECT_EQ(map.FlaggedCount(), 4U);
 
   EXPECT_TRUE(map.Erase("三级砖"));
   ExpectFactsFollowTheKeys(map);
@@ -82,6 +86,7 @@ TEST(OrderedMapFacts, FollowTheirKeysThroughEveryChange) {
   EXPECT_EQ(copy, map);
   ExpectFactsFollowTheKeys(copy);
   map.clear();
+  EXPECT_EQ(map.FlaggedCount(), 0U);
   EXPECT_EQ(map.Find("粮食"), nullptr);
   map.Set("粮食", std::make_shared<PropModel>("粮食"));
   ExpectFactsFollowTheKeys(map);
@@ -121,7 +126,8 @@ TEST(GoodsKeyOfName, ReadsTheLevelWordAndTheEquipment) {
     EXPECT_EQ(facts.level, c.level) << c.name;
     EXPECT_EQ(facts.equipment, c.equipment) << c.name;
     EXPECT_EQ(facts.IsTrainingEquipment(), c.training) << c.name;
-    EXPECT_EQ(facts.hash, std::hash<std::string>{}(c.name)) << c.name;
+    EXPECT_EQ(facts.Flagged(), c.training) << c.name;
+    EXPECT_EQ(facts.hash, KeyHash<std::string>(c.name).hash) << c.name;
   }
 }
 
