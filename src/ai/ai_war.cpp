@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "ai/random_pick.h"
@@ -90,11 +89,9 @@ SoldierMap TakeHalfOfEveryStack(CityModel& city) {
   return marching;
 }
 
-// Sends an army when the garrison of `soldiers` is large enough for the target; reports whether it
-// went (the garrison is then smaller).
-bool MarchIfStrongEnough(OrvanGlobal& state, CityModel& city, int endId, bool isEmpty,
-                         std::int64_t soldiers) {
-  if (soldiers <= (isEmpty ? kArmyForOwnerless : kArmyForOwned)) return false;
+// Sends an army when the garrison is large enough for the target.
+void MarchIfStrongEnough(OrvanGlobal& state, CityModel& city, int endId, bool isEmpty) {
+  if (!city.HasMoreSoldiersThan(isEmpty ? kArmyForOwnerless : kArmyForOwned)) return;
 
   auto attr = std::make_shared<AttrModel>();
   attr->generalList = TakeGenerals(city, isEmpty);
@@ -104,22 +101,14 @@ bool MarchIfStrongEnough(OrvanGlobal& state, CityModel& city, int endId, bool is
   attr->countryId = city.ascription;
   attr->time = XUtils::GetPostion(city.id, endId) * kHoursPerStep;
   state.attrList.push_back(attr);
-  return true;
 }
 
 }  // namespace
 
 void TUtils::RunAiAttr(OrvanGlobal& state, CityModel& city) {
-  // The garrison is counted when a decision first needs it and again only after an army left.
-  std::optional<std::int64_t> garrison;
-  const auto attack = [&](int endId, bool isEmpty) {
-    if (!garrison) garrison = city.GetSoldierMapCount();
-    if (MarchIfStrongEnough(state, city, endId, isEmpty, *garrison)) garrison.reset();
-  };
-
   if (AtWarWithThePlayer(state, city)) {
     const std::vector<CityPtr> playersCities = state.GetCityForCountry(kPlayerCountryId);
-    if (!playersCities.empty()) attack(PickAtRandom(playersCities)->id, false);
+    if (!playersCities.empty()) MarchIfStrongEnough(state, city, PickAtRandom(playersCities)->id, false);
   }
 
   if (XUtils::GetRandomNumInt(1, 10) == 10) return;
@@ -127,18 +116,18 @@ void TUtils::RunAiAttr(OrvanGlobal& state, CityModel& city) {
   ForEachNeighbour(city, [&](int id) {
     if (state.City(id).ascription < 1) candidates.Add(id);
   });
-  if (!candidates.empty()) attack(candidates.Pick(), true);
+  if (!candidates.empty()) MarchIfStrongEnough(state, city, candidates.Pick(), true);
 
   if (XUtils::GetRandomNumInt(1, 10) > 2 * state.difficulty) return;
   // The ownerless neighbours are still on the list and go on again, so they weigh double.
   ForEachNeighbour(city, [&](int id) {
     if (state.City(id).ascription != city.ascription) candidates.Add(id);
   });
-  if (!candidates.empty()) attack(candidates.Pick(), false);
+  if (!candidates.empty()) MarchIfStrongEnough(state, city, candidates.Pick(), false);
 }
 
 void TUtils::AIAttr(OrvanGlobal& state, CityModel& city, int endId, bool isEmpty) {
-  MarchIfStrongEnough(state, city, endId, isEmpty, city.GetSoldierMapCount());
+  MarchIfStrongEnough(state, city, endId, isEmpty);
 }
 
 }  // namespace orvan
