@@ -2,15 +2,64 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace orvan {
 
+namespace key_hash {
+
+inline std::uint64_t Load8(const char* bytes) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+inline std::uint32_t Load4(const char* bytes) {
+  std::uint32_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+inline std::uint32_t Mixed(std::uint64_t first, std::uint64_t last, std::size_t size) {
+  std::uint64_t mixed = (first * 0x9E3779B97F4A7C15ULL) ^ (last * 0xC2B2AE3D27D4EB4FULL) ^ size;
+  mixed ^= mixed >> 29;
+  mixed *= 0xBF58476D1CE4E5B9ULL;
+  return static_cast<std::uint32_t>(mixed ^ (mixed >> 32));
+}
+
+// The names the game looks up are short (a stack's name is 12 to 15 bytes, food 6), and are hashed
+// from their first and last bytes read as whole words, with no loop; longer texts take the
+// library's hash.
+inline std::uint32_t Of(std::string_view text) {
+  const std::size_t size = text.size();
+  const char* bytes = text.data();
+  if (size > 16) return static_cast<std::uint32_t>(std::hash<std::string_view>{}(text));
+  if (size >= 8) return Mixed(Load8(bytes), Load8(bytes + size - 8), size);
+  if (size >= 4) return Mixed(Load4(bytes), Load4(bytes + size - 4), size);
+  if (size == 0) return Mixed(0, 0, 0);
+  const auto byte = [&](std::size_t at) {
+    return static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at]));
+  };
+  return Mixed(byte(0) << 16 | byte(size / 2) << 8 | byte(size - 1), 0, size);
+}
+
+template <class Key>
+std::uint32_t Of(const Key& key) {
+  return static_cast<std::uint32_t>(std::hash<Key>{}(key));
+}
+
+inline std::uint32_t Of(const std::string& key) { return Of(std::string_view(key)); }
+
+}  // namespace key_hash
+
 // What a map keeps of each key beside the key itself, worked out once when the entry is added.
 // Every kind of key keeps its hash, so a search runs over a small array of numbers and compares
-// keys only where the hashes agree; 32 bits of it are plenty for that and keep the array dense.
+// keys only where the hashes agree; 32 bits are plenty for that and keep the array dense.
 // Facts may flag a key (the map counts the flagged keys it holds, for a walk that only wants
 // those); a bare hash flags none.
 template <class Key>
@@ -20,7 +69,7 @@ struct KeyHash {
   KeyHash() = default;
   explicit KeyHash(const Key& key) : hash(Of(key)) {}
 
-  static std::uint32_t Of(const Key& key) { return static_cast<std::uint32_t>(std::hash<Key>{}(key)); }
+  static std::uint32_t Of(const Key& key) { return key_hash::Of(key); }
   bool Flagged() const { return false; }
   friend bool operator==(const KeyHash&, const KeyHash&) = default;
 };
@@ -134,9 +183,14 @@ class OrderedMap {
  private:
   static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
 
+  // The first entry is tried before any hash is worked out: it is the one the game looks for most
+  // (a warehouse's first goods are its food, which every farm adds to every hour), and trying it
+  // reads only what a hit reads anyway.
   std::size_t IndexOf(const Key& key) const {
+    if (entries_.empty()) return kAbsent;
+    if (entries_.front().first == key) return 0;
     const std::uint32_t hash = KeyHash<Key>::Of(key);
-    for (std::size_t index = 0; index < facts_.size(); ++index) {
+    for (std::size_t index = 1; index < facts_.size(); ++index) {
       if (facts_[index].hash == hash && entries_[index].first == key) return index;
     }
     return kAbsent;

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "model/common.h"
 #include "model/goods_key.h"
 #include "model/records.h"
 
@@ -60,6 +63,22 @@ TEST(OrderedMapSearch, KeysWhoseHashesAgreeAreStillToldApart) {
   EXPECT_TRUE(map.Erase({1}));
   EXPECT_FALSE(map.Contains({1}));
   EXPECT_EQ(*map.Find({2}), 20);
+}
+
+// A clash only costs a comparison of names, but the game's own names should not clash at all.
+TEST(OrderedMapSearch, TheGamesOwnNamesHashApart) {
+  std::vector<std::string> names = {Common::kFood, "", "a", "ab", "abc", "abcd"};
+  for (int level = Common::kMinLevel; level <= Common::kMaxLevel; ++level) {
+    for (int kind = 0; kind < 3; ++kind) {
+      names.push_back(Common::SoldierName(level, kind));
+      names.push_back(Common::EquipmentName(Common::SoldierName(level, kind)));
+    }
+    names.push_back(Common::LevelWord(level) + "级陷阱");
+    names.push_back(Common::LevelWord(level) + "级砖");
+  }
+  std::set<std::uint32_t> hashes;
+  for (const std::string& name : names) hashes.insert(KeyHash<std::string>(name).hash);
+  EXPECT_EQ(hashes.size(), names.size());
 }
 
 TEST(OrderedMapFacts, FollowTheirKeysThroughEveryChange) {
