@@ -111,7 +111,7 @@ class OrderedMap {
     facts_.clear();
     flagged_ = 0;
   }
-  // How many of the keys held their facts flag.
+  // How many of the keys their facts flag.
   std::size_t FlaggedCount() const { return flagged_; }
 
   Value* Find(const Key& key) {
@@ -169,7 +169,7 @@ class OrderedMap {
   // entry once, in order.
   template <class Predicate>
   void EraseIf(Predicate remove) {
-    EraseWhere([&](std::size_t index) { return remove(entries_[index]); });
+    EraseWhere([&](std::size_t index) { return remove(std::as_const(entries_[index])); });
   }
 
   // The same, deciding on the facts kept of each key alone.
