@@ -68,9 +68,9 @@ TEST(CityModelSoldiers, MoreThanALimitAgreesWithTheCount) {
     std::int64_t limit;
   };
   constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
-  for (const Case& c : {Case{{}, 0}, Case{{0, 0}, 0}, Case{{150, 50}, 200}, Case{{150, 51}, 200},
-                        Case{{1001}, 1000}, Case{{1, 2, 3, 995}, 1000}, Case{{kMost, kMost}, kMost - 1},
-                        Case{{kMost, 5}, kMost}}) {
+  for (const Case& c :
+       {Case{{}, 0}, Case{{0, 0}, 0}, Case{{150, 50}, 200}, Case{{150, 51}, 200}, Case{{1001}, 1000},
+        Case{{1, 2, 3, 995}, 1000}, Case{{kMost, kMost}, kMost - 1}, Case{{kMost, 5}, kMost}}) {
     CityModel city(0, "城", kPlayerCountryId);
     int level = 1;
     for (std::int64_t count : c.stacks) city.AddSoldiers(Common::SoldierName(level++, 0), 1, count);
