@@ -2,7 +2,8 @@
 // player's controls, after 0, 10, 50 and 100 game years (city levels have no cap, so the plots and
 // with them the save grow with the years):
 // - every hour of a week, as the clock runs them;
-// - the ordinary hours apart from the hour of the computer players' daily pass;
+// - the ordinary hours apart from the hours of the computer players' daily work, and apart the hour
+//   of their daily pass and the hour of their war decisions;
 // - beside them the reference: a flat loop that makes the same field updates on the same cities
 //   (timers, the fronts of the queues, income of the mines and farms) on plain numbers, without
 //   allocation.
@@ -42,10 +43,12 @@ void StepUntimed(OrvanGlobal& world) {
 // The hours of the computer players' work of the day: the daily pass (soldiers, generals, income)
 // at 01:00, building at 02:00, wars (and the player's meals) at 03:00. Every other hour is ordinary.
 constexpr int kDailyPassHour = 1;
-constexpr int kLastDailyHour = 3;
+constexpr int kWarHour = 3;
+constexpr int kLastDailyHour = kWarHour;
 
 int NextHour(const OrvanGlobal& world) { return (world.timeDate.hour + 1) % 24; }
 bool NextHourIsDailyPass(const OrvanGlobal& world) { return NextHour(world) == kDailyPassHour; }
+bool NextHourIsWarHour(const OrvanGlobal& world) { return NextHour(world) == kWarHour; }
 bool NextHourIsOrdinary(const OrvanGlobal& world) {
   return NextHour(world) < kDailyPassHour || NextHour(world) > kLastDailyHour;
 }
@@ -80,6 +83,16 @@ void BM_DailyHour(benchmark::State& bench) {
   const StatePtr world = bench::WorldAfterYears(Years(bench));
   for (auto _ : bench) {
     while (!NextHourIsDailyPass(*world)) StepUntimed(*world);
+    bench.SetIterationTime(SecondsOfOneStep(*world));
+    bench::PlayTheUiThread();
+  }
+  Describe(bench, Years(bench));
+}
+
+void BM_WarHour(benchmark::State& bench) {
+  const StatePtr world = bench::WorldAfterYears(Years(bench));
+  for (auto _ : bench) {
+    while (!NextHourIsWarHour(*world)) StepUntimed(*world);
     bench.SetIterationTime(SecondsOfOneStep(*world));
     bench::PlayTheUiThread();
   }
@@ -205,6 +218,7 @@ BENCHMARK(BM_FlatReferenceHour)->Apply(WorldYears)->Iterations(kStepsOfAWeek);
 BENCHMARK(BM_HourlyStep)->Apply(WorldYears)->Iterations(kStepsOfAWeek);
 BENCHMARK(BM_OrdinaryHour)->Apply(WorldYears)->Iterations(kStepsOfAWeek);
 BENCHMARK(BM_DailyHour)->Apply(WorldYears)->Iterations(kDaysMeasured);
+BENCHMARK(BM_WarHour)->Apply(WorldYears)->Iterations(kDaysMeasured);
 
 }  // namespace
 }  // namespace orvan

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "model/common.h"
 #include "model/defense_model.h"
 #include "model/general_utils.h"
+#include "model/goods_key.h"
 #include "model/orvan_global.h"
 #include "model/prop_model.h"
 #include "model/saturating.h"
@@ -60,26 +60,15 @@ int WorkshopLevel(const CityModel& city) {
 // The level words name levels 1 to 25 only; a workshop above that orders the goods of level 25.
 int OrderLevel(int workshopLevel) { return std::min(workshopLevel, Common::kMaxLevel); }
 
-// The level that the word before "级" names ("三级弓兵装备" is 3); 0 when it names none.
-// Every computer city reads every name of its warehouse once a day, so the word is looked up
-// in place, without a copy of it.
-int LevelOfGoods(std::string_view goodsName) {
-  static const std::unordered_map<std::string_view, int> kLevelOfWord = [] {
-    std::unordered_map<std::string_view, int> levels;
-    for (const auto& [level, word] : Common::levelMap()) levels.emplace(word, level);
-    return levels;
-  }();
-  const std::size_t mark = goodsName.find("级");
-  if (mark == std::string_view::npos) return 0;
-  const auto level = kLevelOfWord.find(goodsName.substr(0, mark));
-  return level == kLevelOfWord.end() ? 0 : level->second;
-}
-
-bool IsEquipment(std::string_view goodsName) { return Contains(goodsName, "装备"); }
-
-// Equipment of a level, which the computer turns into soldiers of that level.
-bool IsTrainingEquipment(std::string_view goodsName) {
-  return IsEquipment(goodsName) && LevelOfGoods(goodsName) != 0;
+// The soldiers that equipment trains: its name without "装备" ("二级步兵装备" trains "二级步兵").
+// Names of the workshop's own form end in the word and hold it once, and are cut without a copy of
+// the whole name; any other name loses every "装备" it holds.
+std::string SoldiersTrainedBy(std::string_view equipment) {
+  static constexpr std::string_view kEquipment = "装备";
+  if (equipment.ends_with(kEquipment) && equipment.find(kEquipment) == equipment.size() - kEquipment.size()) {
+    return std::string(equipment.substr(0, equipment.size() - kEquipment.size()));
+  }
+  return ReplaceAll(std::string(equipment), kEquipment, "");
 }
 
 // The chance of recruiting falls as the city gathers generals; more than 30 and it stops.
@@ -149,21 +138,21 @@ void TUtils::RunAIProp(CityModel& city) {
 void TUtils::RunAISoldier(CityModel& city) {
   // Checked once: one call may queue more orders than the limit.
   if (city.soldierBuildList.size() > kMaxQueuedOrders) return;
-  bool trained = false;
-  for (const auto& [name, goods] : city.warehouse) {
-    if (!IsEquipment(name)) continue;
-    const int level = LevelOfGoods(name);
-    if (level == 0) continue;
-    std::string soldier = ReplaceAll(name, "装备", "");
+  PropMap& warehouse = city.warehouse;
+  if (warehouse.FlaggedCount() == 0) return;
+  for (std::size_t index = 0; index < warehouse.size(); ++index) {
+    const GoodsKey& facts = warehouse.FactsAt(index);
+    if (!facts.IsTrainingEquipment()) continue;
+    const auto& [name, goods] = warehouse.At(index);
+    std::string soldier = SoldiersTrainedBy(name);
     // A handful of soldiers joins at once; all of the equipment goes into training as well.
-    city.AddSoldiers(soldier, level, XUtils::GetRandomNumInt(1, 10));
-    auto order = std::make_shared<SoldierModel>(std::move(soldier), level);
+    city.AddSoldiers(soldier, facts.level, XUtils::GetRandomNumInt(1, 10));
+    auto order = std::make_shared<SoldierModel>(std::move(soldier), facts.level);
     order->count = goods->count;
     order->time = SaturatingMul<std::int64_t>(goods->count, 10);
     city.soldierBuildList.push_back(std::move(order));
-    trained = true;
   }
-  if (trained) city.warehouse.EraseIf([](const auto& entry) { return IsTrainingEquipment(entry.first); });
+  warehouse.EraseIfFacts([](const GoodsKey& facts) { return facts.IsTrainingEquipment(); });
 }
 
 void TUtils::RunAiGeneral(CityModel& city) {

@@ -1,6 +1,9 @@
 // The daily war decision of a computer-run city: strike back at a hostile player, take an ownerless
 // neighbour, attack a neighbour of another owner. No coordination, no memory, no look at the target.
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,17 +24,33 @@ constexpr std::int64_t kArmyForOwnerless = 200;
 constexpr std::int64_t kArmyForOwned = 1000;
 constexpr int kHoursPerStep = 24;
 
-std::vector<int> NeighbourIds(const CityModel& city) {
-  std::vector<int> ids;
-  for (int number : XUtils::GetCityList(city.id)) {
-    if (number != -1) ids.push_back(number - 1);
+// The cities an army may march on: at most the four neighbours, the ownerless ones twice, kept
+// in place since every computer city draws up its list every day.
+class Targets {
+ public:
+  void Add(int id) { ids_.at(size_++) = id; }
+  bool empty() const { return size_ == 0; }
+  // One of them, drawn as PickAtRandom draws from a list.
+  int Pick() const {
+    return ids_[static_cast<std::size_t>(XUtils::GetRandomNumInt(0, static_cast<int>(size_) - 1))];
   }
-  return ids;
+
+ private:
+  std::array<int, 8> ids_{};
+  std::size_t size_ = 0;
+};
+
+// The neighbours on the grid (above, below, left, right), each passed to `visit` by its id.
+template <class Visit>
+void ForEachNeighbour(const CityModel& city, Visit visit) {
+  for (int number : XUtils::GetCityList(city.id)) {
+    if (number != -1) visit(number - 1);
+  }
 }
 
 bool AtWarWithThePlayer(const OrvanGlobal& state, const CityModel& city) {
-  const CountryPtr country = state.FindCountry(city.ascription);
-  return country != nullptr && country->enemy;
+  const CountryPtr* country = state.countryMap.Find(city.ascription);
+  return country != nullptr && *country != nullptr && (*country)->enemy;
 }
 
 // Against an ownerless city half of the generals go (chosen at random, none with fewer than 3);
@@ -57,45 +76,22 @@ GeneralList TakeGenerals(CityModel& city, bool isEmpty) {
 // 1 or 2 stays whole and sends an empty stack.
 SoldierMap TakeHalfOfEveryStack(CityModel& city) {
   SoldierMap marching;
+  marching.reserve(city.soldierMap.size());
   for (const auto& [name, stack] : city.soldierMap) {
     auto half = std::make_shared<SoldierModel>(stack->name, stack->level);
     if (stack->count > 2) {
       stack->count /= 2;
       half->count = stack->count;
     }
-    marching.Set(name, half);
+    // The names of one map are its own: each is new to the marching map.
+    marching.AppendNew(name, half);
   }
   return marching;
 }
 
-}  // namespace
-
-void TUtils::RunAiAttr(OrvanGlobal& state, CityModel& city) {
-  const std::vector<int> neighbours = NeighbourIds(city);
-  std::vector<int> candidates;
-
-  if (AtWarWithThePlayer(state, city)) {
-    const std::vector<CityPtr> playersCities = state.GetCityForCountry(kPlayerCountryId);
-    if (!playersCities.empty()) AIAttr(state, city, PickAtRandom(playersCities)->id, false);
-  }
-
-  if (XUtils::GetRandomNumInt(1, 10) == 10) return;
-  for (int id : neighbours) {
-    if (state.City(id).ascription < 1) candidates.push_back(id);
-  }
-  if (!candidates.empty()) AIAttr(state, city, PickAtRandom(candidates), true);
-
-  if (XUtils::GetRandomNumInt(1, 10) > 2 * state.difficulty) return;
-  // The ownerless neighbours are still on the list and go on again, so they weigh double.
-  for (int id : neighbours) {
-    if (state.City(id).ascription != city.ascription) candidates.push_back(id);
-  }
-  if (!candidates.empty()) AIAttr(state, city, PickAtRandom(candidates), false);
-}
-
-void TUtils::AIAttr(OrvanGlobal& state, CityModel& city, int endId, bool isEmpty) {
-  const std::int64_t soldiers = city.GetSoldierMapCount();
-  if (soldiers <= (isEmpty ? kArmyForOwnerless : kArmyForOwned)) return;
+// Sends an army when the garrison is large enough for the target.
+void MarchIfStrongEnough(OrvanGlobal& state, CityModel& city, int endId, bool isEmpty) {
+  if (!city.HasMoreSoldiersThan(isEmpty ? kArmyForOwnerless : kArmyForOwned)) return;
 
   auto attr = std::make_shared<AttrModel>();
   attr->generalList = TakeGenerals(city, isEmpty);
@@ -105,6 +101,33 @@ void TUtils::AIAttr(OrvanGlobal& state, CityModel& city, int endId, bool isEmpty
   attr->countryId = city.ascription;
   attr->time = XUtils::GetPostion(city.id, endId) * kHoursPerStep;
   state.attrList.push_back(attr);
+}
+
+}  // namespace
+
+void TUtils::RunAiAttr(OrvanGlobal& state, CityModel& city) {
+  if (AtWarWithThePlayer(state, city)) {
+    const std::vector<CityPtr> playersCities = state.GetCityForCountry(kPlayerCountryId);
+    if (!playersCities.empty()) MarchIfStrongEnough(state, city, PickAtRandom(playersCities)->id, false);
+  }
+
+  if (XUtils::GetRandomNumInt(1, 10) == 10) return;
+  Targets candidates;
+  ForEachNeighbour(city, [&](int id) {
+    if (state.City(id).ascription < 1) candidates.Add(id);
+  });
+  if (!candidates.empty()) MarchIfStrongEnough(state, city, candidates.Pick(), true);
+
+  if (XUtils::GetRandomNumInt(1, 10) > 2 * state.difficulty) return;
+  // The ownerless neighbours are still on the list and go on again, so they weigh double.
+  ForEachNeighbour(city, [&](int id) {
+    if (state.City(id).ascription != city.ascription) candidates.Add(id);
+  });
+  if (!candidates.empty()) MarchIfStrongEnough(state, city, candidates.Pick(), false);
+}
+
+void TUtils::AIAttr(OrvanGlobal& state, CityModel& city, int endId, bool isEmpty) {
+  MarchIfStrongEnough(state, city, endId, isEmpty);
 }
 
 }  // namespace orvan

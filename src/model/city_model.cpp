@@ -43,6 +43,15 @@ std::int64_t CityModel::GetSoldierMapCount() const {
   return total;
 }
 
+bool CityModel::HasMoreSoldiersThan(std::int64_t limit) const {
+  std::int64_t total = 0;
+  for (const auto& [key, soldier] : soldierMap) {
+    AddSaturating(total, soldier->count);
+    if (total > limit) return true;
+  }
+  return total > limit;
+}
+
 }  // namespace orvan
 
 namespace orvan {

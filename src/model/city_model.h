@@ -55,6 +55,9 @@ struct CityModel {
   // The food is the warehouse item "粮食"; `foods` itself stays 0.
   std::int64_t GetFoods() const;
   std::int64_t GetSoldierMapCount() const;
+  // Whether the garrison counts more than `limit` soldiers. No stack holds fewer than none, so the
+  // count stops as soon as it is past the limit.
+  bool HasMoreSoldiersThan(std::int64_t limit) const;
 
   // Gold and construction.
   bool ReduceGolds(std::int64_t price);

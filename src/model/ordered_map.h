@@ -1,84 +1,236 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace orvan {
 
+namespace key_hash {
+
+inline std::uint64_t Load8(const char* bytes) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+inline std::uint32_t Load4(const char* bytes) {
+  std::uint32_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+inline std::uint32_t Mixed(std::uint64_t first, std::uint64_t last, std::size_t size) {
+  std::uint64_t mixed = (first * 0x9E3779B97F4A7C15ULL) ^ (last * 0xC2B2AE3D27D4EB4FULL) ^ size;
+  mixed ^= mixed >> 29;
+  mixed *= 0xBF58476D1CE4E5B9ULL;
+  return static_cast<std::uint32_t>(mixed ^ (mixed >> 32));
+}
+
+// The names the game looks up are short (a stack's name is 12 to 15 bytes, food 6), and are hashed
+// from their first and last bytes read as whole words, with no loop; longer texts take the
+// library's hash.
+inline std::uint32_t Of(std::string_view text) {
+  const std::size_t size = text.size();
+  const char* bytes = text.data();
+  if (size > 16) return static_cast<std::uint32_t>(std::hash<std::string_view>{}(text));
+  if (size >= 8) return Mixed(Load8(bytes), Load8(bytes + size - 8), size);
+  if (size >= 4) return Mixed(Load4(bytes), Load4(bytes + size - 4), size);
+  if (size == 0) return Mixed(0, 0, 0);
+  const auto byte = [&](std::size_t at) {
+    return static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at]));
+  };
+  return Mixed(byte(0) << 16 | byte(size / 2) << 8 | byte(size - 1), 0, size);
+}
+
+template <class Key>
+std::uint32_t Of(const Key& key) {
+  return static_cast<std::uint32_t>(std::hash<Key>{}(key));
+}
+
+inline std::uint32_t Of(const std::string& key) { return Of(std::string_view(key)); }
+
+}  // namespace key_hash
+
+// What a map keeps of each key beside the key itself, worked out once when the entry is added.
+// Every kind of key keeps its hash, so a search runs over a small array of numbers and compares
+// keys only where the hashes agree; 32 bits are plenty for that and keep the array dense.
+// Facts may flag a key (the map counts the flagged keys it holds, for a walk that only wants
+// those); a bare hash flags none.
+template <class Key>
+struct KeyHash {
+  std::uint32_t hash = 0;
+
+  KeyHash() = default;
+  explicit KeyHash(const Key& key) : hash(Of(key)) {}
+
+  static std::uint32_t Of(const Key& key) { return key_hash::Of(key); }
+  bool Flagged() const { return false; }
+  friend bool operator==(const KeyHash&, const KeyHash&) = default;
+};
+
+// The key facts a map of these keys and values keeps. Maps whose keys say more than their hash
+// (the names of goods) name their own facts here, beside their map type, so that every such map
+// knows them without saying so.
+template <class Key, class Value>
+struct KeyFactsOf {
+  using type = KeyHash<Key>;
+};
+
 // A map that iterates in the order its keys were first added, as every keyed container of the game
 // does (stacks, warehouse, countries). Maps hold at most a few hundred entries, so a flat vector
-// with a linear search beats a node-based index and keeps the order for free.
+// with a linear search over the key hashes beats a node-based index and keeps the order for free.
+//
+// The facts kept of a key hold only while the key stays as it was added, so nothing writes a key:
+// iteration gives the entries read-only, and a value changes through Find, Set, ValueAt or
+// ForEachValue.
 template <class Key, class Value>
 class OrderedMap {
  public:
+  using KeyFacts = typename KeyFactsOf<Key, Value>::type;
   using value_type = std::pair<Key, Value>;
-  using iterator = typename std::vector<value_type>::iterator;
   using const_iterator = typename std::vector<value_type>::const_iterator;
+  using iterator = const_iterator;
 
-  iterator begin() { return entries_.begin(); }
-  iterator end() { return entries_.end(); }
   const_iterator begin() const { return entries_.begin(); }
   const_iterator end() const { return entries_.end(); }
 
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
-  void clear() { entries_.clear(); }
+  void reserve(std::size_t entries) {
+    entries_.reserve(entries);
+    facts_.reserve(entries);
+  }
+  void clear() {
+    entries_.clear();
+    facts_.clear();
+    flagged_ = 0;
+  }
+  // How many of the keys their facts flag.
+  std::size_t FlaggedCount() const { return flagged_; }
 
   Value* Find(const Key& key) {
-    auto it = Locate(key);
-    return it == entries_.end() ? nullptr : &it->second;
+    const std::size_t index = IndexOf(key);
+    return index == kAbsent ? nullptr : &entries_[index].second;
   }
   const Value* Find(const Key& key) const {
-    auto it =
-        std::find_if(entries_.begin(), entries_.end(), [&](const value_type& e) { return e.first == key; });
-    return it == entries_.end() ? nullptr : &it->second;
+    const std::size_t index = IndexOf(key);
+    return index == kAbsent ? nullptr : &entries_[index].second;
   }
-  bool Contains(const Key& key) const { return Find(key) != nullptr; }
+  bool Contains(const Key& key) const { return IndexOf(key) != kAbsent; }
+
+  // The entry at a place of the order (below size()), its value and the facts kept of its key.
+  const value_type& At(std::size_t index) const { return entries_[index]; }
+  Value& ValueAt(std::size_t index) { return entries_[index].second; }
+  const KeyFacts& FactsAt(std::size_t index) const { return facts_[index]; }
+
+  // Visits every value in order, free to change or replace it; the keys stay as they are.
+  template <class Visit>
+  void ForEachValue(Visit visit) {
+    for (value_type& entry : entries_) visit(entry.second);
+  }
 
   // Replaces the value of an existing key in place (its position is kept) or appends a new entry.
   void Set(const Key& key, Value value) {
     if (Value* existing = Find(key)) {
       *existing = std::move(value);
     } else {
-      entries_.emplace_back(key, std::move(value));
+      Append(key, std::move(value));
     }
   }
 
   // Adds only when the key is new; reports whether it did.
   bool TryAdd(const Key& key, Value value) {
     if (Contains(key)) return false;
-    entries_.emplace_back(key, std::move(value));
+    Append(key, std::move(value));
     return true;
   }
 
   // Appends an entry whose key the caller already knows to be new (a reader that tracks its keys
   // itself), without the search.
-  void AppendNew(Key key, Value value) { entries_.emplace_back(std::move(key), std::move(value)); }
+  void AppendNew(Key key, Value value) { Append(std::move(key), std::move(value)); }
 
   bool Erase(const Key& key) {
-    auto it = Locate(key);
-    if (it == entries_.end()) return false;
-    entries_.erase(it);
+    const std::size_t index = IndexOf(key);
+    if (index == kAbsent) return false;
+    const auto offset = static_cast<std::ptrdiff_t>(index);
+    if (facts_[index].Flagged()) --flagged_;
+    entries_.erase(entries_.begin() + offset);
+    facts_.erase(facts_.begin() + offset);
     return true;
   }
 
-  // Removes every entry `remove` holds true for, keeping the order of the rest.
+  // Removes every entry `remove` holds true for, keeping the order of the rest; `remove` sees each
+  // entry once, in order.
   template <class Predicate>
   void EraseIf(Predicate remove) {
-    std::erase_if(entries_, remove);
+    EraseWhere([&](std::size_t index) { return remove(std::as_const(entries_[index])); });
   }
 
-  friend bool operator==(const OrderedMap&, const OrderedMap&) = default;
+  // The same, deciding on the facts kept of each key alone.
+  template <class Predicate>
+  void EraseIfFacts(Predicate remove) {
+    EraseWhere([&](std::size_t index) { return remove(facts_[index]); });
+  }
+
+  friend bool operator==(const OrderedMap& a, const OrderedMap& b) { return a.entries_ == b.entries_; }
 
  private:
-  iterator Locate(const Key& key) {
-    return std::find_if(entries_.begin(), entries_.end(),
-                        [&](const value_type& e) { return e.first == key; });
+  static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
+
+  // The first entry is tried before any hash is worked out: it is the one the game looks for most
+  // (a warehouse's first goods are its food, which every farm adds to every hour), and trying it
+  // reads only what a hit reads anyway.
+  std::size_t IndexOf(const Key& key) const {
+    if (entries_.empty()) return kAbsent;
+    if (entries_.front().first == key) return 0;
+    const std::uint32_t hash = KeyHash<Key>::Of(key);
+    for (std::size_t index = 1; index < facts_.size(); ++index) {
+      if (facts_[index].hash == hash && entries_[index].first == key) return index;
+    }
+    return kAbsent;
+  }
+
+  template <class K>
+  void Append(K&& key, Value value) {
+    facts_.emplace_back(key);
+    try {
+      entries_.emplace_back(std::forward<K>(key), std::move(value));
+    } catch (...) {
+      facts_.pop_back();
+      throw;
+    }
+    if (facts_.back().Flagged()) ++flagged_;
+  }
+
+  template <class Drop>
+  void EraseWhere(Drop drop) {
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < entries_.size(); ++index) {
+      if (drop(index)) {
+        if (facts_[index].Flagged()) --flagged_;
+        continue;
+      }
+      if (kept != index) {
+        entries_[kept] = std::move(entries_[index]);
+        facts_[kept] = std::move(facts_[index]);
+      }
+      ++kept;
+    }
+    const auto offset = static_cast<std::ptrdiff_t>(kept);
+    entries_.erase(entries_.begin() + offset, entries_.end());
+    facts_.erase(facts_.begin() + offset, facts_.end());
   }
 
   std::vector<value_type> entries_;
+  // One for each entry, at the same place.
+  std::vector<KeyFacts> facts_;
+  std::size_t flagged_ = 0;
 };
 
 }  // namespace orvan

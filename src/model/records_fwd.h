@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/goods_key.h"
 #include "model/ordered_map.h"
 
 namespace orvan {
@@ -33,6 +34,11 @@ using HistoryPtr = std::shared_ptr<HistoryPoint>;
 using StatePtr = std::shared_ptr<OrvanGlobal>;
 
 using SoldierMap = OrderedMap<std::string, SoldierPtr>;
+// A map of goods keeps what each name says of its goods beside it.
+template <>
+struct KeyFactsOf<std::string, PropPtr> {
+  using type = GoodsKey;
+};
 using PropMap = OrderedMap<std::string, PropPtr>;
 using GeneralList = std::vector<GeneralPtr>;
 

@@ -32,7 +32,7 @@ std::string SaveTextWithHeldPicks(const OrvanGlobal& state) {
       continue;
     // Stacks of their own, since a city without such a stack takes in the very object it is given.
     HeldPicks picks = *held;
-    for (auto& [name, stack] : picks.soldierMap) stack = std::make_shared<SoldierModel>(*stack);
+    picks.soldierMap.ForEachValue([](SoldierPtr& stack) { stack = std::make_shared<SoldierModel>(*stack); });
     picks.GiveBackTo(world.City(picks.originCity));
   }
   return SaveCodec::ToSaveText(world);

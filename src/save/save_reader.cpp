@@ -382,7 +382,7 @@ class MapFrame : public Frame {
   void Store() {
     auto [place, added] = places_.try_emplace(key_, map_.size());
     if (!added) {
-      (map_.begin() + static_cast<std::ptrdiff_t>(place->second))->second = std::move(record_);
+      map_.ValueAt(place->second) = std::move(record_);
       return;
     }
     CheckRoomFor(map_.size(), SaveCodec::kMaxMapEntries);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +60,23 @@ TEST(CityModelSoldiers, CountSumsEveryStack) {
   EXPECT_EQ(city.GetSoldierMapCount(), 75);
   city.CleanCity();
   EXPECT_EQ(city.GetSoldierMapCount(), 0);
+}
+
+TEST(CityModelSoldiers, MoreThanALimitAgreesWithTheCount) {
+  struct Case {
+    std::vector<std::int64_t> stacks;
+    std::int64_t limit;
+  };
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  for (const Case& c :
+       {Case{{}, 0}, Case{{0, 0}, 0}, Case{{150, 50}, 200}, Case{{150, 51}, 200}, Case{{1001}, 1000},
+        Case{{1, 2, 3, 995}, 1000}, Case{{kMost, kMost}, kMost - 1}, Case{{kMost, 5}, kMost}}) {
+    CityModel city(0, "城", kPlayerCountryId);
+    int level = 1;
+    for (std::int64_t count : c.stacks) city.AddSoldiers(Common::SoldierName(level++, 0), 1, count);
+    EXPECT_EQ(city.HasMoreSoldiersThan(c.limit), city.GetSoldierMapCount() > c.limit)
+        << c.stacks.size() << " stacks, limit " << c.limit;
+  }
 }
 
 TEST(AttrModelLists, AbsentArgumentKeepsAndEmptyArgumentEmpties) {

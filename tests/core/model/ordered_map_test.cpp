@@ -1,0 +1,154 @@
+#include "model/ordered_map.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "model/common.h"
+#include "model/goods_key.h"
+#include "model/records.h"
+
+// Keys of which every one hashes alike, so that a map can only tell them apart by comparing them.
+struct ClashingKey {
+  int number = 0;
+  friend bool operator==(const ClashingKey&, const ClashingKey&) = default;
+};
+
+template <>
+struct std::hash<ClashingKey> {
+  std::size_t operator()(const ClashingKey& /*key*/) const { return 42; }
+};
+
+namespace orvan {
+namespace {
+
+// Nothing writes a key where the map keeps facts of it.
+static_assert(std::is_const_v<std::remove_reference_t<decltype(*std::declval<PropMap&>().begin())>>);
+static_assert(std::is_same_v<PropMap::KeyFacts, GoodsKey>);
+static_assert(std::is_same_v<SoldierMap::KeyFacts, KeyHash<std::string>>);
+
+template <class Map>
+std::vector<std::string> KeysOf(const Map& map) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : map) keys.push_back(key);
+  return keys;
+}
+
+// The facts at each place are those of the key at that place, and the map counts the flagged ones.
+void ExpectFactsFollowTheKeys(const PropMap& map) {
+  std::size_t flagged = 0;
+  for (std::size_t index = 0; index < map.size(); ++index) {
+    EXPECT_EQ(map.FactsAt(index), GoodsKey(map.At(index).first)) << map.At(index).first;
+    if (map.FactsAt(index).Flagged()) ++flagged;
+  }
+  EXPECT_EQ(map.FlaggedCount(), flagged);
+}
+
+TEST(OrderedMapSearch, KeysWhoseHashesAgreeAreStillToldApart) {
+  OrderedMap<ClashingKey, int> map;
+  for (int number = 0; number < 5; ++number) map.Set({number}, number * 10);
+  map.Set({3}, 33);
+  EXPECT_EQ(map.size(), 5U);
+  EXPECT_EQ(*map.Find({3}), 33);
+  EXPECT_EQ(*map.Find({4}), 40);
+  EXPECT_EQ(map.Find({5}), nullptr);
+  EXPECT_FALSE(map.TryAdd({0}, 1));
+  EXPECT_TRUE(map.Erase({1}));
+  EXPECT_FALSE(map.Contains({1}));
+  EXPECT_EQ(*map.Find({2}), 20);
+}
+
+// A clash only costs a comparison of names, but the game's own names should not clash at all.
+TEST(OrderedMapSearch, TheGamesOwnNamesHashApart) {
+  std::vector<std::string> names = {Common::kFood, "", "a", "ab", "abc", "abcd"};
+  for (int level = Common::kMinLevel; level <= Common::kMaxLevel; ++level) {
+    for (int kind = 0; kind < 3; ++kind) {
+      names.push_back(Common::SoldierName(level, kind));
+      names.push_back(Common::EquipmentName(Common::SoldierName(level, kind)));
+    }
+    names.push_back(Common::LevelWord(level) + "级陷阱");
+    names.push_back(Common::LevelWord(level) + "级砖");
+  }
+  std::set<std::uint32_t> hashes;
+  for (const std::string& name : names) hashes.insert(KeyHash<std::string>(name).hash);
+  EXPECT_EQ(hashes.size(), names.size());
+}
+
+TEST(OrderedMapFacts, FollowTheirKeysThroughEveryChange) {
+  PropMap map;
+  const std::vector<std::string> names = {"粮食",           "一级步兵装备", "三级砖",
+                                          "二五级骑兵装备", "十一级陷阱",   "二级弓兵装备"};
+  for (const std::string& name : names) map.Set(name, std::make_shared<PropModel>(name));
+  map.AppendNew("九级步兵装备", std::make_shared<PropModel>("九级步兵装备"));
+  ExpectFactsFollowTheKeys(map);
+  EXPECT_EQ(map.FlaggedCount(), 4U);
+
+  EXPECT_TRUE(map.Erase("三级砖"));
+  ExpectFactsFollowTheKeys(map);
+  map.EraseIfFacts([](const GoodsKey& facts) { return facts.IsTrainingEquipment() && facts.level < 5; });
+  EXPECT_EQ(KeysOf(map), (std::vector<std::string>{"粮食", "二五级骑兵装备", "十一级陷阱", "九级步兵装备"}));
+  ExpectFactsFollowTheKeys(map);
+  map.EraseIf([](const auto& entry) { return entry.first == "十一级陷阱"; });
+  ExpectFactsFollowTheKeys(map);
+  map.Set("一级砖", std::make_shared<PropModel>("一级砖"));
+  EXPECT_EQ(KeysOf(map), (std::vector<std::string>{"粮食", "二五级骑兵装备", "九级步兵装备", "一级砖"}));
+  ExpectFactsFollowTheKeys(map);
+
+  const PropMap copy = map;
+  EXPECT_EQ(copy, map);
+  ExpectFactsFollowTheKeys(copy);
+  map.clear();
+  EXPECT_EQ(map.FlaggedCount(), 0U);
+  EXPECT_EQ(map.Find("粮食"), nullptr);
+  map.Set("粮食", std::make_shared<PropModel>("粮食"));
+  ExpectFactsFollowTheKeys(map);
+}
+
+TEST(OrderedMapValues, ChangeInPlaceWithoutMovingTheirKeys) {
+  SoldierMap map;
+  for (const char* name : {"一级步兵", "二级弓兵"}) map.Set(name, std::make_shared<SoldierModel>(name, 1));
+  const SoldierPtr first = *map.Find("一级步兵");
+  map.ForEachValue([](SoldierPtr& stack) { stack = std::make_shared<SoldierModel>(*stack); });
+  EXPECT_NE(map.Find("一级步兵")->get(), first.get());
+  map.ValueAt(1) = first;
+  EXPECT_EQ(map.Find("二级弓兵")->get(), first.get());
+  EXPECT_EQ(KeysOf(map), (std::vector<std::string>{"一级步兵", "二级弓兵"}));
+}
+
+TEST(GoodsKeyOfName, ReadsTheLevelWordAndTheEquipment) {
+  struct Case {
+    const char* name;
+    int level;
+    bool equipment;
+    bool training;
+  };
+  for (const Case& c : {
+           Case{"一级步兵装备", 1, true, true},
+           Case{"二五级骑兵装备", 25, true, true},
+           Case{"十一级弓兵装备", 11, true, true},
+           Case{"三级砖", 3, false, false},
+           Case{"二十级陷阱", 20, false, false},
+           Case{"粮食", 0, false, false},
+           Case{"步兵装备", 0, true, false},
+           Case{"三十级步兵装备", 0, true, false},  // no level word says thirty
+           Case{"级步兵装备", 0, true, false},
+           Case{"", 0, false, false},
+       }) {
+    const GoodsKey facts(c.name);
+    EXPECT_EQ(facts.level, c.level) << c.name;
+    EXPECT_EQ(facts.equipment, c.equipment) << c.name;
+    EXPECT_EQ(facts.IsTrainingEquipment(), c.training) << c.name;
+    EXPECT_EQ(facts.Flagged(), c.training) << c.name;
+    EXPECT_EQ(facts.hash, KeyHash<std::string>(c.name).hash) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace orvan
