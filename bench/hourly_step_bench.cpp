@@ -69,35 +69,21 @@ void BM_HourlyStep(benchmark::State& bench) {
   bench.counters["expeditions"] = static_cast<double>(world->attrList.size());
 }
 
-void BM_OrdinaryHour(benchmark::State& bench) {
+// Times only the hours `timed` picks: the clock is stepped untimed up to each of them.
+template <class HourPick>
+void TimeTheHours(benchmark::State& bench, HourPick timed) {
   const StatePtr world = bench::WorldAfterYears(Years(bench));
   for (auto _ : bench) {
-    while (!NextHourIsOrdinary(*world)) StepUntimed(*world);
+    while (!timed(*world)) StepUntimed(*world);
     bench.SetIterationTime(SecondsOfOneStep(*world));
     bench::PlayTheUiThread();
   }
   Describe(bench, Years(bench));
 }
 
-void BM_DailyHour(benchmark::State& bench) {
-  const StatePtr world = bench::WorldAfterYears(Years(bench));
-  for (auto _ : bench) {
-    while (!NextHourIsDailyPass(*world)) StepUntimed(*world);
-    bench.SetIterationTime(SecondsOfOneStep(*world));
-    bench::PlayTheUiThread();
-  }
-  Describe(bench, Years(bench));
-}
-
-void BM_WarHour(benchmark::State& bench) {
-  const StatePtr world = bench::WorldAfterYears(Years(bench));
-  for (auto _ : bench) {
-    while (!NextHourIsWarHour(*world)) StepUntimed(*world);
-    bench.SetIterationTime(SecondsOfOneStep(*world));
-    bench::PlayTheUiThread();
-  }
-  Describe(bench, Years(bench));
-}
+void BM_OrdinaryHour(benchmark::State& bench) { TimeTheHours(bench, NextHourIsOrdinary); }
+void BM_DailyHour(benchmark::State& bench) { TimeTheHours(bench, NextHourIsDailyPass); }
+void BM_WarHour(benchmark::State& bench) { TimeTheHours(bench, NextHourIsWarHour); }
 
 // The reference: the hour's field updates of every owned city on plain numbers.
 struct FlatPlot {
