@@ -27,16 +27,6 @@ const std::vector<std::string>& ProductKinds() {
   return kinds;
 }
 
-// The highest level among the workshops, finished or not; 0 for none.
-int WorkshopLevel(const CityModel& city) {
-  static const int kWorkshop = *Common::buildMap().Find("工部");
-  int level = 0;
-  for (const BuildPtr& plot : city.buildList) {
-    if (plot->type == kWorkshop) level = std::max(level, plot->level);
-  }
-  return level;
-}
-
 bool Offers(const CityModel& city, const std::string& productName) {
   const std::vector<Product> products = Products(city);
   return std::any_of(products.begin(), products.end(),
@@ -69,7 +59,7 @@ Outcome Discard(OrvanGlobal& /*state*/, CityModel& city, const std::string& good
 std::vector<Product> Products(const CityModel& city) {
   GameStateLock lock;
   std::vector<Product> products;
-  const int highest = std::min(WorkshopLevel(city), Common::kMaxLevel);
+  const int highest = std::min(city.WorkshopLevel(), Common::kMaxLevel);
   for (int level = Common::kMinLevel; level <= highest; ++level) {
     for (const std::string& kind : ProductKinds()) {
       products.push_back({Common::LevelWord(level) + kind, "铜钱x" + std::to_string(kGoldPerUnit)});

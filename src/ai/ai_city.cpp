@@ -47,16 +47,6 @@ const std::string& PlannedBuilding(const CityModel& city, std::size_t plot) {
   return PickAtRandom(Common::aiBuildPool());
 }
 
-// The workshop level is the highest level among the city's workshops, finished or not; 0 for none.
-int WorkshopLevel(const CityModel& city) {
-  static const int kWorkshop = *Common::buildMap().Find("工部");
-  int level = 0;
-  for (const BuildPtr& plot : city.buildList) {
-    if (plot->type == kWorkshop) level = std::max(level, plot->level);
-  }
-  return level;
-}
-
 // The level words name levels 1 to 25 only; a workshop above that orders the goods of level 25.
 int OrderLevel(int workshopLevel) { return std::min(workshopLevel, Common::kMaxLevel); }
 
@@ -125,7 +115,7 @@ void TUtils::RunAIBuild(const OrvanGlobal& state, CityModel& city) {
 
 void TUtils::RunAIProp(CityModel& city) {
   if (city.propBuildList.size() > kMaxQueuedOrders) return;
-  const int workshop = WorkshopLevel(city);
+  const int workshop = city.WorkshopLevel();
   if (workshop == 0 || !OneInEleven()) return;
   static const std::vector<std::string> kGoods = {"步兵装备", "弓兵装备", "骑兵装备", "陷阱", "砖"};
   const std::string& goods = PickAtRandom(kGoods);

@@ -1,9 +1,11 @@
 #include "model/city_model.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
 #include "model/build_model.h"
+#include "model/common.h"
 #include "model/defense_model.h"
 #include "model/prop_model.h"
 #include "model/saturating.h"
@@ -35,6 +37,15 @@ void CityModel::CleanCity() {
 std::int64_t CityModel::GetFoods() const {
   const PropPtr* food = warehouse.Find(Common::kFood);
   return food == nullptr ? 0 : (*food)->count;
+}
+
+int CityModel::WorkshopLevel() const {
+  static const int kWorkshop = *Common::buildMap().Find("工部");
+  int highest = 0;
+  for (const BuildPtr& plot : buildList) {
+    if (plot->type == kWorkshop) highest = std::max(highest, plot->level);
+  }
+  return highest;
 }
 
 std::int64_t CityModel::GetSoldierMapCount() const {

@@ -58,6 +58,9 @@ struct CityModel {
   // Whether the garrison counts more than `limit` soldiers. No stack holds fewer than none, so the
   // count stops as soon as it is past the limit.
   bool HasMoreSoldiersThan(std::int64_t limit) const;
+  // The highest level among the city's workshops ("工部"), finished or not; 0 for none. It decides
+  // what the workshop makes, for the player and the computer alike.
+  int WorkshopLevel() const;
 
   // Gold and construction.
   bool ReduceGolds(std::int64_t price);
