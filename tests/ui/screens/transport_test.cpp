@@ -116,6 +116,28 @@ TEST_F(TransportTest, RowsAreNamedAfterTheirTemplateWhateverTheCitysName) {
   EXPECT_EQ(TextAt("listBox/tempItem#2/goods"), "0");
 }
 
+// Opened from the city list, the screen lies over it: a tap on its heading reaches nothing beneath,
+// so the list's menu cannot open a second transport screen.
+TEST_F(TransportTest, OverTheCityListItTakesTheTapsOnItsHeading) {
+  ASSERT_TRUE(Press("city"));
+  ASSERT_TRUE(Press("listBox/tempItem#1/more"));  // 都城
+  ASSERT_TRUE(Press(kMenuEntry + std::string("运输到此城市")));
+  const std::vector<std::string> opened = {"dialog/city/cityDialog", kTransport};
+  ASSERT_EQ(Dialogs(), opened);
+  EXPECT_EQ(TextAt("targetName"), "都城");
+  for (const QPointF& heading : {QPointF(350, 137), QPointF(225, 60), QPointF(100, 137)}) {
+    const UiDriver::Tapped tapped = driver_.TapAt(heading);
+    EXPECT_EQ(tapped.layerTemplate, kTransport) << "(" << heading.x() << ", " << heading.y() << ")";
+    EXPECT_EQ(Dialogs(), opened) << "nothing opened beneath it";
+  }
+  Shot("phone/transport_over_city_list");
+  stage_.Window().resize(360, 640);  // the smallest window
+  Drain();
+  Shot("phone/transport_over_city_list_360");
+  ASSERT_TRUE(Press("back"));
+  EXPECT_EQ(Dialogs(), std::vector<std::string>{"dialog/city/cityDialog"});
+}
+
 TEST_F(TransportTest, GoldAddedTwiceIsPlannedOnceWithTheSecondSliderCappedAtTheRest) {
   OpenForTarget();
   ChooseFromMenu("乙城", "添加铜钱");
