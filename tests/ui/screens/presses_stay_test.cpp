@@ -209,5 +209,21 @@ TEST_P(PressesStayTest, EveryTapIsTakenByTheScreenOnTop) {
 INSTANTIATE_TEST_SUITE_P(EveryScreenFromEachOpener, PressesStayTest, ::testing::ValuesIn(Openings()),
                          [](const ::testing::TestParamInfo<Opening>& opening) { return opening.param.name; });
 
+// A toast is no dialog: while it shows, the screen beneath takes the taps, wherever it lies.
+class ToastTapTest : public MapScreensTest {};
+
+TEST_F(ToastTapTest, TheScreenBeneathAToastTakesTheTaps) {
+  Alert::ShowToast("保存成功");
+  ASSERT_TRUE(Press("city"));
+  EXPECT_EQ(Dialogs(), std::vector<std::string>{"dialog/city/cityDialog"});
+  Alert::ShowToast("修改成功");
+  Drain();
+  const Node back = At("back");
+  const QPointF middle =
+      back.Item()->mapToScene(QPointF(back.Item()->width() / 2, back.Item()->height() / 2));
+  EXPECT_EQ(driver_.TapAt(middle).layerTemplate, "dialog/city/cityDialog");
+  EXPECT_TRUE(Dialogs().empty()) << "its back button closed the city list";
+}
+
 }  // namespace
 }  // namespace orvan::ui
