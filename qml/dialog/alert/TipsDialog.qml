@@ -6,6 +6,8 @@ import Orvan.Effects
 // touches.
 Item {
     id: toast
+    // The kit lays no catcher of presses under a toast: the screen beneath stays usable.
+    readonly property bool letsPressesThrough: true
     // The canvas height at which the toast's middle stands, chosen when it is shown: the band the
     // scene keeps free of controls, or the top edge above an open dialog.
     property real centreY: parent ? parent.height * 0.5 : 0

@@ -9,6 +9,8 @@
 #include <atomic>
 #include <utility>
 
+#include "ui/kit/press_catcher.h"
+
 namespace orvan::ui {
 
 Q_LOGGING_CATEGORY(lcStage, "orvan.ui.stage")
@@ -205,6 +207,7 @@ void Stage::OpenComponent(const Node& instance) {
 Node Stage::Open(const std::string& templatePath, const Node& parent, const Factory& make) {
   Node instance = Instantiate(templatePath, parent, make);
   FillParent(instance);
+  PressCatcher::Under(instance);
   OpenComponent(instance);
   return instance;
 }
@@ -213,6 +216,7 @@ Node Stage::ShowOverlay(const std::string& templatePath) {
   Node overlay = Instantiate(templatePath, Node(stageItem_));
   FillParent(overlay);
   if (overlay) overlay.Item()->setZ(kOverlayZ);
+  PressCatcher::Under(overlay);
   OpenComponent(overlay);
   return overlay;
 }

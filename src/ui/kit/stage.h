@@ -58,8 +58,9 @@ class Stage : public QObject {
   // layout values, with the component `make` makes on it, else the one registered for the
   // template (not yet opened).
   Node Instantiate(const std::string& templatePath, const Node& parent, const Factory& make = {});
-  // An instance under `parent`, stretched over it, its component made (as Instantiate) and then
-  // opened: the one way every scene, dialog and screen panel appears.
+  // An instance under `parent`, stretched over it, taking every press within it (PressCatcher),
+  // its component made (as Instantiate) and then opened: the one way every dialog and screen
+  // panel appears.
   Node Open(const std::string& templatePath, const Node& parent, const Factory& make = {});
   // Open on "Canvas": a dialog or a screen panel.
   Node Show(const std::string& templatePath, const Factory& make = {}) {
@@ -80,7 +81,7 @@ class Stage : public QObject {
   // itself changed the scene (a battle report when the selected city fell).
   static void KeepThroughSceneChanges(const Node& instance);
   // An instance above the scene that stays through scene changes, as what the platform shows over
-  // the app does (an advertisement), stretched over the canvas and opened.
+  // the app does (an advertisement), stretched over the canvas, taking every press, and opened.
   Node ShowOverlay(const std::string& templatePath);
   // The overlays shown, bottom first.
   std::vector<Node> Overlays() const;

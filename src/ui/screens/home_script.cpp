@@ -51,7 +51,9 @@ void HomeScript::Open() {
     Find("build").OnClick([] { ScenesUtils::ShowBuild(); });
     Find("general").OnClick([] { ScenesUtils::ShowGeneral(); });
     Find("defense").OnClick([] { ScenesUtils::ShowDefense(); });
-    state->StartGame();
+    // A new or loaded game starts its clock here, and so does a change of city, unless the player
+    // had paused the game: the clock runs after a switch only if it ran before.
+    if (!state->pausedByPlayer) state->StartGame();
     if (CountryPtr country = state->FindCountry(kPlayerCountryId)) Find("countryName").SetText(country->name);
   }
   // The values show at once, not only after the first half second of the loop.
@@ -105,9 +107,11 @@ void HomeScript::StartOrPause() {
   {
     GameStateLock lock;
     if (state->threadId == OrvanGlobal::kStoppedToken) {
+      state->pausedByPlayer = false;
       state->StartGame();
       Find("start/Text").SetText("开始");
     } else {
+      state->pausedByPlayer = true;
       state->threadId = OrvanGlobal::kStoppedToken;
       Find("start/Text").SetText("暂停");
     }

@@ -70,7 +70,6 @@ void TransportScript::DrawRows() {
   RebuildRows(Find("listBox"), RowSource::RowTemplate(Root(), "tempItem"), plan_->Rows(),
               [this](const Node& row, const actions::TransportRow& source) {
                 rows_[source.cityId] = row;
-                row.SetName(source.name);  // so a script can pick it by path
                 row.Find("more").OnClick([this, id = source.cityId] { OpenCityMenu(id); });
                 ShowRow(source.cityId);
               });

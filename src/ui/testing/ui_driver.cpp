@@ -225,6 +225,35 @@ UiDriver::Result UiDriver::Slide(const std::string& path, double value) {
   return {};
 }
 
+UiDriver::Tapped UiDriver::TapAt(QPointF at) {
+  Settle();
+  QQuickWindow& window = stage_.Window();
+  SendMouse(&window, QEvent::MouseButtonPress, at, Qt::LeftButton);
+  Tapped tapped;
+  if (QQuickItem* taker = window.mouseGrabberItem()) {
+    const std::vector<Node> layers = Layers();
+    // From the top: an instance lies within the scene, so the innermost layer is met first.
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+      if (!IsWithin(taker, layer->Item())) continue;
+      tapped.layer = static_cast<int>(layers.rend() - layer) - 1;
+      tapped.element = PathBelow(layer->Item(), taker);
+      tapped.layerTemplate =
+          layer == layers.rend() - 1 ? "scenes/" + stage_.SceneName() : Stage::TemplateOf(*layer);
+      break;
+    }
+  }
+  SendMouse(&window, QEvent::MouseButtonRelease, at, Qt::NoButton);
+  Settle();
+  return tapped;
+}
+
+std::vector<Node> UiDriver::Layers() const {
+  std::vector<Node> layers{stage_.Canvas()};
+  for (const std::vector<Node>& above : {stage_.Instances(), stage_.Overlays()})
+    layers.insert(layers.end(), above.begin(), above.end());
+  return layers;
+}
+
 Node UiDriver::Topmost() const {
   if (std::vector<Node> overlays = stage_.Overlays(); !overlays.empty()) return overlays.back();
   std::vector<Node> instances = stage_.Instances();

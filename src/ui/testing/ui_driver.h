@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,14 @@ class UiDriver {
     std::string path;
     std::string text;
   };
+  // What took the press of a tap, as it stood at the press.
+  struct Tapped {
+    // Its layer's index in Layers(), or -1 when nothing took the press.
+    int layer = -1;
+    // Its path below that layer ("" for the layer's own ground), and the layer's template path.
+    std::string element;
+    std::string layerTemplate;
+  };
 
   explicit UiDriver(Stage& stage) : stage_(stage) {}
 
@@ -40,6 +49,8 @@ class UiDriver {
   Result Type(const std::string& path, const std::string& text);
   // Moves the slider at `path` to `value` (the slider keeps it within its range).
   Result Slide(const std::string& path, double value);
+  // A press and release of the mouse at `at` in the window, wherever it lands, as a player's tap.
+  Tapped TapAt(QPointF at);
 
   // Every visible, non-empty text under the topmost overlay or dialog (toasts aside), or else the
   // scene.
@@ -52,6 +63,9 @@ class UiDriver {
   std::vector<std::string> Overlays() const;
   // The topmost overlay, else the topmost instance other than a toast, else the scene.
   Node Topmost() const;
+  // What lies on the window, bottom first: the scene, the template instances on "Canvas" (toasts
+  // included), then the overlays.
+  std::vector<Node> Layers() const;
 
   // Lets queued actions, deferred deletions and layout run, as the event loop would between two
   // touches of the player.

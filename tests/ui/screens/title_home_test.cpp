@@ -171,10 +171,11 @@ TEST_F(HomeSceneTest, PauseThenStartLeavesOneClockRunning) {
   }
   EXPECT_EQ(GameClock::RunningLoops(), 1);
 
-  // Paused, then the home scene opens again (a change of city): the clock runs again.
+  // Paused, then the home scene opens again (a change of city): the player's pause holds.
   ASSERT_TRUE(Press("start"));
   Open("Home");
-  EXPECT_NE(State()->threadId, OrvanGlobal::kStoppedToken);
+  EXPECT_EQ(State()->threadId, OrvanGlobal::kStoppedToken);
+  EXPECT_EQ(TextAt("startTv"), "开始");
 }
 
 TEST_F(HomeSceneTest, HomeAfterAFewDays) {

@@ -60,8 +60,17 @@ class TransportTest : public UiHarness {
     ScenesUtils::ShowTransport(kTarget);
     ASSERT_EQ(Dialogs(), std::vector<std::string>{kTransport});
   }
+  // The path of the row of `city`: rows are named after their row template, in city order.
+  std::string Row(const std::string& city) const {
+    const std::vector<Node> rows = At("listBox").Children();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i].Find("name").Text() == city) return "listBox/tempItem#" + std::to_string(i + 1);
+    }
+    ADD_FAILURE() << "no row of " << city;
+    return "listBox/" + city;
+  }
   void ChooseFromMenu(const std::string& city, const std::string& entry) {
-    ASSERT_TRUE(Press("listBox/" + city + "/more"));
+    ASSERT_TRUE(Press(Row(city) + "/more"));
     EXPECT_EQ(TextAt("list/Text"), "请选择操作");
     ASSERT_TRUE(Press(kMenuEntry + entry));
   }
@@ -81,10 +90,52 @@ TEST_F(TransportTest, TheTargetIsNoSourceAndEveryOtherCityShowsWhatItHas) {
   OpenForTarget();
   ASSERT_EQ(At("listBox").Children().size(), 2U);
   EXPECT_EQ(TextAt("targetName"), "都城");
-  EXPECT_EQ(TextAt("listBox/乙城/beGoods"), "500");
-  EXPECT_EQ(TextAt("listBox/甲城/beFoods"), "200");
-  EXPECT_EQ(TextAt("listBox/甲城/goods"), "0");
-  EXPECT_EQ(TextAt("listBox/甲城/foods"), "0");
+  EXPECT_EQ(TextAt(Row("乙城") + "/beGoods"), "500");
+  EXPECT_EQ(TextAt(Row("甲城") + "/beFoods"), "200");
+  EXPECT_EQ(TextAt(Row("甲城") + "/goods"), "0");
+  EXPECT_EQ(TextAt(Row("甲城") + "/foods"), "0");
+}
+
+// A city's name is the player's: one with a slash or a number sign in it must not change the path
+// of its row, which is its row template's.
+TEST_F(TransportTest, RowsAreNamedAfterTheirTemplateWhateverTheCitysName) {
+  {
+    GameStateLock lock;
+    City(kNextDoor).name = "甲/乙";
+    City(kThreeStepsAway).name = "丙#2";
+  }
+  OpenForTarget();
+  const std::vector<Node> rows = At("listBox").Children();
+  ASSERT_EQ(rows.size(), 2U);
+  for (const Node& row : rows) EXPECT_EQ(row.Name(), "tempItem");
+  EXPECT_EQ(TextAt("listBox/tempItem#1/name"), "甲/乙") << "in the order of the cities";
+  EXPECT_EQ(TextAt("listBox/tempItem#2/name"), "丙#2");
+  ASSERT_TRUE(Press("listBox/tempItem#1/more"));
+  ASSERT_TRUE(Press(kMenuEntry + std::string("所有铜钱")));
+  EXPECT_EQ(TextAt("listBox/tempItem#1/goods"), "500");
+  EXPECT_EQ(TextAt("listBox/tempItem#2/goods"), "0");
+}
+
+// Opened from the city list, the screen lies over it: a tap on its heading reaches nothing beneath,
+// so the list's menu cannot open a second transport screen.
+TEST_F(TransportTest, OverTheCityListItTakesTheTapsOnItsHeading) {
+  ASSERT_TRUE(Press("city"));
+  ASSERT_TRUE(Press("listBox/tempItem#1/more"));  // 都城
+  ASSERT_TRUE(Press(kMenuEntry + std::string("运输到此城市")));
+  const std::vector<std::string> opened = {"dialog/city/cityDialog", kTransport};
+  ASSERT_EQ(Dialogs(), opened);
+  EXPECT_EQ(TextAt("targetName"), "都城");
+  for (const QPointF& heading : {QPointF(350, 137), QPointF(225, 60), QPointF(100, 137)}) {
+    const UiDriver::Tapped tapped = driver_.TapAt(heading);
+    EXPECT_EQ(tapped.layerTemplate, kTransport) << "(" << heading.x() << ", " << heading.y() << ")";
+    EXPECT_EQ(Dialogs(), opened) << "nothing opened beneath it";
+  }
+  Shot("phone/transport_over_city_list");
+  stage_.Window().resize(360, 640);  // the smallest window
+  Drain();
+  Shot("phone/transport_over_city_list_360");
+  ASSERT_TRUE(Press("back"));
+  EXPECT_EQ(Dialogs(), std::vector<std::string>{"dialog/city/cityDialog"});
 }
 
 TEST_F(TransportTest, GoldAddedTwiceIsPlannedOnceWithTheSecondSliderCappedAtTheRest) {
@@ -98,20 +149,20 @@ TEST_F(TransportTest, GoldAddedTwiceIsPlannedOnceWithTheSecondSliderCappedAtTheR
   EXPECT_EQ(At("Box/Slider").Maximum(), 400);
   ASSERT_TRUE(Type("Box/InputField", "100"));
   ASSERT_TRUE(Press("Box/submit"));
-  EXPECT_EQ(TextAt("listBox/乙城/goods"), "200");
-  EXPECT_EQ(TextAt("listBox/乙城/beGoods"), "500") << "nothing moves before carrying out";
+  EXPECT_EQ(TextAt(Row("乙城") + "/goods"), "200");
+  EXPECT_EQ(TextAt(Row("乙城") + "/beGoods"), "500") << "nothing moves before carrying out";
 
   Slide("乙城", "添加粮食", 0);
   EXPECT_EQ(LastToast(), "数量必须大于0");
-  EXPECT_EQ(TextAt("listBox/乙城/foods"), "0");
+  EXPECT_EQ(TextAt(Row("乙城") + "/foods"), "0");
 }
 
 TEST_F(TransportTest, ACityWithGoldAndFoodBothPlannedSendsTwoConvoysOfThreeSteps) {
   OpenForTarget();
   ChooseFromMenu("甲城", "所有铜钱");
   ChooseFromMenu("甲城", "所有粮食");
-  EXPECT_EQ(TextAt("listBox/甲城/goods"), "300");
-  EXPECT_EQ(TextAt("listBox/甲城/foods"), "200");
+  EXPECT_EQ(TextAt(Row("甲城") + "/goods"), "300");
+  EXPECT_EQ(TextAt(Row("甲城") + "/foods"), "200");
   Shot("transport_planned");
   Confirm("submit", "确定执行运输操作?");
   EXPECT_EQ(LastToast(), "执行成功");
@@ -139,20 +190,20 @@ TEST_F(TransportTest, ACityWithGoldAndFoodBothPlannedSendsTwoConvoysOfThreeSteps
 TEST_F(TransportTest, TheScreensButtonsPlanAndCancelEveryCityAtOnce) {
   OpenForTarget();
   Confirm("allGoods", "确认一键运输所有铜钱吗?");
-  EXPECT_EQ(TextAt("listBox/甲城/goods"), "300");
-  EXPECT_EQ(TextAt("listBox/乙城/goods"), "500");
+  EXPECT_EQ(TextAt(Row("甲城") + "/goods"), "300");
+  EXPECT_EQ(TextAt(Row("乙城") + "/goods"), "500");
   ChooseFromMenu("乙城", "取消铜钱");
-  EXPECT_EQ(TextAt("listBox/乙城/goods"), "0");
-  EXPECT_EQ(TextAt("listBox/甲城/goods"), "300") << "the other city keeps its plan";
+  EXPECT_EQ(TextAt(Row("乙城") + "/goods"), "0");
+  EXPECT_EQ(TextAt(Row("甲城") + "/goods"), "300") << "the other city keeps its plan";
 
   Confirm("allFoods", "确认一键运输所有粮食吗?");
-  EXPECT_EQ(TextAt("listBox/甲城/foods"), "200");
-  EXPECT_EQ(TextAt("listBox/乙城/foods"), "0") << "a city without food is skipped";
+  EXPECT_EQ(TextAt(Row("甲城") + "/foods"), "200");
+  EXPECT_EQ(TextAt(Row("乙城") + "/foods"), "0") << "a city without food is skipped";
   Confirm("canFoods", "确认取消所有粮食吗？");
   Confirm("canGoods", "确认取消所有铜钱吗?");
   for (const char* city : {"甲城", "乙城"}) {
-    EXPECT_EQ(TextAt(std::string("listBox/") + city + "/goods"), "0");
-    EXPECT_EQ(TextAt(std::string("listBox/") + city + "/foods"), "0");
+    EXPECT_EQ(TextAt(Row(city) + "/goods"), "0");
+    EXPECT_EQ(TextAt(Row(city) + "/foods"), "0");
   }
 }
 
@@ -255,13 +306,13 @@ TEST_F(TransportTest, ManyCitiesWithTenDigitAmountsScrollAndFit) {
   QQuickItem* view = At("listBox").Item()->parentItem()->parentItem();
   EXPECT_GT(view->property("contentHeight").toDouble(), view->height()) << "the long list scrolls";
   for (const char* child : {"name", "beGoods", "beFoods", "goods", "foods"}) {
-    const std::string path = "listBox/许昌城/" + std::string(child);
+    const std::string path = Row("许昌城") + "/" + child;
     QQuickItem* text = At(path).TextElement().Item();
     ASSERT_NE(text, nullptr) << path;
     EXPECT_LE(text->property("contentWidth").toDouble(), text->width() + 0.5)
         << path << " shows " << TextAt(path);
   }
-  ASSERT_TRUE(Press("listBox/许昌城/more"));
+  ASSERT_TRUE(Press(Row("许昌城") + "/more"));
   Shot("transport_menu");
   ASSERT_TRUE(Press(kMenuEntry + std::string("添加铜钱")));
   Shot("transport_slider");
