@@ -1,7 +1,6 @@
 #include "cli/save_files.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iostream>
 #include <vector>
 
@@ -45,8 +44,8 @@ StatePtr LoadSave(const std::string& path) {
 }
 
 void WriteOutput(const std::string& path, const std::string& text) {
-  const FileResult result = AtomicFile::Replace(path, text);
-  if (!result.ok()) throw FileError("cannot write " + path + ": " + std::strerror(result.error));
+  const FileResult result = AtomicFile::ReplaceRegular(path, text);
+  if (!result.ok()) throw FileError("cannot write " + path + ": " + AtomicFile::ErrorText(result));
 }
 
 }  // namespace orvan::cli
