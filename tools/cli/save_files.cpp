@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "model/game_end.h"
 #include "save/atomic_file.h"
 #include "save/save_store.h"
 
@@ -41,6 +42,12 @@ StatePtr LoadSave(const std::string& path) {
   LoadResult loaded = SaveStore::ReadSaveToPlay(ReadInput(path));
   if (!loaded) throw FileError(path + ": " + loaded.error());
   return std::move(loaded).value();
+}
+
+StatePtr LoadSaveToContinue(const std::string& path) {
+  StatePtr state = LoadSave(path);
+  if (PlayerHasFallen(*state)) throw FileError(path + ": " + SaveStore::kFallenSaveText);
+  return state;
 }
 
 void WriteOutput(const std::string& path, const std::string& text) {

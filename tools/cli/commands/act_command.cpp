@@ -9,6 +9,7 @@
 #include "cli/arguments.h"
 #include "cli/command.h"
 #include "cli/save_files.h"
+#include "cli/shown_text.h"
 #include "model/game_random.h"
 #include "model/orvan_global.h"
 #include "save/save_codec.h"
@@ -91,7 +92,7 @@ int ListActions() {
 }
 
 void PrintDone(const actions::Outcome& outcome, const std::string& out) {
-  if (!outcome.text.empty()) std::cout << outcome.text << "\n";
+  if (!outcome.text.empty()) std::cout << ShownText(outcome.text) << "\n";
   if (outcome.price != 0) std::cout << "price " << outcome.price << " gold\n";
   if (outcome.hours != 0) std::cout << "time " << outcome.hours << " hours\n";
   std::cout << "written to " << out << "\n";
@@ -110,13 +111,13 @@ int RunAct(const std::vector<std::string>& argumentList) {
   if (entry == nullptr) throw UsageError("unknown action '" + line.action + "' (see 'orvan-cli act --list')");
   GameRandom::Seed(SeedOption(arguments));
 
-  const StatePtr state = LoadSave(arguments.Positional("FILE"));
+  const StatePtr state = LoadSaveToContinue(arguments.Positional("FILE"));
   OrvanGlobal::SetInstance(state);
   const actions::Outcome outcome = entry->run(*state, line.actionArguments);
   if (!outcome.done) {
     OrvanGlobal::DropInstance();
-    std::cerr << "orvan-cli act " << entry->name << ": " << (outcome.text.empty() ? "refused" : outcome.text)
-              << "\n";
+    std::cerr << "orvan-cli act " << entry->name << ": "
+              << (outcome.text.empty() ? "refused" : ShownText(outcome.text)) << "\n";
     return kExitRefused;
   }
   WriteOutput(out, SaveCodec::ToSaveText(*state));

@@ -1,10 +1,12 @@
 // orvan-cli show: a readable summary of a save.
 
 #include <iostream>
+#include <sstream>
 
 #include "cli/arguments.h"
 #include "cli/command.h"
 #include "cli/save_files.h"
+#include "cli/shown_text.h"
 #include "cli/summary.h"
 #include "model/orvan_global.h"
 
@@ -19,7 +21,9 @@ constexpr const char* kHelp =
 
 int RunShow(const std::vector<std::string>& argumentList) {
   const Arguments arguments(argumentList, {{}, {"FILE"}});
-  WriteSummary(*LoadSave(arguments.Positional("FILE")), std::cout);
+  std::ostringstream summary;
+  WriteSummary(*LoadSaveToContinue(arguments.Positional("FILE")), summary);
+  std::cout << ShownText(summary.str());
   return kExitOk;
 }
 
