@@ -20,7 +20,7 @@ namespace orvan {
 class SettingsFile : public Settings {
  public:
   static inline const std::string kFileName = "settings.ini";
-  static inline const std::string kRefusedText = "设置文件无法读取，本次使用默认设置";
+  static inline const std::string kRefusedText = "设置文件无法读取，已用默认设置";
 
   explicit SettingsFile(std::filesystem::path path);
   // kFileName inside `folder`.
