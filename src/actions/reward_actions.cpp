@@ -1,8 +1,10 @@
 #include "actions/reward_actions.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "actions/action_rules.h"
 #include "actions/general_actions.h"
@@ -31,20 +33,23 @@ Outcome Halve(Time& time) {
   return outcome;
 }
 
-// The city that holds `record` in the list `of` picks from a city, or nullptr: an order the clock
-// finished has left its queue.
-template <class Record, class List>
-const CityModel* Holder(const OrvanGlobal& state, const Record& record, List of) {
+// The list of a city that holds records of one kind (its plots, its training queue, ...).
+template <class Record>
+using CityList = std::vector<std::shared_ptr<Record>> CityModel::*;
+
+// The city whose `list` holds `record`, or nullptr: an order the clock finished has left its queue.
+template <class Record>
+const CityModel* Holder(const OrvanGlobal& state, const Record& record, CityList<Record> list) {
   const auto held = std::find_if(state.cityList.begin(), state.cityList.end(),
-                                 [&](const CityPtr& city) { return Holds(of(*city), record); });
+                                 [&](const CityPtr& city) { return Holds((*city).*list, record); });
   return held == state.cityList.end() ? nullptr : held->get();
 }
 
 // Why an order of a queue gets no reward: it has left its queue, or its city is no longer the
-// player's; empty when it gets one.
-template <class Order, class List>
-std::optional<Outcome> RefusedOrder(const OrvanGlobal& state, const Order& order, List of) {
-  const CityModel* city = Holder(state, order, of);
+// player's; nothing when it gets one.
+template <class Order>
+std::optional<Outcome> RefusedOrder(const OrvanGlobal& state, const Order& order, CityList<Order> queue) {
+  const CityModel* city = Holder(state, order, queue);
   if (city == nullptr) return Outcome::Refused(kOrderGone);
   if (!city->IsPlayers()) return Outcome::Refused(kNotPlayersCity);
   return std::nullopt;
@@ -61,8 +66,7 @@ Outcome HalveCityLevelUp(OrvanGlobal& /*state*/, CityModel& city) {
 
 Outcome HalvePlotTime(OrvanGlobal& state, BuildModel& plot) {
   GameStateLock lock;
-  const CityModel* city = Holder(
-      state, plot, [](const CityModel& held) -> auto& { return held.buildList; });
+  const CityModel* city = Holder(state, plot, &CityModel::buildList);
   if (city == nullptr || !city->IsPlayers()) return Outcome::Refused(kNotPlayersCity);
   if (plot.IsEmptyPlot()) return Outcome::Refused(kNoBuilding);
   // Only a construction or an upgrade has a time to halve.
@@ -72,17 +76,13 @@ Outcome HalvePlotTime(OrvanGlobal& state, BuildModel& plot) {
 
 Outcome HalveTrainingTime(OrvanGlobal& state, SoldierModel& order) {
   GameStateLock lock;
-  if (auto refused = RefusedOrder(
-          state, order, [](const CityModel& city) -> auto& { return city.soldierBuildList; }))
-    return *refused;
+  if (auto refused = RefusedOrder(state, order, &CityModel::soldierBuildList)) return *refused;
   return Halve(order.time);
 }
 
 Outcome HalveProductionTime(OrvanGlobal& state, PropModel& order) {
   GameStateLock lock;
-  if (auto refused = RefusedOrder(
-          state, order, [](const CityModel& city) -> auto& { return city.propBuildList; }))
-    return *refused;
+  if (auto refused = RefusedOrder(state, order, &CityModel::propBuildList)) return *refused;
   return Halve(order.time);
 }
 
