@@ -17,7 +17,8 @@ constexpr const char* kHelp =
     "Usage: orvan-cli show FILE\n"
     "Prints a summary of the save FILE: the game date; every country with its colour, number of\n"
     "cities, stance towards the player and capital; the player's cities with gold, food, plots,\n"
-    "soldiers and generals; the expeditions under way; the event log, newest first.\n";
+    "soldiers and generals; the expeditions under way; the event log, newest first. A save whose\n"
+    "country has fallen is refused, as the game's continue refuses it ('decode' shows any save).\n";
 
 int RunShow(const std::vector<std::string>& argumentList) {
   const Arguments arguments(argumentList, {{}, {"FILE"}});
