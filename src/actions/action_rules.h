@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/map_side_checks.h"
 #include "actions/outcome.h"
 
 namespace orvan::actions::detail {
@@ -17,6 +18,11 @@ namespace orvan::actions::detail {
 inline constexpr std::size_t kMaxOrders = 8;
 inline const std::string kQueueFull = "队列已满";
 inline const std::string kGoldShort = "铜钱不足";
+
+// The player acts on the cities of the player's country only. The screens open on the current city,
+// which is one, but it may fall while a screen is open; a caller that names cities itself
+// (orvan-cli act) may name any.
+inline Outcome NotPlayersCity() { return Outcome::Refused(map_side::kNotPlayersCity); }
 
 // Levels start at 1; a save edited below that would price an upgrade at less than nothing, and
 // "charging" a negative price hands gold out.

@@ -39,6 +39,7 @@ Quote BuildQuote(const std::string& buildingName) {
 
 Outcome Build(OrvanGlobal& /*state*/, CityModel& city, BuildModel& plot, const std::string& buildingName) {
   GameStateLock lock;
+  if (!city.IsPlayers()) return detail::NotPlayersCity();
   if (!Holds(city.buildList, plot)) return NotThisCitysPlot();
   if (!Common::buildMap().Contains(buildingName))
     return Outcome::Refused("没有名为" + buildingName + "的建筑");
@@ -77,6 +78,7 @@ Quote UpgradeQuote(const BuildModel& plot) {
 
 Outcome Upgrade(OrvanGlobal& /*state*/, CityModel& city, BuildModel& plot) {
   GameStateLock lock;
+  if (!city.IsPlayers()) return detail::NotPlayersCity();
   if (!Holds(city.buildList, plot)) return NotThisCitysPlot();
   // BuildModel::Update ignores a plot that is not finished and idle; charging for it would lose the gold.
   if (plot.IsEmptyPlot()) return Outcome::Refused("空地无法升级");
@@ -96,6 +98,7 @@ Quote RemoveQuote(const BuildModel& plot) {
 
 Outcome Remove(OrvanGlobal& /*state*/, CityModel& city, BuildModel& plot) {
   GameStateLock lock;
+  if (!city.IsPlayers()) return detail::NotPlayersCity();
   if (!Holds(city.buildList, plot)) return NotThisCitysPlot();
   if (plot.IsEmptyPlot()) return Outcome::Refused("该地块没有建筑");
   plot.Remove();
@@ -123,6 +126,7 @@ CityLevelUpOffer CityLevelUpOfferFor(const CityModel& city) {
 
 Outcome RaiseCity(OrvanGlobal& /*state*/, CityModel& city) {
   GameStateLock lock;
+  if (!city.IsPlayers()) return detail::NotPlayersCity();
   // CityModel::Up charges and toasts its own refusals; asking first keeps the toasts to the screen.
   if (city.isUp) return Outcome::Refused("当前正在升级中");
   if (!detail::IsPricedLevel(city.level)) return Outcome::Refused(detail::kBadLevel);

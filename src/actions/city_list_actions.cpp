@@ -60,6 +60,18 @@ std::optional<std::size_t> Utf16Length(std::string_view text) {
   return units;
 }
 
+// Whether valid UTF-8 `text` holds a control character (C0, DEL or C1), which no phone keyboard
+// types and which would act on a terminal that shows the name.
+bool HasControlCharacter(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20 || byte == 0x7F) return true;
+    // U+0080 to U+009F are 0xC2 0x80 to 0xC2 0x9F.
+    if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Outcome RenameCity(OrvanGlobal& state, int cityId, const std::string& name) {
@@ -68,7 +80,7 @@ Outcome RenameCity(OrvanGlobal& state, int cityId, const std::string& name) {
   if (city == nullptr) return Outcome::Refused(kNotPlayersCity);
   if (TrimWhiteSpace(name).empty()) return Outcome::Refused(kBlankName);
   const std::optional<std::size_t> units = Utf16Length(name);
-  if (!units) return Outcome::Refused(kNotUtf8);
+  if (!units || HasControlCharacter(name)) return Outcome::Refused(kNotUtf8);
   if (*units > kMaxCityNameUnits) return Outcome::Refused(kNameTooLong);
   city->Rename(name);
   return Outcome::Done(kRenamed);

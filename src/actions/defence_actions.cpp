@@ -61,6 +61,7 @@ Quote DefenceUpgradeQuote(const CityModel& city, DefenceWork work) {
 
 Outcome UpgradeDefence(OrvanGlobal& /*state*/, CityModel& city, DefenceWork work) {
   GameStateLock lock;
+  if (!city.IsPlayers()) return detail::NotPlayersCity();
   DefenseModel* defence = Work(city, work);
   if (defence == nullptr) return NoSuchWork();
   // DefenseModel::Up ignores a work already being raised; charging for it would lose the gold.
@@ -98,6 +99,7 @@ std::int64_t FillMaximum(const CityModel& city, DefenceWork work) {
 
 Outcome FillDefence(OrvanGlobal& /*state*/, CityModel& city, DefenceWork work, std::int64_t count) {
   GameStateLock lock;
+  if (!city.IsPlayers()) return detail::NotPlayersCity();
   DefenseModel* defence = Work(city, work);
   if (defence == nullptr) return NoSuchWork();
   if (Outcome stock = CheckFillStock(city, work); !stock.done) return stock;

@@ -135,6 +135,8 @@ Outcome ExpeditionDraft::ChooseTarget(int cityId, const std::string& label) {
   GameStateLock lock;
   const CityModel* city = map_side::CityOrNull(*game_, cityId);
   if (city == nullptr) return Outcome::Refused(map_side::kNoSuchCity);
+  // An army sent to its own city would only come back to it: the screens offer other cities alone.
+  if (cityId == picks_->originCity) return Outcome::Refused(kTargetIsOrigin);
   targetId_ = cityId;
   targetLabel_ = label.empty() ? city->name : label;
   return Outcome::Done();

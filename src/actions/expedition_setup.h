@@ -84,7 +84,9 @@ class ExpeditionDraft {
 
   int OriginId() const;
 
-  // The target, with the label the screen shows for it (the city's name when none is given).
+  // The target, with the label the screen shows for it (the city's name when none is given); never
+  // the origin itself.
+  static inline const std::string kTargetIsOrigin = "不能向本城出征";
   Outcome ChooseTarget(int cityId, const std::string& label = {});
   std::optional<int> TargetId() const;
   std::string TargetLabel() const;

@@ -48,6 +48,7 @@ Quote RecruitQuote(RecruitGrade grade) {
 
 Outcome Recruit(OrvanGlobal& /*state*/, CityModel& city, RecruitGrade grade) {
   GameStateLock lock;
+  if (!city.IsPlayers()) return detail::NotPlayersCity();
   if (Outcome room = CheckGeneralRoom(city); !room.done) return room;
   if (grade == RecruitGrade::kSpecial) return Outcome::Refused("特级招募需观看广告");
   const std::int64_t price = RecruitQuote(grade).price;

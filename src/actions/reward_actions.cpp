@@ -1,8 +1,14 @@
 #include "actions/reward_actions.h"
 
+#include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "actions/action_rules.h"
 #include "actions/general_actions.h"
+#include "actions/map_side_checks.h"
 #include "model/build_model.h"
 #include "model/city_model.h"
 #include "model/game_state_lock.h"
@@ -16,24 +22,73 @@
 namespace orvan::actions {
 namespace {
 
+using detail::Holds;
+using map_side::kNotPlayersCity;
+
 template <class Time>
 Outcome Halve(Time& time) {
-  GameStateLock lock;
   time /= 2;
   Outcome outcome = Outcome::Done();
   outcome.hours = time;
   return outcome;
 }
 
+// The list of a city that holds records of one kind (its plots, its training queue, ...).
+template <class Record>
+using CityList = std::vector<std::shared_ptr<Record>> CityModel::*;
+
+// The city whose `list` holds `record`, or nullptr: an order the clock finished has left its queue.
+template <class Record>
+const CityModel* Holder(const OrvanGlobal& state, const Record& record, CityList<Record> list) {
+  const auto held = std::find_if(state.cityList.begin(), state.cityList.end(),
+                                 [&](const CityPtr& city) { return Holds((*city).*list, record); });
+  return held == state.cityList.end() ? nullptr : held->get();
+}
+
+// Why an order of a queue gets no reward: it has left its queue, or its city is no longer the
+// player's; nothing when it gets one.
+template <class Order>
+std::optional<Outcome> RefusedOrder(const OrvanGlobal& state, const Order& order, CityList<Order> queue) {
+  const CityModel* city = Holder(state, order, queue);
+  if (city == nullptr) return Outcome::Refused(kOrderGone);
+  if (!city->IsPlayers()) return Outcome::Refused(kNotPlayersCity);
+  return std::nullopt;
+}
+
 }  // namespace
 
-Outcome HalveCityLevelUp(OrvanGlobal& /*state*/, CityModel& city) { return Halve(city.time); }
-Outcome HalvePlotTime(OrvanGlobal& /*state*/, BuildModel& plot) { return Halve(plot.time); }
-Outcome HalveTrainingTime(OrvanGlobal& /*state*/, SoldierModel& order) { return Halve(order.time); }
-Outcome HalveProductionTime(OrvanGlobal& /*state*/, PropModel& order) { return Halve(order.time); }
+Outcome HalveCityLevelUp(OrvanGlobal& /*state*/, CityModel& city) {
+  GameStateLock lock;
+  if (!city.IsPlayers()) return Outcome::Refused(kNotPlayersCity);
+  if (!city.isUp) return Outcome::Refused(kNoCityLevelUp);
+  return Halve(city.time);
+}
+
+Outcome HalvePlotTime(OrvanGlobal& state, BuildModel& plot) {
+  GameStateLock lock;
+  const CityModel* city = Holder(state, plot, &CityModel::buildList);
+  if (city == nullptr || !city->IsPlayers()) return Outcome::Refused(kNotPlayersCity);
+  if (plot.IsEmptyPlot()) return Outcome::Refused(kNoBuilding);
+  // Only a construction or an upgrade has a time to halve.
+  if (plot.isBuild && !plot.isUpdate) return Outcome::Refused(kNoBuildingWork);
+  return Halve(plot.time);
+}
+
+Outcome HalveTrainingTime(OrvanGlobal& state, SoldierModel& order) {
+  GameStateLock lock;
+  if (auto refused = RefusedOrder(state, order, &CityModel::soldierBuildList)) return *refused;
+  return Halve(order.time);
+}
+
+Outcome HalveProductionTime(OrvanGlobal& state, PropModel& order) {
+  GameStateLock lock;
+  if (auto refused = RefusedOrder(state, order, &CityModel::propBuildList)) return *refused;
+  return Halve(order.time);
+}
 
 Outcome GrantGoldBag(OrvanGlobal& /*state*/, CityModel& city) {
   GameStateLock lock;
+  if (!city.IsPlayers()) return Outcome::Refused(kNotPlayersCity);
   const int gold = XUtils::GetRandomNumInt(kGoldBagMin, kGoldBagMax);
   city.golds += gold;
   return Outcome::Done();
@@ -43,6 +98,7 @@ Outcome RecruitRewardGeneral(OrvanGlobal& state) {
   GameStateLock lock;
   const CityPtr city = state.CurrentCity();
   if (!city) return Outcome::Refused("没有当前城池");
+  if (!city->IsPlayers()) return Outcome::Refused(kNotPlayersCity);
   const GeneralPtr general = GeneralUtils::createPerson(static_cast<int>(RecruitGrade::kSpecial));
   city->generalList.push_back(general);
   return Outcome::Done("成功招募到" + general->name);

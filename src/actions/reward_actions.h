@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "actions/outcome.h"
 #include "model/records_fwd.h"
 
@@ -8,6 +10,12 @@
 namespace orvan::actions {
 
 // Halving drops the remainder (7 becomes 3, 1 becomes 0); a timer that has run out stays as it is.
+// Each acts on what the player's country holds only ("这不是本国的城池"), and only on a timer that
+// runs: a city's level-up under way, a plot's construction or upgrade, an order still in its queue.
+inline const std::string kNoCityLevelUp = "当前城池没有在升级";
+inline const std::string kNoBuilding = "该地块没有建筑";
+inline const std::string kNoBuildingWork = "该建筑没有在建造或升级";
+inline const std::string kOrderGone = "该队列已完成";
 Outcome HalveCityLevelUp(OrvanGlobal& state, CityModel& city);
 Outcome HalvePlotTime(OrvanGlobal& state, BuildModel& plot);
 Outcome HalveTrainingTime(OrvanGlobal& state, SoldierModel& order);
@@ -15,7 +23,7 @@ Outcome HalveProductionTime(OrvanGlobal& state, PropModel& order);
 
 inline constexpr int kGoldBagMin = 2000;
 inline constexpr int kGoldBagMax = 5000;
-// 2000 to 5000 gold, both included, for `city`.
+// 2000 to 5000 gold, both included, for `city`, one of the player's.
 Outcome GrantGoldBag(OrvanGlobal& state, CityModel& city);
 
 // A general of grade 4 for the city that is current now: "成功招募到" and the general's name.

@@ -84,6 +84,7 @@ Quote DismissQuote(const std::string& stackName) {
 
 Outcome Dismiss(OrvanGlobal& /*state*/, CityModel& city, const std::string& stackName) {
   GameStateLock lock;
+  if (!city.IsPlayers()) return detail::NotPlayersCity();
   if (!city.soldierMap.Erase(stackName)) return Outcome::Refused("当前城池没有" + stackName);
   return Outcome::Done("解散成功");
 }
@@ -130,6 +131,7 @@ std::int64_t TrainingMaximum(const CityModel& city, const std::string& soldierNa
 
 Outcome Train(OrvanGlobal& /*state*/, CityModel& city, const std::string& soldierName, std::int64_t count) {
   GameStateLock lock;
+  if (!city.IsPlayers()) return detail::NotPlayersCity();
   if (Outcome room = CheckTrainingQueueRoom(city); !room.done) return room;
   const std::optional<TrainableRow> row = FindTrainable(city, soldierName);
   if (!row) return Outcome::Refused("当前城池无法训练" + soldierName);
@@ -163,6 +165,7 @@ Quote TrainingMenuQuote(const SoldierModel& order, OrderChoice choice) {
 
 Outcome SpeedUpTraining(OrvanGlobal& /*state*/, CityModel& city, SoldierModel& order, OrderChoice choice) {
   GameStateLock lock;
+  if (!city.IsPlayers()) return detail::NotPlayersCity();
   const std::optional<GoldSpeedUp> speedUp = GoldSpeedUpOf(choice);
   if (!speedUp) return Outcome::Refused("该操作不是铜钱加速");
   // An order the clock has finished meanwhile has nothing left to speed up; it keeps the gold.
@@ -174,6 +177,7 @@ Outcome SpeedUpTraining(OrvanGlobal& /*state*/, CityModel& city, SoldierModel& o
 
 Outcome CancelTraining(OrvanGlobal& /*state*/, CityModel& city, SoldierModel& order) {
   GameStateLock lock;
+  if (!city.IsPlayers()) return detail::NotPlayersCity();
   if (!Holds(city.soldierBuildList, order)) return OrderGone();
   detail::Drop(city.soldierBuildList, order);
   return Outcome::Done("取消成功");

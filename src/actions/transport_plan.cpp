@@ -210,6 +210,16 @@ Outcome TransportPlan::Submit() {
   return Outcome::Done(kCarriedOut);
 }
 
+Outcome TransportPlan::CheckSomethingPlanned() const {
+  GameStateLock lock;
+  for (const Amounts* amounts : {&goodsMap_, &foodsMap_}) {
+    for (const auto& [sourceId, amount] : *amounts) {
+      if (amount > 0) return Outcome::Done();
+    }
+  }
+  return Outcome::Refused(kNothingPlanned);
+}
+
 Outcome TransportPlan::Back() {
   {
     GameStateLock lock;

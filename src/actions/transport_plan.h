@@ -72,8 +72,13 @@ class TransportPlan {
   Outcome CancelAllFoods();
 
   // Carries the plan out: one convoy per gold entry and one per food entry, 24 hours per grid
-  // step; an entry its source no longer covers is skipped. "执行成功", also for an empty plan.
+  // step; an entry its source no longer covers is skipped. "执行成功", also for an empty plan,
+  // as the screen has it.
   Outcome Submit();
+  // Refused ("没有要运输的铜钱或粮食") while no entry plans any gold or food, for a caller that
+  // would not report a plan that carries nothing as done (orvan-cli act).
+  static inline const std::string kNothingPlanned = "没有要运输的铜钱或粮食";
+  Outcome CheckSomethingPlanned() const;
   // Leaves without sending.
   Outcome Back();
 

@@ -52,6 +52,7 @@ Quote DiscardQuote(const std::string& goodsName) { return {"确认丢弃" + good
 
 Outcome Discard(OrvanGlobal& /*state*/, CityModel& city, const std::string& goodsName) {
   GameStateLock lock;
+  if (!city.IsPlayers()) return detail::NotPlayersCity();
   if (!city.warehouse.Erase(goodsName)) return Outcome::Refused("仓库中没有" + goodsName);
   return Outcome::Done("丢弃成功");
 }
@@ -90,6 +91,7 @@ std::int64_t ProductionMaximum(const CityModel& city) {
 
 Outcome Produce(OrvanGlobal& /*state*/, CityModel& city, const std::string& productName, std::int64_t count) {
   GameStateLock lock;
+  if (!city.IsPlayers()) return detail::NotPlayersCity();
   if (Outcome room = CheckProductionQueueRoom(city); !room.done) return room;
   if (!Offers(city, productName)) return Outcome::Refused("当前工部无法生产" + productName);
   if (count <= 0) return Outcome::Refused("生产数量不能小于0");
@@ -122,6 +124,7 @@ Quote ProductionMenuQuote(OrderChoice choice) {
 
 Outcome SpeedUpProduction(OrvanGlobal& /*state*/, CityModel& city, PropModel& order, OrderChoice choice) {
   GameStateLock lock;
+  if (!city.IsPlayers()) return detail::NotPlayersCity();
   const std::optional<GoldSpeedUp> speedUp = GoldSpeedUpOf(choice);
   if (!speedUp) return Outcome::Refused("该操作不是铜钱加速");
   // An order the clock has finished meanwhile has nothing left to speed up; it keeps the gold.
@@ -133,6 +136,7 @@ Outcome SpeedUpProduction(OrvanGlobal& /*state*/, CityModel& city, PropModel& or
 
 Outcome CancelProduction(OrvanGlobal& /*state*/, CityModel& city, PropModel& order) {
   GameStateLock lock;
+  if (!city.IsPlayers()) return detail::NotPlayersCity();
   if (!Holds(city.propBuildList, order)) return OrderGone();
   detail::Drop(city.propBuildList, order);
   return Outcome::Done("取消成功");

@@ -108,6 +108,9 @@ class Settings {
   virtual ~Settings() = default;
   virtual int GetInt(const std::string& key) = 0;
   virtual void SetInt(const std::string& key, int value) = 0;
+  // What the player is told when the stored settings could not be used (their file is not the
+  // game's own, so it is neither read nor written) and the defaults hold instead; empty otherwise.
+  virtual std::string Refusal() { return {}; }
 };
 
 // Where the app keeps its private files ("1.save"). Only says where; the core does the file work.

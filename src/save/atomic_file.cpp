@@ -133,6 +133,29 @@ FileResult AtomicFile::Replace(const std::filesystem::path& path, std::string_vi
   return {};
 }
 
+namespace {
+
+// Why a file cannot be read as a whole file: a folder, or something that is no file at all (a pipe
+// or a device would block or never end, a link names another file); 0 for a regular file.
+int NotReadableAsAFile(const struct stat& info) {
+  if (S_ISREG(info.st_mode)) return 0;
+  return S_ISDIR(info.st_mode) ? EISDIR : AtomicFile::kNotARegularFile;
+}
+
+// Why `path` is not a file of ours, told without opening it: 0 when nothing or a regular file is there.
+int NotOurFile(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT ? 0 : errno;
+  return NotReadableAsAFile(info);
+}
+
+}  // namespace
+
+FileResult AtomicFile::ReplaceRegular(const std::filesystem::path& path, std::string_view content) {
+  if (const int error = NotOurFile(path); error != 0) return {error, "lstat"};
+  return Replace(path, content);
+}
+
 FileResult AtomicFile::KeepAside(const std::filesystem::path& path, const std::filesystem::path& aside) {
   const StepHook hook = CurrentHook();
   auto step = [&hook](Step s) {
@@ -164,24 +187,18 @@ FileResult AtomicFile::KeepAside(const std::filesystem::path& path, const std::f
 
 namespace {
 
-// Why an opened file cannot be read as a whole file: a folder, or something that is no file at all
-// (a pipe or a device would block or never end); 0 for a regular file.
-int NotReadableAsAFile(const struct stat& info) {
-  if (S_ISREG(info.st_mode)) return 0;
-  return S_ISDIR(info.st_mode) ? EISDIR : AtomicFile::kNotARegularFile;
-}
-
-}  // namespace
-
-std::optional<std::string> AtomicFile::ReadAll(const std::filesystem::path& path, FileResult* result,
-                                               std::size_t maxBytes) {
+// The whole of a file opened with `extraFlags` besides the usual ones.
+std::optional<std::string> ReadOpened(const std::filesystem::path& path, FileResult* result,
+                                      std::size_t maxBytes, int extraFlags) {
   auto fail = [result](const char* call) -> std::optional<std::string> {
     if (result != nullptr) *result = Failed(call);
     return std::nullopt;
   };
   errno = 0;
   // Not blocking: opening a pipe for reading would otherwise wait for a writer forever.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | extraFlags);
+  // A link met where none is followed is no regular file of ours.
+  if (fd < 0 && errno == ELOOP && (extraFlags & O_NOFOLLOW) != 0) errno = AtomicFile::kNotARegularFile;
   if (fd < 0) return fail("open");
   struct stat info {};
   const bool statted = ::fstat(fd, &info) == 0;
@@ -194,7 +211,7 @@ std::optional<std::string> AtomicFile::ReadAll(const std::filesystem::path& path
   const std::size_t limit = std::min(maxBytes, std::string::npos - 1) + 1;
   std::string text;
   text.reserve(std::min(static_cast<std::size_t>(info.st_size), limit));
-  std::vector<char> buffer(kChunkBytes);
+  std::vector<char> buffer(AtomicFile::kChunkBytes);
   while (text.size() < limit) {
     ssize_t got = ::read(fd, buffer.data(), std::min(buffer.size(), limit - text.size()));
     if (got == 0) break;
@@ -210,6 +227,22 @@ std::optional<std::string> AtomicFile::ReadAll(const std::filesystem::path& path
   ::close(fd);
   if (result != nullptr) *result = {};
   return text;
+}
+
+}  // namespace
+
+std::optional<std::string> AtomicFile::ReadAll(const std::filesystem::path& path, FileResult* result,
+                                               std::size_t maxBytes) {
+  return ReadOpened(path, result, maxBytes, 0);
+}
+
+std::optional<std::string> AtomicFile::ReadRegular(const std::filesystem::path& path, FileResult* result,
+                                                   std::size_t maxBytes) {
+  if (const int error = NotOurFile(path); error != 0) {
+    if (result != nullptr) *result = {error, "lstat"};
+    return std::nullopt;
+  }
+  return ReadOpened(path, result, maxBytes, O_NOFOLLOW);
 }
 
 std::string AtomicFile::ErrorText(const FileResult& result) {

@@ -47,6 +47,10 @@ class AtomicFile {
   // replacements of `path` older than kLeftoverAge. On failure `path` is as it was and the temporary
   // file is gone.
   static FileResult Replace(const std::filesystem::path& path, std::string_view content);
+  // Replace for a path that may name something that is not ours to replace: refused, with nothing
+  // touched, when `path` exists and is not a regular file (a link, a folder, a pipe, a device, a
+  // socket). A new path, or a regular file, is replaced as by Replace.
+  static FileResult ReplaceRegular(const std::filesystem::path& path, std::string_view content);
 
   // Puts the file `path` at `aside` (replacing what was there) and leaves it where it was too, when the
   // file system allows a file two names: whoever replaces `path` next does so with a rename, so a
@@ -59,6 +63,11 @@ class AtomicFile {
   // that a file is too large without reading all of it.
   static std::optional<std::string> ReadAll(const std::filesystem::path& path, FileResult* result = nullptr,
                                             std::size_t maxBytes = std::string::npos - 1);
+  // ReadAll of a regular file under its own name only: a link is refused as kNotARegularFile too,
+  // and nothing but a regular file is even opened (a device may act on being opened).
+  static std::optional<std::string> ReadRegular(const std::filesystem::path& path,
+                                                FileResult* result = nullptr,
+                                                std::size_t maxBytes = std::string::npos - 1);
 
   // The error of a file that exists but is neither a folder nor a regular file.
   static constexpr int kNotARegularFile = ENODEV;

@@ -75,8 +75,8 @@ void CheckEach(const std::vector<std::shared_ptr<Record>>& list, const std::stri
 
 void CheckCityValues(const CityModel& city, const std::string& path) {
   CheckLevel(city.level, path);
+  // `foods` is read by no rule (the food is the warehouse's "粮食") and stays as it is saved.
   CheckAmount(city.golds, path, "golds");
-  CheckAmount(city.foods, path, "foods");
   CheckEach(city.buildList, path + ".buildList",
             [](const BuildModel& plot, const std::string& at) { CheckLevel(plot.level, at); });
   CheckEach(city.defensesList, path + ".defensesList",
@@ -106,26 +106,15 @@ void CheckCity(const OrvanGlobal& state, const CityModel& city, std::size_t inde
   CheckCityValues(city, CityPath(index));
 }
 
-// Every expedition is sent by a country of the game; what it carries is checked as in a city.
+// Every expedition is sent by a country of the game; what it carries is checked as in a city, but
+// for its gold: a `cost` of 0 or less adds nothing where it arrives.
 void CheckExpedition(const OrvanGlobal& state, const AttrModel& attr, const std::string& path) {
   if (!state.countryMap.Contains(attr.countryId)) {
     Fail(path + ".countryId", "country " + std::to_string(attr.countryId) + " is not in countryMap");
   }
-  CheckAmount(attr.cost, path, "cost");
   CheckGenerals(attr.generalList, path + ".generalList");
   CheckEach(attr.soldierList, path + ".soldierList", CheckStack);
   CheckEach(attr.propList, path + ".propList", CheckGoods);
-}
-
-// A country's first cities are cities of the map.
-void CheckCountry(const CountryModel& country) {
-  const std::string path = KeyPath("countryMap", std::to_string(country.id)) + ".cityIds";
-  for (std::size_t i = 0; i < country.cityIds.size(); ++i) {
-    const int id = country.cityIds[i];
-    if (id < 0 || id >= kCityCount) {
-      Fail(IndexPath(path, i), "expected a city id from 0 to 99, found " + std::to_string(id));
-    }
-  }
 }
 
 // The charts draw each country's line from the points in date order, one value per country.
@@ -197,7 +186,7 @@ void CheckWorld(const OrvanGlobal& state) {
     Fail("countryMap", "the player's country " + std::to_string(kPlayerCountryId) + " is missing");
   }
   for (std::size_t i = 0; i < state.cityList.size(); ++i) CheckCity(state, *state.cityList[i], i);
-  for (const auto& [id, country] : state.countryMap) CheckCountry(*country);
+  // A country's `cityIds` (its first cities) are read by no rule and stay as they are saved.
   for (std::size_t i = 0; i < state.attrList.size(); ++i) {
     CheckExpedition(state, *state.attrList[i], IndexPath("attrList", i));
   }

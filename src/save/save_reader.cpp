@@ -192,13 +192,37 @@ struct Slot {
   }
 };
 
-// A value nobody reads (a field of a newer game, an entry beside "key"), list or record alike.
+// The most entries a list or map may hold: many times what a game makes, so no honest save comes
+// near, while a crafted one cannot make every hourly step walk millions of entries.
+void CheckRoomFor(std::size_t entries, std::size_t limit) {
+  if (entries >= limit) FailContainer("more than " + std::to_string(limit) + " entries");
+}
+
+// A value nobody reads (a field of a newer game, an entry beside "key"), list or record alike. It is
+// bounded as what is read: a list as lists are, a record as maps are, so no field of a newer game
+// makes the reader take in more than a known one would.
 class SkipFrame : public Frame {
  public:
-  void OnKey(std::string&) override {}
-  void OnScalar(const Scalar&) override {}
-  std::unique_ptr<Frame> OnOpen(Container) override { return std::make_unique<SkipFrame>(); }
+  explicit SkipFrame(Container container) : isList_(container == Container::kList) {}
+
+  // A record's entries are counted by their keys, a list's by its values.
+  void OnKey(std::string&) override { CountEntry(); }
+  void OnScalar(const Scalar&) override {
+    if (isList_) CountEntry();
+  }
+  std::unique_ptr<Frame> OnOpen(Container container) override {
+    if (isList_) CountEntry();
+    return std::make_unique<SkipFrame>(container);
+  }
   void AppendEntryPath(std::string&) const override {}
+
+ private:
+  void CountEntry() {
+    CheckRoomFor(entries_++, isList_ ? SaveCodec::kMaxListEntries : SaveCodec::kMaxMapEntries);
+  }
+
+  bool isList_;
+  std::size_t entries_ = 0;
 };
 
 // Checks that only make sense on a record as a whole; most records have none.
@@ -236,14 +260,18 @@ class RecordFrame : public Frame {
         slot_ = Slot::Of(field);
       }
     });
-    // A field of a newer game is skipped; its name is kept for the path of a refusal inside it.
-    if (field_ == nullptr) unknownField_ = std::move(key);
+    // A field of a newer game is skipped; its name is kept for the path of a refusal inside it. A
+    // record holds as many of them as a map holds entries.
+    if (field_ == nullptr) {
+      unknownField_ = std::move(key);
+      CheckRoomFor(unknownFields_++, SaveCodec::kMaxMapEntries);
+    }
   }
   void OnScalar(const Scalar& value) override {
     if (field_ != nullptr) slot_.scalar(slot_.target, value);
   }
   std::unique_ptr<Frame> OnOpen(Container container) override {
-    if (field_ == nullptr) return std::make_unique<SkipFrame>();
+    if (field_ == nullptr) return std::make_unique<SkipFrame>(container);
     return slot_.open(slot_.target, container);
   }
   void OnClose() override { CheckRecord(record_); }
@@ -256,14 +284,9 @@ class RecordFrame : public Frame {
   Record& record_;
   const char* field_ = nullptr;
   std::string unknownField_;
+  std::size_t unknownFields_ = 0;
   Slot slot_;
 };
-
-// The most entries a list or map may hold: many times what a game makes, so no honest save comes
-// near, while a crafted one cannot make every hourly step walk millions of entries.
-void CheckRoomFor(std::size_t entries, std::size_t limit) {
-  if (entries >= limit) FailContainer("more than " + std::to_string(limit) + " entries");
-}
 
 template <class T>
 class ListFrame : public Frame {
@@ -446,12 +469,16 @@ class DocumentFrame : public Frame {
 
   bool FoundState() const { return found_; }
 
-  void OnKey(std::string& key) override { atState_ = key == SaveCodec::kRootKey; }
+  void OnKey(std::string& key) override {
+    atState_ = key == SaveCodec::kRootKey;
+    // The entries beside the state are fields nobody reads, bounded as any record's.
+    if (!atState_) CheckRoomFor(otherEntries_++, SaveCodec::kMaxMapEntries);
+  }
   void OnScalar(const Scalar& value) override {
     if (atState_) FailKind(value, "a record");
   }
   std::unique_ptr<Frame> OnOpen(Container container) override {
-    if (!atState_) return std::make_unique<SkipFrame>();
+    if (!atState_) return std::make_unique<SkipFrame>(container);
     if (container != Container::kRecord) FailKind(container, "a record");
     // A second "key" is read over the first, as the last of two equal keys wins.
     found_ = true;
@@ -463,6 +490,7 @@ class DocumentFrame : public Frame {
   OrvanGlobal& state_;
   bool atState_ = false;
   bool found_ = false;
+  std::size_t otherEntries_ = 0;
 };
 
 // The parser's events, handed to the frame of the container they belong to. Refusals become one

@@ -254,6 +254,8 @@ void SaveStore::RunTitleSteps() { RunTitleSteps(Common::URL()); }
 
 void SaveStore::RunTitleSteps(const std::string& serverUrl) {
   Settings& settings = *Ports().settings;
+  // The steps below go on all the same, on the defaults: the player is told why they come again.
+  if (const std::string refusal = settings.Refusal(); !refusal.empty()) Ports().toaster->ShowToast(refusal);
   if (settings.GetInt(kMigrationStartedKey) == 0) {
     GetSd(serverUrl);
     settings.SetInt(kMigrationStartedKey, 1);

@@ -79,7 +79,8 @@ class SaveStore {
   // player is told and nothing else changes.
   static LoadOutcome LoadGame();
 
-  // The title screen's one-time steps, in their order: the migration request (once per install),
+  // The title screen's one-time steps, in their order, after telling the player when the stored
+  // settings could not be used (Settings::Refusal): the migration request (once per install),
   // the offer of the optimisation (until it has finished once), the removal of "2.save". The
   // overload names the server; the other uses the build's Common::URL().
   static void RunTitleSteps();

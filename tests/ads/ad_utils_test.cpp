@@ -50,6 +50,14 @@ class AdUtilsTest : public ::testing::Test {
     offer();
   }
 
+  // A city of the player's in the game, which holds what a reward halves, as the screens offer it.
+  static CityModel& PlayersCity() {
+    const StatePtr state = OrvanGlobal::GetInstance();
+    if (state->cityList.empty())
+      state->cityList.push_back(std::make_shared<CityModel>(0, "城", kPlayerCountryId));
+    return *state->cityList[0];
+  }
+
   std::vector<std::string> LogTexts() const {
     std::vector<std::string> texts;
     for (const auto& line : PlainPorts::Get().log.Lines()) texts.push_back(line.text);
@@ -119,15 +127,19 @@ TEST_F(AdUtilsTest, HalvingDropsTheRemainder) {
   for (const Case c : {Case{7, 3}, Case{1, 0}, Case{0, 0}, Case{100001, 50000}}) {
     auto order = std::make_shared<PropModel>("一级砖");
     order->time = c.before;
+    PlayersCity().propBuildList.push_back(order);
     WatchOffer([&] { ad.GoWarehouse(order); });
     ad.OnRewardVerified(true, 1, "");
     EXPECT_EQ(order->time, c.after) << c.before;
   }
   auto plot = std::make_shared<BuildModel>();
+  plot->Build("金矿");
   plot->time = 71;
+  PlayersCity().buildList.push_back(plot);
   WatchOffer([&] { ad.GoBuildUp(plot); });
   ad.OnRewardVerified(true, 1, "");
   EXPECT_EQ(plot->time, 35);
+  OrvanGlobal::DropInstance();
 }
 
 TEST_F(AdUtilsTest, TwoOffersInARowRewardOnlyTheLaterOnce) {
@@ -173,6 +185,7 @@ TEST_F(AdUtilsTest, GeneralAndTrainingRewardsNotifyTheirScreens) {
   ad.OnRewardVerified(true, 1, "");
   auto order = std::make_shared<SoldierModel>("一级步兵", 1);
   order->time = 31;
+  PlayersCity().soldierBuildList.push_back(order);
   WatchOffer([&] { ad.GoSoldier(order); });
   ad.OnRewardVerified(true, 1, "");
   EXPECT_EQ(order->time, 15);

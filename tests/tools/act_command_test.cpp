@@ -127,6 +127,106 @@ TEST_F(ActCommand, WrongCommandLinesExitTwoAndWriteNothing) {
   }
 }
 
+// The command acts as the player does, and the player acts on the player's own cities only.
+TEST_F(ActCommand, ACityOfAnotherCountryIsRefusedWithTheGamesText) {
+  const StatePtr state = Load("a.save");
+  ASSERT_NE(state, nullptr);
+  std::string theirs;
+  for (const CityPtr& city : state->cityList) {
+    if (city->IsComputers() && !city->buildList.empty() && city->soldierMap.Contains("一级步兵")) {
+      theirs = std::to_string(city->id);
+      break;
+    }
+  }
+  ASSERT_FALSE(theirs.empty());
+  const std::vector<std::vector<std::string>> actions = {
+      {"build", theirs, "1", "金矿"},
+      {"upgrade", theirs, "1"},
+      {"remove", theirs, "1"},
+      {"raise-city", theirs},
+      {"upgrade-defence", theirs, "wall"},
+      {"fill-defence", theirs, "traps", "1"},
+      {"train", theirs, "一级步兵", "1"},
+      {"dismiss", theirs, "一级步兵"},
+      {"recruit", theirs, "普通"},
+      {"discard", theirs, "粮食"},
+      {"produce", theirs, "一级砖", "1"},
+      {"reward-city-up", theirs},
+      {"reward-plot", theirs, "1"},
+      {"reward-gold", theirs},
+      {"rename", theirs, "北城"},
+      {"transport", theirs},
+  };
+  for (const std::vector<std::string>& action : actions) {
+    std::vector<std::string> line = {"act", "a.save", "--out", "b.save"};
+    line.insert(line.end(), action.begin(), action.end());
+    const CliRun run = Run(line);
+    EXPECT_EQ(run.exitCode, 1) << action[0] << ": " << run.err;
+    EXPECT_EQ(run.err, "orvan-cli act " + action[0] + ": 这不是本国的城池\n");
+    EXPECT_FALSE(Exists("b.save")) << action[0];
+  }
+}
+
+// What changes nothing is not reported done: it is refused with the reason, and nothing is written.
+TEST_F(ActCommand, AnActionThatChangesNothingIsRefusedWithItsReason) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"reward-plot", capital_, "1"}, "该地块没有建筑"},
+      {{"reward-city-up", capital_}, "当前城池没有在升级"},
+      {{"transport", capital_}, "没有要运输的铜钱或粮食"},
+      {{"send", capital_, capital_, "soldiers", "all"}, "不能向本城出征"},
+  };
+  for (const auto& [action, reason] : cases) {
+    std::vector<std::string> line = {"act", "a.save", "--out", "b.save"};
+    line.insert(line.end(), action.begin(), action.end());
+    const CliRun run = Run(line);
+    EXPECT_EQ(run.exitCode, 1) << action[0] << ": " << run.err;
+    EXPECT_EQ(run.err, "orvan-cli act " + action[0] + ": " + reason + "\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(Exists("b.save")) << action[0];
+  }
+}
+
+// A lost game is not played on: every action is refused as the game's continue refuses the save.
+TEST_F(ActCommand, EveryActionOnAFallenSaveIsRefusedAsContinueRefusesIt) {
+  const StatePtr state = Load("a.save");
+  ASSERT_NE(state, nullptr);
+  for (const CityPtr& city : state->cityList) {
+    if (city->IsPlayers()) city->ascription = -1;
+  }
+  Save("fallen.save", *state);
+  for (const std::vector<std::string>& action : std::vector<std::vector<std::string>>{
+           {"build", capital_, "1", "金矿"}, {"reward-general"}, {"rename", capital_, "北城"}}) {
+    std::vector<std::string> line = {"act", "fallen.save", "--out", "b.save"};
+    line.insert(line.end(), action.begin(), action.end());
+    const CliRun run = Run(line);
+    EXPECT_EQ(run.exitCode, 1) << action[0];
+    EXPECT_EQ(run.err, "orvan-cli act: fallen.save: 这个存档里的国家已经灭亡，无法继续游戏\n");
+    EXPECT_FALSE(Exists("b.save")) << action[0];
+  }
+}
+
+// A name holds what a save gives it, but the terminal never gets a control character from it; a
+// rename cannot give one.
+TEST_F(ActCommand, NamesAreEchoedWithControlCharactersEscaped) {
+  const StatePtr state = Load("a.save");
+  ASSERT_NE(state, nullptr);
+  state->City(state->selectId).name = "北\x1b]0;pwned\x07城";
+  Save("odd.save", *state);
+
+  const CliRun dismiss = Run({"act", "odd.save", "--out", "b.save", "dismiss", capital_, "一级\x1b[2J步兵"});
+  EXPECT_EQ(dismiss.exitCode, 1);
+  EXPECT_EQ(dismiss.err, "orvan-cli act dismiss: 当前城池没有一级\\x1b[2J步兵\n");
+  const CliRun show = Run({"show", "odd.save"});
+  ASSERT_EQ(show.exitCode, 0) << show.err;
+  EXPECT_THAT(show.out, HasSubstr("北\\x1b]0;pwned\\x07城 (city " + capital_ + ")"));
+  EXPECT_EQ(show.out.find('\x1b'), std::string::npos);
+
+  const CliRun rename = Run({"act", "a.save", "--out", "b.save", "rename", capital_, "北\t城"});
+  EXPECT_EQ(rename.exitCode, 1);
+  EXPECT_EQ(rename.err, "orvan-cli act rename: 名字含有无法识别的字符\n");
+  EXPECT_FALSE(Exists("b.save"));
+}
+
 TEST_F(ActCommand, ListsEveryActionWithItsArguments) {
   const CliRun list = Run({"act", "--list"});
   ASSERT_EQ(list.exitCode, 0) << list.err;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 
 #include "core/save/save_fixtures.h"
@@ -99,6 +100,13 @@ std::string WithCityField(const std::string& field, const std::string& text) {
   return SecurityUtil::EncodeBase64(document);
 }
 
+// The state with `fields` fields of a newer game in city 0, each 0.
+std::string WithUnknownCityFields(std::size_t fields) {
+  const std::string object = WideObject(fields, Zero);
+  // "futureField":0 and then the object's entries beside it.
+  return WithCityField("futureField", "0," + object.substr(1, object.size() - 2));
+}
+
 struct CraftedSave {
   std::string name;
   std::function<std::string()> text;
@@ -131,7 +139,23 @@ TEST_F(CraftedSaves, AreRefusedWithAReasonOrPlayADayWithSaneValues) {
       {"nested lists 50,000 deep",
        [] { return WithUnknownField(std::string(50000, '[') + std::string(50000, ']')); },
        "futureField: nested deeper than 16 levels"},
-      {"an unknown record of 200,000 keys", [] { return WithUnknownField(WideObject(200000, Zero)); }, ""},
+      {"an unknown record of 200,000 keys", [] { return WithUnknownField(WideObject(200000, Zero)); },
+       "futureField: more than 1000 entries"},
+      {"an unknown list of 20,000 entries",
+       [] { return WithUnknownField(Json(std::vector<int>(20000, 0)).dump()); },
+       "futureField: more than 10000 entries"},
+      {"a record of 2,000 unknown fields", [] { return WithUnknownCityFields(2000); },
+       "cityList[0]: more than 1000 entries"},
+      {"an expedition carrying -100 gold",
+       [] {
+         return Edited([](Json& w) {
+           ArmiesMeetNextHour(w, 1, 10);
+           w["attrList"][0]["cost"] = -100;
+         });
+       },
+       ""},
+      {"a city's unused foods of -5", [] { return Edited([](Json& w) { w["cityList"][0]["foods"] = -5; }); },
+       ""},
       {"a soldier map of 200,000 stacks",
        [] {
          return WithCityField("soldierMap", WideObject(200000, [](const std::string& key) {
@@ -226,9 +250,10 @@ TEST_F(CraftedSaves, AreRefusedWithAReasonOrPlayADayWithSaneValues) {
          });
        },
        "attrList[0].countryId: country 4242 is not in countryMap"},
-      {"a first city off the map",
-       [] { return Edited([](Json& w) { w["countryMap"]["9999999"]["cityIds"] = {100}; }); },
-       "countryMap[\"9999999\"].cityIds[0]: expected a city id from 0 to 99, found 100"},
+      {"a first city off the map, which no rule reads",
+       [] { return Edited([](Json& w) {
+              w["countryMap"]["9999999"]["cityIds"] = {100, -1};
+            }); }, ""},
   };
   for (const CraftedSave& c : cases) {
     SCOPED_TRACE(c.name);
@@ -255,6 +280,56 @@ TEST_F(CraftedSaves, AreRefusedWithAReasonOrPlayADayWithSaneValues) {
         EXPECT_EQ(refused.err.find('\n'), refused.err.size() - 1) << refused.err;
       }
     }
+  }
+}
+
+// An expedition's gold of 0 or less adds nothing where it arrives, be it a city of its own country
+// (a reinforcement) or one it takes; a save that carries such gold loads and plays.
+TEST_F(CraftedSaves, AnExpeditionsGoldOfZeroOrLessAddsNothingWhereItArrives) {
+  struct Arrival {
+    const char* name;
+    std::function<int(Json&)> send;  // sends the expedition; gives the city it arrives at
+  };
+  const Arrival arrivals[] = {
+      {"a reinforcement",
+       [](Json& w) {
+         const int capital = PlayersCapital(w);
+         w["attrList"] = Json::array({{{"time", 1},
+                                       {"endCity", capital},
+                                       {"soldierList", {{"一级步兵", Stack("一级步兵", 1, 10)}}},
+                                       {"countryId", kPlayerCountryId},
+                                       {"startCity", capital}}});
+         return capital;
+       }},
+      {"a capture",
+       [](Json& w) {
+         ArmiesMeetNextHour(w, 1, 10);
+         const int target = ComputerCity(w);
+         w["cityList"][target]["soldierMap"] = Json::object();  // taken without a blow
+         return target;
+       }},
+  };
+  for (const Arrival& arrival : arrivals) {
+    SCOPED_TRACE(arrival.name);
+    std::map<std::int64_t, std::int64_t> goldAfter;
+    for (const std::int64_t cost : {-100, 0, 100}) {
+      int target = 0;
+      const std::string text = Edited([&](Json& w) {
+        target = arrival.send(w);
+        w["attrList"][0]["cost"] = cost;
+      });
+      { std::ofstream(folder_ / "sent.save", std::ios::binary) << text; }
+      const test::CliRun ran = Run({"run", "sent.save", "--hours", "1", "--seed", "1", "--out",
+                                    "arrived.save", "--progress", "never"});
+      ASSERT_EQ(ran.exitCode, 0) << ran.err;
+      const LoadResult arrived = SaveCodec::FromSaveText(test::ReadFileText(folder_ / "arrived.save"));
+      ASSERT_TRUE(arrived) << arrived.error();
+      EXPECT_TRUE(arrived.value()->attrList.empty()) << "the expedition has arrived";
+      EXPECT_EQ(arrived.value()->City(target).ascription, kPlayerCountryId);
+      goldAfter[cost] = arrived.value()->City(target).golds;
+    }
+    EXPECT_EQ(goldAfter[-100], goldAfter[0]) << "no gold taken";
+    EXPECT_EQ(goldAfter[100], goldAfter[0] + 100);
   }
 }
 

@@ -77,9 +77,18 @@ TEST_F(OrvanCliRunHard, StopsWhenThePlayersCountryFalls) {
   EXPECT_THAT(run.out, EndsWith("  9. 大汉国  0 cities, 0 soldiers, 0 gold\n"));
   EXPECT_THAT(run.out, testing::Not(HasSubstr("for 87600 hours")));
 
+  // The game's continue refuses such a save, and so do the commands that play or show one; decode
+  // shows the file as it is.
+  const CliRun playOn = Run({"run", "b.save", "--hours", "1", "--out", "c.save"});
+  EXPECT_EQ(playOn.exitCode, 1);
+  EXPECT_EQ(playOn.err, "orvan-cli run: b.save: 这个存档里的国家已经灭亡，无法继续游戏\n");
   const CliRun show = Run({"show", "b.save"});
-  EXPECT_THAT(show.out, HasSubstr("Player's cities (0):"));
-  EXPECT_THAT(show.out, HasSubstr("Event log (newest first):\n  元年 0700/"));
+  EXPECT_EQ(show.exitCode, 1);
+  EXPECT_EQ(show.err, "orvan-cli show: b.save: 这个存档里的国家已经灭亡，无法继续游戏\n");
+  EXPECT_EQ(show.out, "");
+  const CliRun decode = Run({"decode", "b.save"});
+  ASSERT_EQ(decode.exitCode, 0) << decode.err;
+  EXPECT_THAT(decode.out, HasSubstr("\"messageList\""));
 }
 
 TEST_F(OrvanCliRun, ShowsProgressOnStderrWhenAsked) {

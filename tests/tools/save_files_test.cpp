@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -117,6 +120,51 @@ TEST_F(OrvanCliSaveFiles, AnOutputWriteClearsTheStraysOfKilledWritesOfTheSameFil
   const CliRun run = Run({"run", "a.save", "--hours", "1", "--seed", "1", "--out", "b.save"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_THAT(folder_.Names(), ElementsAre("a.save", "a.save.tmp-Ab12Cd", "b.save", "b.save.tmp-Young1"));
+}
+
+// An OUT that is there and is no regular file is not the command's to replace: a device stays the
+// device and a pipe the pipe, nobody waits on either, and the command says why it wrote nothing.
+TEST_F(OrvanCliSaveFiles, AnOutputThatIsNoRegularFileIsRefusedAndLeftAsItWas) {
+  struct Case {
+    const char* name;
+    int (*make)(const char* path);
+  };
+  const Case cases[] = {
+      {"a device",
+       [](const char* path) {
+         // A node of its own as root (here and in CI); elsewhere a link to the system's.
+         if (::geteuid() == 0) return ::mknod(path, S_IFCHR | 0644, ::makedev(1, 3));
+         return ::symlink("/dev/null", path);
+       }},
+      {"a pipe", [](const char* path) { return ::mkfifo(path, 0644); }},
+      {"a link to a save", [](const char* path) { return ::symlink("elsewhere.save", path); }},
+  };
+  ::alarm(120);  // a command waiting on a pipe ends the test program instead of stalling the suite
+  ASSERT_EQ(Run({"new", "--name", "大汉国", "--difficulty", "1", "--seed", "1", "--out", "a.save"}).exitCode,
+            0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path out = folder_ / "odd.save";
+    std::filesystem::remove(out);
+    ASSERT_EQ(c.make(out.c_str()), 0);
+    struct stat before {};
+    ASSERT_EQ(::lstat(out.c_str(), &before), 0);
+
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"new", "--name", "大汉国", "--difficulty", "1", "--out", "odd.save"},
+          std::vector<std::string>{"run", "a.save", "--hours", "1", "--seed", "1", "--out", "odd.save"}}) {
+      const CliRun run = Run(command);
+      EXPECT_EQ(run.exitCode, 1) << run.err;
+      EXPECT_EQ(run.err, "orvan-cli " + command[0] + ": cannot write odd.save: not a regular file\n");
+    }
+    struct stat after {};
+    ASSERT_EQ(::lstat(out.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_rdev, before.st_rdev);
+    EXPECT_THAT(folder_.Names(), ElementsAre("a.save", "odd.save")) << "no temporary file beside it";
+  }
+  ::alarm(0);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "cli/headless_play.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "cli/progress.h"
+#include "cli/shown_text.h"
 #include "engine/game_clock.h"
 #include "model/general_model.h"
 #include "model/orvan_global.h"
@@ -44,7 +46,9 @@ HourEvents HeadlessPlay::PlayHour() {
   return events;
 }
 
-void WriteHourEvents(const HourEvents& events, std::ostream& out) {
+namespace {
+
+void WriteEventLines(const HourEvents& events, std::ostream& out) {
   if (events.lostEntries > 0) {
     out << "(" << events.lostEntries << " more entries this hour than the log keeps)\n";
   }
@@ -55,6 +59,15 @@ void WriteHourEvents(const HourEvents& events, std::ostream& out) {
     WriteStacks("defender", report.defenderBefore, report.defenderLosses, report.defenderGenerals, out);
   }
   for (const std::string& dialog : events.dialogs) out << "  dialog " << dialog << "\n";
+}
+
+}  // namespace
+
+// The log and the reports name cities, countries and generals as the save has them.
+void WriteHourEvents(const HourEvents& events, std::ostream& out) {
+  std::ostringstream lines;
+  WriteEventLines(events, lines);
+  out << ShownText(lines.str());
 }
 
 std::int64_t PlayHours(OrvanGlobal& state, std::int64_t hours, bool log, Progress& progress,

@@ -1,11 +1,11 @@
 #include "cli/save_files.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iostream>
 #include <vector>
 
 #include "cli/command.h"
+#include "model/game_end.h"
 #include "save/atomic_file.h"
 #include "save/save_store.h"
 
@@ -44,9 +44,15 @@ StatePtr LoadSave(const std::string& path) {
   return std::move(loaded).value();
 }
 
+StatePtr LoadSaveToContinue(const std::string& path) {
+  StatePtr state = LoadSave(path);
+  if (PlayerHasFallen(*state)) throw FileError(path + ": " + SaveStore::kFallenSaveText);
+  return state;
+}
+
 void WriteOutput(const std::string& path, const std::string& text) {
-  const FileResult result = AtomicFile::Replace(path, text);
-  if (!result.ok()) throw FileError("cannot write " + path + ": " + std::strerror(result.error));
+  const FileResult result = AtomicFile::ReplaceRegular(path, text);
+  if (!result.ok()) throw FileError("cannot write " + path + ": " + AtomicFile::ErrorText(result));
 }
 
 }  // namespace orvan::cli

@@ -22,13 +22,23 @@ struct RenameCase {
 
 TEST_F(CityListActions, RenameChecksTheTextAsGiven) {
   const std::vector<RenameCase> cases = {
-      {"北城", true, "修改成功"},           {"长安古城", true, "修改成功"},  // exactly four characters
-      {" 长安古城", false, "名字过长"},                                      // four and a leading blank: five
-      {"长安古城外", false, "名字过长"},    {" 北城 ", true, "修改成功"},    // blanks kept within four
-      {"", false, "名字不能为空"},          {"   ", false, "名字不能为空"},
+      {"北城", true, "修改成功"},
+      {"长安古城", true, "修改成功"},    // exactly four characters
+      {" 长安古城", false, "名字过长"},  // four and a leading blank: five
+      {"长安古城外", false, "名字过长"},
+      {" 北城 ", true, "修改成功"},  // blanks kept within four
+      {"", false, "名字不能为空"},
+      {"   ", false, "名字不能为空"},
       {"\u3000\t", false, "名字不能为空"},  // the ideographic space is blank too
       {"a\U00020000b", true, "修改成功"},   // a character beyond the basic plane counts twice
-      {"ab\U00020000c", false, "名字过长"}, {"\xE5\x8C", false, "名字含有无法识别的字符"},  // not UTF-8
+      {"ab\U00020000c", false, "名字过长"},
+      {"\xE5\x8C", false, "名字含有无法识别的字符"},  // not UTF-8
+      // Control characters, which the window's input cannot type and a terminal would act on.
+      {"北\t城", false, "名字含有无法识别的字符"},
+      {"\x1b[2J北", false, "名字含有无法识别的字符"},
+      {"北\x7f", false, "名字含有无法识别的字符"},
+      {"北\u0085城", false, "名字含有无法识别的字符"},
+      {"北\u00a0城", true, "修改成功"},  // a no-break space is no control character
   };
   Own(5, kPlayerCountryId).name = "旧名";
   for (const RenameCase& c : cases) {

@@ -153,6 +153,8 @@ TEST_F(ExpeditionSetup, GoChecksInOrder) {
     return check.outcome.text;
   };
   EXPECT_EQ(refusal(), "请选择目的地");
+  EXPECT_EQ(draft.ChooseTarget(kCapital).text, ExpeditionDraft::kTargetIsOrigin);  // never its own city
+  EXPECT_EQ(refusal(), "请选择目的地");
   state->City(43).name = "";
   EXPECT_TRUE(draft.ChooseTarget(43).done);
   EXPECT_EQ(refusal(), "请选择目的地");  // a target without a name

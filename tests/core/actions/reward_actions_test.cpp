@@ -1,5 +1,7 @@
 #include "actions/reward_actions.h"
 
+#include <functional>
+
 #include "actions_test.h"
 
 namespace orvan::testing {
@@ -12,25 +14,92 @@ TEST_F(RewardActions, HalvingDropsTheRemainder) {
     std::int64_t before;
     std::int64_t after;
   };
+  City().isUp = true;
+  Plot(0).Build("金矿");
+  auto training = std::make_shared<SoldierModel>("一级步兵", 1);
+  auto production = std::make_shared<PropModel>("一级砖");
+  City().soldierBuildList.push_back(training);
+  City().propBuildList.push_back(production);
   for (const Case c : {Case{7, 3}, Case{1, 0}, Case{0, 0}, Case{-1, 0}, Case{100, 50}}) {
     City().time = c.before;
     EXPECT_EQ(actions::HalveCityLevelUp(*state, City()).hours, c.after) << c.before;
     EXPECT_EQ(City().time, c.after) << c.before;
 
     Plot(0).time = static_cast<int>(c.before);
-    actions::HalvePlotTime(*state, Plot(0));
+    EXPECT_TRUE(actions::HalvePlotTime(*state, Plot(0)).done);
     EXPECT_EQ(Plot(0).time, c.after) << c.before;
 
-    SoldierModel training("一级步兵", 1);
-    training.time = c.before;
-    actions::HalveTrainingTime(*state, training);
-    EXPECT_EQ(training.time, c.after) << c.before;
+    training->time = c.before;
+    EXPECT_TRUE(actions::HalveTrainingTime(*state, *training).done);
+    EXPECT_EQ(training->time, c.after) << c.before;
 
-    PropModel production("一级砖");
-    production.time = c.before;
-    actions::HalveProductionTime(*state, production);
-    EXPECT_EQ(production.time, c.after) << c.before;
+    production->time = c.before;
+    EXPECT_TRUE(actions::HalveProductionTime(*state, *production).done);
+    EXPECT_EQ(production->time, c.after) << c.before;
   }
+}
+
+// A reward acts on a running timer of the player's country alone; anything else is refused, with
+// nothing changed, and the refusal says why.
+TEST_F(RewardActions, ARewardForNothingOrForAnotherCountryIsRefused) {
+  auto computers = std::make_shared<CityModel>(1, "敌城", 123456);
+  state->cityList.push_back(computers);
+  computers->isUp = true;
+  computers->time = 40;
+  computers->buildList.push_back(std::make_shared<BuildModel>());
+  computers->buildList[0]->Build("金矿");
+  auto theirs = std::make_shared<SoldierModel>("一级步兵", 1);
+  computers->soldierBuildList.push_back(theirs);
+  auto theirGoods = std::make_shared<PropModel>("一级砖");
+  computers->propBuildList.push_back(theirGoods);
+  SoldierModel finished("一级步兵", 1);
+  PropModel delivered("一级砖");
+  BuildModel& ready = Finished(1, "金矿", 2);
+  for (SoldierModel* order : {theirs.get(), &finished}) order->time = 40;
+  for (PropModel* order : {theirGoods.get(), &delivered}) order->time = 40;
+  computers->buildList[0]->time = 40;
+  ready.time = 40;
+  City().time = 40;
+
+  struct Case {
+    const char* name;
+    std::function<actions::Outcome()> reward;
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {"another country's level-up", [&] { return actions::HalveCityLevelUp(*state, *computers); },
+       "这不是本国的城池"},
+      {"a level-up that does not run", [&] { return actions::HalveCityLevelUp(*state, City()); },
+       actions::kNoCityLevelUp},
+      {"another country's plot", [&] { return actions::HalvePlotTime(*state, *computers->buildList[0]); },
+       "这不是本国的城池"},
+      {"an empty plot", [&] { return actions::HalvePlotTime(*state, Plot(0)); }, actions::kNoBuilding},
+      {"a finished, idle building", [&] { return actions::HalvePlotTime(*state, ready); },
+       actions::kNoBuildingWork},
+      {"another country's training", [&] { return actions::HalveTrainingTime(*state, *theirs); },
+       "这不是本国的城池"},
+      {"a training order that left its queue", [&] { return actions::HalveTrainingTime(*state, finished); },
+       actions::kOrderGone},
+      {"another country's production", [&] { return actions::HalveProductionTime(*state, *theirGoods); },
+       "这不是本国的城池"},
+      {"an order the workshop delivered", [&] { return actions::HalveProductionTime(*state, delivered); },
+       actions::kOrderGone},
+      {"a gold bag for another country", [&] { return actions::GrantGoldBag(*state, *computers); },
+       "这不是本国的城池"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectRefused(c.reward(), c.refusal);
+  }
+  EXPECT_EQ(computers->golds, 0);
+  for (const std::int64_t time :
+       {computers->time, City().time, theirs->time, finished.time, theirGoods->time, delivered.time,
+        std::int64_t{computers->buildList[0]->time}, std::int64_t{ready.time}})
+    EXPECT_EQ(time, 40);
+
+  state->selectId = 1;
+  ExpectRefused(actions::RecruitRewardGeneral(*state), "这不是本国的城池");
+  EXPECT_TRUE(computers->generalList.empty());
 }
 
 TEST_F(RewardActions, GoldBagAddsTwoToFiveThousand) {

@@ -148,8 +148,10 @@ TEST_F(Transport, AnEmptyPlanAndBackChangeNothing) {
   const std::string before = SaveCodec::ToSaveText(*state);
   {
     TransportPlan plan(*state, kTarget);
+    EXPECT_FALSE(plan.CheckSomethingPlanned().done);
     plan.AllGoods();
     plan.AllFoods();
+    EXPECT_TRUE(plan.CheckSomethingPlanned().done);
     EXPECT_TRUE(plan.Back().done);
     EXPECT_FALSE(plan.Submit().done);
   }
@@ -159,6 +161,8 @@ TEST_F(Transport, AnEmptyPlanAndBackChangeNothing) {
   }
   TransportPlan alone(*state, kTarget);
   EXPECT_TRUE(alone.Rows().empty());
+  // A caller that reports what it did asks first: a plan that carries nothing is no transport.
+  EXPECT_EQ(alone.CheckSomethingPlanned().text, TransportPlan::kNothingPlanned);
   EXPECT_EQ(alone.Submit().text, "执行成功");
   EXPECT_TRUE(state->attrList.empty());
 }

@@ -62,6 +62,39 @@ TEST(SaveBounds, ListsAndMapsAreRefusedPastTheirBound) {
   EXPECT_EQ(SaveCodec::FromDocument(tooManyPlots).error(), "cityList[0].buildList: more than 10000 entries");
 }
 
+// A field of a newer game is skipped, yet bounded as the known ones are: its lists as lists, its
+// records as maps, and the unknown fields of a record, or of the document beside "key", as a map's entries.
+TEST(SaveBounds, UnknownFieldsHaveTheBoundsOfKnownOnes) {
+  const auto list = [](std::size_t entries) { return Json(Json::array_t(entries, 0)).dump(); };
+  const auto record = [](std::size_t keys) {
+    Json object = Json::object();
+    for (std::size_t i = 0; i < keys; ++i) object.push_back({"k" + std::to_string(i), Json::array()});
+    return object;
+  };
+  EXPECT_TRUE(SaveCodec::FromJsonText(DocumentWithField(list(SaveCodec::kMaxListEntries))));
+  EXPECT_EQ(SaveCodec::FromJsonText(DocumentWithField(list(SaveCodec::kMaxListEntries + 1))).error(),
+            "futureField: more than 10000 entries");
+  const std::string nestedList = "[" + list(SaveCodec::kMaxListEntries + 1) + "]";
+  EXPECT_EQ(SaveCodec::FromJsonText(DocumentWithField(nestedList)).error(),
+            "futureField: more than 10000 entries");
+  EXPECT_TRUE(SaveCodec::FromJsonText(DocumentWithField(record(SaveCodec::kMaxMapEntries).dump())));
+  EXPECT_EQ(SaveCodec::FromJsonText(DocumentWithField(record(SaveCodec::kMaxMapEntries + 1).dump())).error(),
+            "futureField: more than 1000 entries");
+
+  Json document = SaveCodec::ToDocument(*save_test::NewGame());
+  Json city = document["key"]["cityList"][4];
+  for (std::size_t i = 0; i < SaveCodec::kMaxMapEntries; ++i) city["x" + std::to_string(i)] = 0;
+  document["key"]["cityList"][4] = city;
+  EXPECT_TRUE(SaveCodec::FromDocument(document)) << "exactly at the bound";
+  city["one more"] = 0;
+  document["key"]["cityList"][4] = city;
+  EXPECT_EQ(SaveCodec::FromDocument(document).error(), "cityList[4]: more than 1000 entries");
+
+  Json besideTheState = SaveCodec::ToDocument(*save_test::NewGame());
+  for (std::size_t i = 0; i <= SaveCodec::kMaxMapEntries; ++i) besideTheState["x" + std::to_string(i)] = 0;
+  EXPECT_EQ(SaveCodec::FromDocument(besideTheState).error(), "more than 1000 entries");
+}
+
 TEST(SaveBounds, TextsLargerThanTheirBoundAreRefusedUnread) {
   const std::string save(SaveCodec::kMaxSaveBytes + 1, 'A');
   EXPECT_EQ(SaveCodec::FromSaveText(save).error(), "not a save: the text is larger than 16 MiB");

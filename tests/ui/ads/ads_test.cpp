@@ -197,10 +197,20 @@ TEST_F(AdsTest, EachOfferRewardsItsOwnTargetThroughTheNetwork) {
   auto plot = std::make_shared<BuildModel>();
   auto order = std::make_shared<PropModel>("一级砖");
   auto training = std::make_shared<SoldierModel>("一级步兵", 1);
-  city->time = 7;
-  plot->time = 1;
-  order->time = 0;
-  training->time = 9;
+  {
+    // What the build, warehouse and soldier screens offer: the level-up under way and the records
+    // of the city's own.
+    GameStateLock lock;
+    city->isUp = true;
+    city->time = 7;
+    plot->Build("金矿");
+    plot->time = 1;
+    order->time = 0;
+    training->time = 9;
+    city->buildList.push_back(plot);
+    city->propBuildList.push_back(order);
+    city->soldierBuildList.push_back(training);
+  }
   // The general and soldier screens answer these messages; here a stand-in on the canvas hears them.
   std::vector<std::string> heard;
   auto* listener = new Component(stage_.Canvas());

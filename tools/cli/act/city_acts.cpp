@@ -194,7 +194,7 @@ bool Act(const std::string& name, const std::string& names, const std::string& s
     CityModel& city = CityArgument(state, a[0]);
     const std::int64_t before = city.golds;
     Outcome outcome = actions::GrantGoldBag(state, city);
-    outcome.text = "铜钱+" + std::to_string(city.golds - before);
+    if (outcome.done) outcome.text = "铜钱+" + std::to_string(city.golds - before);
     return outcome;
   });
   Act("reward-general", "", "recruits a general of grade 4 into the current city",

@@ -145,10 +145,12 @@ Outcome Transport(OrvanGlobal& state, const Words& words) {
   const int target = CityArgument("TARGET", words[0]);
   if (Outcome checked = actions::TransportPlan::CheckTarget(state, target); !checked.done) return checked;
   actions::TransportPlan plan(state, target);
-  const Outcome planned =
+  Outcome planned =
       WalkSections(words, 1, {"gold", "food"}, [&](const std::string& section, const std::string& word) {
         return PlanTransport(plan, section, word);
       });
+  // A plan that carries nothing is no transport to report done.
+  if (planned.done) planned = plan.CheckSomethingPlanned();
   if (!planned.done) {
     plan.Back();
     return planned;

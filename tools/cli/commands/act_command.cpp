@@ -9,6 +9,7 @@
 #include "cli/arguments.h"
 #include "cli/command.h"
 #include "cli/save_files.h"
+#include "cli/shown_text.h"
 #include "model/game_random.h"
 #include "model/orvan_global.h"
 #include "save/save_codec.h"
@@ -22,7 +23,9 @@ constexpr const char* kHelp =
     "Makes one player action on the save FILE, exactly as the game's screens make it (the same checks,\n"
     "prices and texts), and writes the game to OUT (replacing the file; OUT may be FILE itself). Prints\n"
     "what the game would show (a toast's text), the gold it charged and the hours it set running.\n"
-    "A refused action (\"铜钱不足\") prints the refusal on stderr, leaves OUT alone and exits 1.\n"
+    "A refused action (\"铜钱不足\") prints the refusal on stderr, leaves OUT alone and exits 1; so\n"
+    "does an action on a city of another country, one that would change nothing, and any action on\n"
+    "a save whose country has fallen.\n"
     "The game clock does not move; 'orvan-cli run' plays on.\n"
     "\n"
     "  --out OUT   the save to write\n"
@@ -91,7 +94,7 @@ int ListActions() {
 }
 
 void PrintDone(const actions::Outcome& outcome, const std::string& out) {
-  if (!outcome.text.empty()) std::cout << outcome.text << "\n";
+  if (!outcome.text.empty()) std::cout << ShownText(outcome.text) << "\n";
   if (outcome.price != 0) std::cout << "price " << outcome.price << " gold\n";
   if (outcome.hours != 0) std::cout << "time " << outcome.hours << " hours\n";
   std::cout << "written to " << out << "\n";
@@ -110,13 +113,13 @@ int RunAct(const std::vector<std::string>& argumentList) {
   if (entry == nullptr) throw UsageError("unknown action '" + line.action + "' (see 'orvan-cli act --list')");
   GameRandom::Seed(SeedOption(arguments));
 
-  const StatePtr state = LoadSave(arguments.Positional("FILE"));
+  const StatePtr state = LoadSaveToContinue(arguments.Positional("FILE"));
   OrvanGlobal::SetInstance(state);
   const actions::Outcome outcome = entry->run(*state, line.actionArguments);
   if (!outcome.done) {
     OrvanGlobal::DropInstance();
-    std::cerr << "orvan-cli act " << entry->name << ": " << (outcome.text.empty() ? "refused" : outcome.text)
-              << "\n";
+    std::cerr << "orvan-cli act " << entry->name << ": "
+              << (outcome.text.empty() ? "refused" : ShownText(outcome.text)) << "\n";
     return kExitRefused;
   }
   WriteOutput(out, SaveCodec::ToSaveText(*state));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "cli/arguments.h"
@@ -11,6 +12,7 @@
 #include "cli/progress.h"
 #include "cli/ranking.h"
 #include "cli/save_files.h"
+#include "cli/shown_text.h"
 #include "model/game_random.h"
 #include "model/records.h"
 #include "save/save_codec.h"
@@ -23,7 +25,8 @@ constexpr const char* kHelp =
     "Plays the save FILE on for N game hours, as fast as the machine allows, and writes the game as it\n"
     "then stands to OUT (replacing the file; OUT may be FILE itself). Every hour is the clock's own\n"
     "step: the cities, the computer players, the expeditions and battles, the event log. The run ends\n"
-    "early when the player's country falls. Ends with the ranking of the countries (by cities, with\n"
+    "early when the player's country falls, and a save whose country has fallen already is refused,\n"
+    "as the game's continue refuses it. Ends with the ranking of the countries (by cities, with\n"
     "the soldiers and gold in their cities).\n"
     "\n"
     "  --hours N         game hours to play, from 1; the game date cannot pass 9999/12/31 23:00\n"
@@ -76,7 +79,7 @@ int RunRun(const std::vector<std::string>& argumentList) {
   const std::uint64_t seed = SeedOption(arguments);
   const std::string file = arguments.Positional("FILE");
 
-  const StatePtr state = LoadSave(file);
+  const StatePtr state = LoadSaveToContinue(file);
   CheckRoomFor(hours, *state);
   GameRandom::Seed(seed);
   // As the game does once it has loaded a save; the monthly saves are only counted, OUT is the result.
@@ -87,10 +90,13 @@ int RunRun(const std::vector<std::string>& argumentList) {
   WriteOutput(out, SaveCodec::ToSaveText(*state));
   OrvanGlobal::DropInstance();
 
-  std::cout << "ran " << file << " for " << played << (played == 1 ? " hour" : " hours") << ": " << from
-            << " to " << state->time << ", seed " << seed << ", written to " << out << "\n";
+  std::cout << "ran " << file << " for " << played << (played == 1 ? " hour" : " hours") << ": "
+            << ShownText(from) << " to " << ShownText(state->time) << ", seed " << seed << ", written to "
+            << out << "\n";
   if (played < hours) std::cout << "the player's country has fallen; the run stopped there\n";
-  WriteRanking(*state, std::cout);
+  std::ostringstream ranking;
+  WriteRanking(*state, ranking);
+  std::cout << ShownText(ranking.str());
   return kExitOk;
 }
 

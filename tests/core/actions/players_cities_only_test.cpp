@@ -1,0 +1,97 @@
+// The player acts on the player's own cities only: every action of the city screens refuses a city
+// of another country (one the player named, or one that fell while its screen was open) and
+// changes nothing in it.
+
+#include <functional>
+#include <string>
+
+#include "actions/build_actions.h"
+#include "actions/defence_actions.h"
+#include "actions/general_actions.h"
+#include "actions/order_menu.h"
+#include "actions/soldier_actions.h"
+#include "actions/warehouse_actions.h"
+#include "actions_test.h"
+#include "save/save_codec.h"
+
+namespace orvan::testing {
+namespace {
+
+class PlayersCitiesOnly : public ActionsTest {
+ protected:
+  // A rich city of the player's, with something for every action, that then falls to a computer.
+  CityModel& FallenCity() {
+    CityModel& city = City();
+    city.golds = 1000000;
+    Finished(0, "工部", 3);
+    Finished(1, "兵营", 3);
+    city.buildList.push_back(std::make_shared<BuildModel>());
+    city.AddProp("一级步兵装备", 50);
+    city.AddProp("一级砖", 50);
+    city.AddProp("一级陷阱", 50);
+    auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
+    stack->count = 10;
+    city.soldierMap.AppendNew("一级步兵", stack);
+    auto training = std::make_shared<SoldierModel>("一级步兵", 1);
+    training->count = 5;
+    training->time = 50;
+    city.soldierBuildList.push_back(training);
+    auto production = std::make_shared<PropModel>("一级砖");
+    production->count = 5;
+    production->time = 50;
+    city.propBuildList.push_back(production);
+    city.ascription = 123456;
+    return city;
+  }
+
+  // Everything the save keeps of the city.
+  std::string Fingerprint() const { return SaveCodec::ToDocument(*state)["key"]["cityList"][0].dump(); }
+};
+
+TEST_F(PlayersCitiesOnly, EveryCityActionRefusesAnotherCountrysCity) {
+  using actions::Outcome;
+  CityModel& city = FallenCity();
+  struct Case {
+    const char* name;
+    std::function<Outcome()> act;
+  };
+  const Case cases[] = {
+      {"build", [&] { return actions::Build(*state, city, *city.buildList[2], "金矿"); }},
+      {"upgrade", [&] { return actions::Upgrade(*state, city, *city.buildList[0]); }},
+      {"remove", [&] { return actions::Remove(*state, city, *city.buildList[1]); }},
+      {"raise the city", [&] { return actions::RaiseCity(*state, city); }},
+      {"upgrade the wall",
+       [&] { return actions::UpgradeDefence(*state, city, actions::DefenceWork::kWall); }},
+      {"fill the traps", [&] { return actions::FillDefence(*state, city, actions::DefenceWork::kTraps, 5); }},
+      {"train", [&] { return actions::Train(*state, city, "一级步兵", 5); }},
+      {"speed up training",
+       [&] {
+         return actions::SpeedUpTraining(*state, city, *city.soldierBuildList[0],
+                                         actions::OrderChoice::kFiveMinutes);
+       }},
+      {"cancel training", [&] { return actions::CancelTraining(*state, city, *city.soldierBuildList[0]); }},
+      {"dismiss", [&] { return actions::Dismiss(*state, city, "一级步兵"); }},
+      {"recruit", [&] { return actions::Recruit(*state, city, actions::RecruitGrade::kOrdinary); }},
+      {"discard", [&] { return actions::Discard(*state, city, "一级砖"); }},
+      {"produce", [&] { return actions::Produce(*state, city, "一级砖", 5); }},
+      {"speed up production",
+       [&] {
+         return actions::SpeedUpProduction(*state, city, *city.propBuildList[0],
+                                           actions::OrderChoice::kFiveMinutes);
+       }},
+      {"cancel production", [&] { return actions::CancelProduction(*state, city, *city.propBuildList[0]); }},
+  };
+  const std::string before = Fingerprint();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectRefused(c.act(), "这不是本国的城池");
+    EXPECT_EQ(Fingerprint(), before);
+  }
+  // The same city of the player's takes them: the refusal is the owner's alone.
+  city.ascription = kPlayerCountryId;
+  EXPECT_TRUE(cases[0].act().done);
+  EXPECT_TRUE(cases[11].act().done) << cases[11].name;
+}
+
+}  // namespace
+}  // namespace orvan::testing
