@@ -1,4 +1,4 @@
-# Fails, naming them, when tests of the build in BUILD_DIR have no TIMEOUT property.
+# Fails, naming them, when tests of the build in BUILD_DIR have no TIMEOUT property, or one of 0.
 #   cmake -DCTEST=ctest -DBUILD_DIR=build/default -P cmake/check_test_timeouts.cmake
 execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${BUILD_DIR}
                 OUTPUT_VARIABLE listing RESULT_VARIABLE listed ERROR_VARIABLE problems)
@@ -26,7 +26,11 @@ foreach(index RANGE ${last})
       endif()
       string(JSON property_name GET "${properties}" ${property} name)
       if(property_name STREQUAL "TIMEOUT")
-        set(timed TRUE)
+        # A timeout of 0 is none.
+        string(JSON seconds GET "${properties}" ${property} value)
+        if(seconds GREATER 0)
+          set(timed TRUE)
+        endif()
         break()
       endif()
     endforeach()
@@ -39,6 +43,6 @@ endforeach()
 if(untimed)
   list(LENGTH untimed missing)
   list(JOIN untimed "\n  " names)
-  message(FATAL_ERROR "${missing} of ${count} tests have no TIMEOUT property:\n  ${names}")
+  message(FATAL_ERROR "${missing} of ${count} tests have no timeout (CTest's TIMEOUT property):\n  ${names}")
 endif()
 message(STATUS "every one of the ${count} tests has a timeout")
