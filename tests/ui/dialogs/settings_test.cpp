@@ -197,14 +197,6 @@ TEST_F(SettingsTest, TitleSceneOpensTheDocumentsToo) {
   EXPECT_TRUE(Dialogs().empty());
 }
 
-// The music's thread takes in what it was asked on its own time; the wait is bounded.
-bool MusicSettles() {
-  for (int tries = 0; tries < 10000 && !BackgroundMusic::Get().Settled(); ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return BackgroundMusic::Get().Settled();
-}
-
 TEST_F(SettingsTest, MusicWithoutASoundDeviceOrClipShowsThePlayerNothing) {
   StartNewGame("大汉");
   ASSERT_TRUE(Press("Holder/SubmitBox/success"));

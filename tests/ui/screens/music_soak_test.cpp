@@ -1,6 +1,6 @@
 // The background music never holds the UI thread: the home scene opened and left over and over with
-// the music on, and clips switched faster than the music's thread takes them in, each under a
-// watchdog that aborts naming the step if the UI thread stops answering.
+// the music on (and switched off and on now and then), and clips switched faster than the music's thread
+// takes them in, each under a watchdog that aborts naming the step if the UI thread stops answering.
 
 #include <chrono>
 #include <string>
@@ -17,14 +17,6 @@ using namespace std::chrono_literals;
 
 // Far above the longest step of these tests on a loaded machine, far below CTest's timeout.
 constexpr std::chrono::milliseconds kAnswerLimit = 10s;
-
-// The music's thread takes in what it was asked on its own time; the wait is bounded.
-bool MusicSettles() {
-  for (int tries = 0; tries < 10000 && !BackgroundMusic::Get().Settled(); ++tries) {
-    std::this_thread::sleep_for(1ms);
-  }
-  return BackgroundMusic::Get().Settled();
-}
 
 using MusicSoakTest = UiHarness;
 
@@ -45,6 +37,13 @@ TEST_F(MusicSoakTest, TheHomeSceneOpensAndLeavesAThousandTimesWithTheMusicOn) {
     watchdog.Step("Stage::LoadScene(\"Home\") -> HomeScript::Open -> PlayMusic, " + of);
     Open("Home");
     ASSERT_EQ(stage_.SceneName(), "Home") << of;
+    if (round % 100 == 0) {
+      watchdog.Step("the settings' music switch off and on again, " + of);
+      ASSERT_TRUE(Press("setting"));
+      ASSERT_TRUE(Press("Box/sound"));
+      ASSERT_TRUE(Press("Box/sound"));
+      ASSERT_TRUE(Press("Box/back"));
+    }
   }
   watchdog.Step("waiting for the music's thread");
   EXPECT_TRUE(MusicSettles());
