@@ -33,14 +33,6 @@ Item {
         }
     }
 
-    // The background music: the canvas is the home screen's audio source, which the settings
-    // dialog plays and stops too.
-    property alias source: music.source
-    readonly property alias playing: music.playing
-    function play() { music.play() }
-    function stop() { music.stop() }
-    BackgroundMusic { id: music }
-
     InkLandscape { anchors.fill: parent; mist: 0.55 }
 
     Panel {

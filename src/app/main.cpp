@@ -23,7 +23,6 @@
 #include "qtports/qt_settings.h"
 #include "save/save_store.h"
 #include "ui/kit/game_fonts.h"
-#include "ui/kit/game_music.h"
 #include "ui/kit/stage.h"
 #include "ui/kit/ui_timers.h"
 #include "ui/screens/screens.h"
@@ -95,7 +94,6 @@ int main(int argc, char** argv) {
   }
   if (options.seed) orvan::GameRandom::Seed(*options.seed);
   if (options.selfTest) PreferOffscreen();
-  orvan::ui::ChooseMediaBackend();
 
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("orvan"));

@@ -5,13 +5,11 @@
 #include <QGuiApplication>
 
 #include "ui/kit/game_fonts.h"
-#include "ui/kit/game_music.h"
 #include "ui/screens/screens.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
-  orvan::ui::ChooseMediaBackend();
   ::testing::InitGoogleTest(&argc, argv);
   QGuiApplication app(argc, argv);
   orvan::ui::LoadGameFonts(orvan::ui::AssetDir());

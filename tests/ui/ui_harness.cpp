@@ -1,11 +1,13 @@
 #include "ui_harness.h"
 
 #include <chrono>
+#include <thread>
 
 #include "ads/ad_utils.h"
 #include "engine/game_clock.h"
 #include "model/game_random.h"
 #include "ports/plain_ports.h"
+#include "ui/kit/background_music.h"
 #include "ui/screens/screens.h"
 
 namespace orvan::ui {
@@ -69,6 +71,13 @@ std::string UiHarness::Shot(const std::string& name) {
   const std::string path = std::string(ORVAN_SCREENSHOT_DIR) + "/" + name + ".png";
   EXPECT_TRUE(driver_.Shot(path)) << path;
   return path;
+}
+
+bool UiHarness::MusicSettles() {
+  for (int tries = 0; tries < 10000 && !BackgroundMusic::Get().Settled(); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return BackgroundMusic::Get().Settled();
 }
 
 void UiHarness::StartNewGame(const std::string& name, int difficulty) {

@@ -44,6 +44,9 @@ class UiHarness : public ::testing::Test {
   // The title scene, the new-game dialog filled in and started: the home scene of a new game.
   void StartNewGame(const std::string& name, int difficulty = 1);
   StatePtr State() const { return OrvanGlobal::GetInstance(); }
+  // Whether the music's thread carries out what it was asked within a bounded wait (it works on
+  // its own time).
+  static bool MusicSettles();
 
   int allowedTemplateProblems_ = 0;
   QTemporaryDir dataDir_;

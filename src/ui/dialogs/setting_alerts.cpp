@@ -8,7 +8,7 @@
 #include "ports/ports.h"
 #include "save/save_store.h"
 #include "ui/dialogs/alert.h"
-#include "ui/kit/stage.h"
+#include "ui/kit/background_music.h"
 
 namespace orvan::ui {
 
@@ -36,7 +36,6 @@ void SettingAlert::StopTheClock() {
 }
 
 void SettingAlert::Open() {
-  canvas_ = Stage::Current().Canvas();
   soundText_ = Find("Box/sound/Text");
   {
     GameStateLock lock;
@@ -59,9 +58,9 @@ void SettingAlert::SwitchMusic() {
   GameStateLock lock;
   const bool playing = !state->isPlaying;
   if (playing) {
-    canvas_.Play();
+    BackgroundMusic::Get().Play();
   } else {
-    canvas_.Stop();
+    BackgroundMusic::Get().Stop();
   }
   ShowMusicState(playing);
   state->isPlaying = playing;

@@ -39,8 +39,7 @@ class SettingAlert : public Component {
   // The clock ran when this dialog stopped it.
   bool resumeClock_;
 
-  // The scene's root, whose audio source plays the music, and the music button's label.
-  Node canvas_;
+  // The music button's label.
   Node soundText_;
 };
 

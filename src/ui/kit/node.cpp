@@ -5,7 +5,6 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QUrl>
 #include <algorithm>
 #include <deque>
 #include <utility>
@@ -288,20 +287,6 @@ void Node::SetChecked(bool checked) const {
 }
 
 bool Node::IsChecked() const { return item_ && item_->property("checked").toBool(); }
-
-void Node::SetClip(const QString& file) const {
-  if (item_) item_->setProperty("source", QUrl::fromLocalFile(file));
-}
-
-void Node::Play() const {
-  if (item_) QMetaObject::invokeMethod(Item(), "play");
-}
-
-void Node::Stop() const {
-  if (item_) QMetaObject::invokeMethod(Item(), "stop");
-}
-
-bool Node::IsPlaying() const { return item_ && item_->property("playing").toBool(); }
 
 Node Node::MakeRow(const char* rowName, const Node& parent) const {
   if (!item_ || !parent) return Node();

@@ -77,13 +77,6 @@ class Node {
   void SetChecked(bool checked) const;
   bool IsChecked() const;
 
-  // Audio sources: an element with play() and stop(), its clip in `source` and its state in
-  // `playing`. A source without a sound device plays into nothing.
-  void SetClip(const QString& file) const;
-  void Play() const;
-  void Stop() const;
-  bool IsPlaying() const;
-
   // Makes a row from the row template `rowName` (a Component property of this element) as the
   // last child of `parent`, named after it (NameAsRow).
   Node MakeRow(const char* rowName, const Node& parent) const;

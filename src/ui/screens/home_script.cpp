@@ -9,7 +9,7 @@
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "ui/dialogs/alert.h"
-#include "ui/kit/game_music.h"
+#include "ui/kit/background_music.h"
 #include "ui/kit/stage.h"
 #include "ui/screens/scenes_utils.h"
 
@@ -120,12 +120,13 @@ void HomeScript::StartOrPause() {
 }
 
 void HomeScript::PlayMusic(bool playing) {
-  // The canvas is the home screen's audio source.
-  Root().SetClip(BackgroundMusicFile());
+  // The music plays on through the scene's reloads: the clip it has is not taken in again.
+  BackgroundMusic& music = BackgroundMusic::Get();
+  music.SetClip(BackgroundMusicFile());
   if (playing) {
-    Root().Play();
+    music.Play();
   } else {
-    Root().Stop();
+    music.Stop();
   }
 }
 

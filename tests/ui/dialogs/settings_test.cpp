@@ -1,8 +1,6 @@
 // The settings dialog of the home screen, its help and documents, and the background music, on the
 // real templates.
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <thread>
 
@@ -10,6 +8,7 @@
 #include "model/game_state_lock.h"
 #include "save/save_store.h"
 #include "ui/dialogs/setting_alerts.h"
+#include "ui/kit/background_music.h"
 #include "ui_harness.h"
 
 namespace orvan::ui {
@@ -45,7 +44,7 @@ class SettingsTest : public UiHarness {
     ASSERT_EQ(Dialogs(), std::vector<std::string>{kSettings});
   }
   bool ClockStopped() const { return State()->threadId == OrvanGlobal::kStoppedToken; }
-  bool MusicPlays() const { return stage_.Canvas().IsPlaying(); }
+  static bool MusicPlays() { return BackgroundMusic::Get().IsPlaying(); }
 };
 
 TEST_F(SettingsTest, GameTimeStandsStillWhileSettingsIsOpen) {
@@ -198,32 +197,21 @@ TEST_F(SettingsTest, TitleSceneOpensTheDocumentsToo) {
   EXPECT_TRUE(Dialogs().empty());
 }
 
-// The music player reports its clip loaded (or failed) asynchronously; the wait is bounded (the
-// first player of a fresh machine may wait for GStreamer to list its plugins).
-bool MusicSettles(const Node& canvas) {
-  Node music = canvas.TryFind("backgroundMusic");
-  QElapsedTimer waited;
-  waited.start();
-  while (music && !music.Item()->property("settled").toBool() && waited.elapsed() < 30000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return music && music.Item()->property("settled").toBool();
-}
-
 TEST_F(SettingsTest, MusicWithoutASoundDeviceOrClipShowsThePlayerNothing) {
   StartNewGame("大汉");
   ASSERT_TRUE(Press("Holder/SubmitBox/success"));
-  for (const char* clip : {"", "/nonexistent/bgm.wav"}) {
-    if (*clip != '\0') {
-      stage_.Canvas().SetClip(clip);
-      stage_.Canvas().Play();
-    }
-    EXPECT_TRUE(MusicSettles(stage_.Canvas())) << clip;
+  BackgroundMusic& music = BackgroundMusic::Get();
+  const std::string notAClip = std::string(ORVAN_SOURCE_DIR) + "/README.md";
+  for (const std::string& clip : {std::string(), std::string("/nonexistent/bgm.wav"), notAClip}) {
+    music.SetClip(QString::fromStdString(clip));
+    EXPECT_TRUE(MusicSettles()) << clip;
     Drain();
     EXPECT_TRUE(Dialogs().empty()) << clip;
     EXPECT_TRUE(Toasts().empty()) << clip;
     EXPECT_TRUE(MusicPlays()) << "the game still counts the music as on";
   }
+  music.SetClip(BackgroundMusicFile());
+  EXPECT_TRUE(MusicSettles());
 }
 
 }  // namespace
