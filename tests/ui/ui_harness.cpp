@@ -71,6 +71,17 @@ std::string UiHarness::Shot(const std::string& name) {
   return path;
 }
 
+void UiHarness::PhoneShots(const std::string& name) {
+  const QSize before = stage_.Window().size();
+  for (const QSize size : {QSize(450, 800), QSize(360, 640)}) {
+    stage_.Window().resize(size);
+    Drain();
+    Shot(name + "_" + std::to_string(size.width()) + "x" + std::to_string(size.height()));
+  }
+  stage_.Window().resize(before);
+  Drain();
+}
+
 void UiHarness::StartNewGame(const std::string& name, int difficulty) {
   Open("Main");
   ASSERT_TRUE(Press("newGame"));

@@ -181,7 +181,7 @@ ScreenFrame {
             width: upLevel.width + 40
             horizontalAlignment: Text.AlignHCenter
             color: Theme.vermilionDeep
-            font.pixelSize: 30
+            font.pixelSize: Theme.textSmall
             wrapMode: Text.NoWrap
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 20

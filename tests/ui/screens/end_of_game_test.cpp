@@ -136,12 +136,7 @@ TEST_F(EndOfGameTest, TheSummaryTellsTheFallenCountrysFiguresFromTheSavedCourseO
   EXPECT_EQ(TextAt("quit"), "退出游戏");
   EXPECT_TRUE(At("cities").Item()->isVisible()) << "the 国势 charts";
   EXPECT_EQ(SaveBytes(), living_) << "the fallen game is not saved";
-  Shot("end_summary");
-  for (const QSize size : {QSize(450, 800), QSize(360, 640)}) {
-    stage_.Window().resize(size);
-    Drain();
-    Shot("end_summary_" + std::to_string(size.width()) + "x" + std::to_string(size.height()));
-  }
+  PhoneShots("end_summary");
 }
 
 TEST_F(EndOfGameTest, ANewGameFromTheSummaryReplacesTheSaveOnlyWithItsOwnFirstSave) {

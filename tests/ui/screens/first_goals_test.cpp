@@ -91,7 +91,7 @@ TEST_F(FirstGoalsTest, ANewPlayerFollowingTheGoalsAtSeedOneMeetsEachInTurnAndNoS
   ASSERT_TRUE(GoalsShown());
   EXPECT_EQ(Place(), "目标 1/6");
   EXPECT_EQ(TextAt("goals/title"), "建一座金矿");
-  Shot("goals_first");
+  PhoneShots("goals_first");
 
   ASSERT_EQ(Run(BuildOnTheNextPlot("b1")), 0) << err_.str();
   EXPECT_EQ(Place(), "目标 2/6") << "a mine under way is the step done";
@@ -138,7 +138,7 @@ TEST_F(FirstGoalsTest, ANewPlayerFollowingTheGoalsAtSeedOneMeetsEachInTurnAndNoS
   EXPECT_EQ(Toasts().back(), actions::kGoalsAllMetText);
   EXPECT_FALSE(State()->goalsClosed.set) << "met, not closed";
   EXPECT_FALSE(Logged("饿死")) << "the farm came before the soldiers";
-  Shot("goals_all_met");
+  PhoneShots("goals_all_met");
 }
 
 TEST_F(FirstGoalsTest, TheClockWaitsWhileTheHintAndTheListAreOpen) {
@@ -153,7 +153,7 @@ TEST_F(FirstGoalsTest, TheClockWaitsWhileTheHintAndTheListAreOpen) {
   EXPECT_EQ(TextAt("listBox/goalItem#1/title"), "建一座金矿");
   EXPECT_EQ(TextAt("listBox/goalItem#1/mark"), actions::kGoalOpenMark);
   EXPECT_EQ(TextAt("listBox/goalItem#6/title"), "攻下一座城池");
-  Shot("goals_list");
+  PhoneShots("goals_list");
   ASSERT_TRUE(Press("back"));
   EXPECT_TRUE(Dialogs().empty());
   EXPECT_FALSE(ClockStopped()) << "runs on as it ran before";

@@ -56,7 +56,7 @@ TEST_F(PricedChoices, EachChoiceShowsWhatItsConfirmationAsksAndTheActionCharges)
     const std::string levelUp = TextAt("upLevelPrice");
     EXPECT_EQ(FirstNumber(levelUp), level * 10000LL);
     EXPECT_EQ(Hours(levelUp), 100LL * level * level * level);
-    if (level == 1) Shot("priced_city_level_up");
+    if (level == 1) PhoneShots("priced_city_level_up");
     ASSERT_TRUE(Press("upLevel"));
     EXPECT_EQ(FirstNumber(TextAt("Holder/Message/Text")), FirstNumber(levelUp)) << "the question's price";
     std::int64_t before = Gold();
@@ -67,7 +67,7 @@ TEST_F(PricedChoices, EachChoiceShowsWhatItsConfirmationAsksAndTheActionCharges)
     ASSERT_TRUE(Press("listBox/emptyItem#1"));
     const std::string build = TextAt("Box/list/b1/price");
     EXPECT_EQ(build, "100铜钱 · 00:01:12");
-    if (level == 1) Shot("priced_build_choice");
+    if (level == 1) PhoneShots("priced_build_choice");
     before = Gold();
     ASSERT_TRUE(Press("Box/list/b1"));
     ASSERT_TRUE(Press("Holder/SubmitBox/success"));
@@ -82,7 +82,7 @@ TEST_F(PricedChoices, EachChoiceShowsWhatItsConfirmationAsksAndTheActionCharges)
       EXPECT_GT(FirstNumber(TextAt(std::string("Content/") + grade + "/price")), 0) << grade;
     }
     EXPECT_EQ(TextAt("Content/特级招募/price"), "观看广告");
-    if (level == 1) Shot("priced_recruitment");
+    if (level == 1) PhoneShots("priced_recruitment");
     const long long middle = FirstNumber(TextAt("Content/中级招募/price"));
     ASSERT_TRUE(Press("Content/中级招募"));
     EXPECT_EQ(FirstNumber(TextAt("Holder/Message/Text")), middle);
@@ -97,7 +97,7 @@ TEST_F(PricedChoices, EachChoiceShowsWhatItsConfirmationAsksAndTheActionCharges)
       EXPECT_EQ(FirstNumber(price), 1000LL * level) << work;
       EXPECT_EQ(Hours(price), 24LL * level * level * level) << work;
     }
-    if (level == 1) Shot("priced_defence");
+    if (level == 1) PhoneShots("priced_defence");
     const std::string wall = TextAt("wallPrice");
     ASSERT_TRUE(Press("wallMore"));
     ASSERT_TRUE(Press("Content/升级"));
