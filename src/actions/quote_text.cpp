@@ -17,6 +17,8 @@ std::string DurationText(std::int64_t hours) {
 
 }  // namespace
 
+std::string QuoteDuration(const Quote& quote) { return DurationText(quote.hours); }
+
 std::string QuoteText(const Quote& quote) {
   if (quote.price <= 0 && quote.hours <= 0) return kPaidByVideoText;
   std::string text = std::to_string(quote.price) + "铜钱";

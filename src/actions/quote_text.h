@@ -10,5 +10,7 @@ namespace orvan::actions {
 // "500铜钱" without a time, "观看广告" for one paid by a video.
 inline const std::string kPaidByVideoText = "观看广告";
 std::string QuoteText(const Quote& quote);
+// The quote's time alone ("104:10:00"), whole days kept.
+std::string QuoteDuration(const Quote& quote);
 
 }  // namespace orvan::actions

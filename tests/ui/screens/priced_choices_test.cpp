@@ -1,13 +1,16 @@
-// Prices before choosing: the build choice, the city's level-up, the recruitment menu and the defence
-// screen show the price their confirmation asks and the action charges, at levels 1, 3 and 25.
+// Prices before choosing: the build choice, the city's level-up, the recruitment menu, the defence
+// screen and the training dialog show the price their confirmation asks and the action charges, at levels 1,
+// 3 and 25.
 
 #include <cctype>
 #include <string>
 
 #include "model/build_model.h"
 #include "model/city_model.h"
+#include "model/common.h"
 #include "model/defense_model.h"
 #include "model/game_state_lock.h"
+#include "model/soldier_model.h"
 #include "ui_harness.h"
 
 namespace orvan::ui {
@@ -39,7 +42,16 @@ class PricedChoices : public UiHarness {
     city.level = level;
     city.golds = 100'000'000;
     for (const DefensePtr& work : city.defensesList) work->level = level;
+    // A barracks of the level beside the three plots, and five pieces of the top soldier's equipment.
+    auto barracks = std::make_shared<BuildModel>();
+    barracks->Build("兵营");
+    barracks->time = 0;
+    barracks->BuildSuccess();
+    barracks->level = level;
+    city.buildList.push_back(barracks);
+    city.AddProp(TopSoldier(level) + "装备", 5);
   }
+  static std::string TopSoldier(int level) { return Common::SoldierName(level, 0); }
   CityModel& City() const { return *State()->CurrentCity(); }
   std::int64_t Gold() const {
     GameStateLock lock;
@@ -106,6 +118,22 @@ TEST_F(PricedChoices, EachChoiceShowsWhatItsConfirmationAsksAndTheActionCharges)
     ASSERT_TRUE(Press("Holder/SubmitBox/success"));
     EXPECT_EQ(before - Gold(), FirstNumber(wall));
     EXPECT_EQ(City().defensesList[0]->time, Hours(wall));
+    ASSERT_TRUE(Press("back"));
+
+    // Training: a piece of equipment and ten hours a soldier, with the stock.
+    ASSERT_TRUE(Press("soldier"));
+    ASSERT_TRUE(Press("createSoldier"));
+    const std::string row = "Content/soldierCreateItem#" + std::to_string(level);
+    EXPECT_EQ(TextAt(row + "/name"), TopSoldier(level));
+    const std::string training = TextAt(row + "/price");
+    EXPECT_EQ(training, "每名1件装备 · 00:00:10 · 库存5件");
+    if (level == 1) PhoneShots("priced_training");
+    ASSERT_TRUE(Press(row + "/more"));
+    ASSERT_TRUE(Type("Box/InputField", "2"));
+    ASSERT_TRUE(Press("Box/submit"));
+    ASSERT_EQ(City().soldierBuildList.size(), 1U);
+    EXPECT_EQ(City().soldierBuildList[0]->time, 2 * 10) << "two soldiers at the shown time each";
+    ASSERT_TRUE(Press("Box/back"));
     ASSERT_TRUE(Press("back"));
   }
 }
