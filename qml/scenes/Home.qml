@@ -158,9 +158,9 @@ Item {
     }
 
     Panel {
-        x: 36; y: 590
+        x: 36; y: 590 + goals.room
         width: parent.width - 72
-        height: 820
+        height: 820 - goals.room
         padding: 50
 
         TitleText {
@@ -189,6 +189,80 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: Theme.textSmall
             color: Theme.inkSoft
+        }
+    }
+
+    // The first goals: the next unmet one with its why, above the event log, which gives up the
+    // room it takes (so it covers no control); a press opens the whole list. Shown and filled by
+    // the screen.
+    Item {
+        id: goals
+        objectName: "goals"
+        signal clicked()
+        readonly property int room: visible ? height + 20 : 0
+        x: 36; y: 590
+        width: parent.width - 72
+        height: 200
+        visible: false
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius
+            color: goalsArea.pressed ? Theme.paperEdge : Theme.paper
+            border.color: Theme.vermilion
+            border.width: 5
+        }
+        Rectangle {
+            x: 0; y: 0
+            width: 170; height: parent.height
+            radius: Theme.radius
+            color: Theme.vermilion
+            GameText {
+                objectName: "place"
+                anchors.centerIn: parent
+                width: parent.width - 16
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.paper
+                font.family: Theme.titleFont
+                font.pixelSize: Theme.textLarge
+                lineHeight: 1.0
+            }
+        }
+        Column {
+            x: 200
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 200 - 90
+            spacing: 6
+            TitleText {
+                objectName: "title"
+                width: parent.width
+                horizontalAlignment: Text.AlignLeft
+                font.pixelSize: Theme.textLarge
+                color: Theme.vermilionDeep
+                elide: Text.ElideRight
+            }
+            GameText {
+                objectName: "why"
+                width: parent.width
+                font.pixelSize: Theme.textSmall
+                color: Theme.inkSoft
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                lineHeight: 1.05
+            }
+        }
+        TitleText {
+            anchors.right: parent.right
+            anchors.rightMargin: 30
+            anchors.verticalCenter: parent.verticalCenter
+            text: "›"
+            font.pixelSize: Theme.titleLarge
+            color: Theme.vermilion
+        }
+        MouseArea {
+            id: goalsArea
+            anchors.fill: parent
+            onClicked: goals.clicked()
         }
     }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actions/action_rules.h"
+#include "actions/quote_text.h"
 #include "engine/prices.h"
 #include "model/city_model.h"
 #include "model/common.h"
@@ -57,6 +58,14 @@ Quote DefenceUpgradeQuote(const CityModel& city, DefenceWork work) {
   const std::int64_t price = DefenceUpgradePrice(defence->level);
   return {std::string(IsWall(work) ? "升级城墙需要铜钱x" : "升级陷阱需要铜钱x") + std::to_string(price),
           price, DefenceUpgradeHours(defence->level)};
+}
+
+std::string DefenceUpgradePriceText(const CityModel& city, DefenceWork work) {
+  GameStateLock lock;
+  const DefenseModel* defence = Work(city, work);
+  if (defence == nullptr) return {};
+  if (defence->isBuild) return "升级中 " + XUtils::Sec_to_hms(defence->time);
+  return kDefenceUpgradeOption + ":" + QuoteText(DefenceUpgradeQuote(city, work));
 }
 
 Outcome UpgradeDefence(OrvanGlobal& /*state*/, CityModel& city, DefenceWork work) {

@@ -32,6 +32,9 @@ inline const std::string kDefenceFillOption = "添加";
 DefenceMenu DefenceMenuOf(const CityModel& city, DefenceWork work);
 
 Quote DefenceUpgradeQuote(const CityModel& city, DefenceWork work);
+// What the work's card shows of its next level before the menu is opened: "升级:2000铜钱 · 00:03:12"
+// from the quote the confirmation asks, or "升级中" and the time left while it is being raised.
+std::string DefenceUpgradePriceText(const CityModel& city, DefenceWork work);
 // Charges BUILDCOST x level and starts raising the work by one level.
 Outcome UpgradeDefence(OrvanGlobal& state, CityModel& city, DefenceWork work);
 

@@ -20,15 +20,24 @@
 #include "model/x_utils.h"
 
 namespace orvan::actions {
+
+std::string HalvedText(std::int64_t before, std::int64_t after) {
+  return kHalvedText + XUtils::Sec_to_hms(before) + "→" + XUtils::Sec_to_hms(after);
+}
+
+std::string GoldBagText(std::int64_t gold) { return "获得" + std::to_string(gold) + "铜钱"; }
+
 namespace {
 
 using detail::Holds;
 using map_side::kNotPlayersCity;
 
+// "剩余时间减半:00:01:12→00:00:36", the timer as it was and as it is now.
 template <class Time>
 Outcome Halve(Time& time) {
+  const Time before = time;
   time /= 2;
-  Outcome outcome = Outcome::Done();
+  Outcome outcome = Outcome::Done(HalvedText(before, time));
   outcome.hours = time;
   return outcome;
 }
@@ -91,7 +100,7 @@ Outcome GrantGoldBag(OrvanGlobal& /*state*/, CityModel& city) {
   if (!city.IsPlayers()) return Outcome::Refused(kNotPlayersCity);
   const int gold = XUtils::GetRandomNumInt(kGoldBagMin, kGoldBagMax);
   city.golds += gold;
-  return Outcome::Done();
+  return Outcome::Done(GoldBagText(gold));
 }
 
 Outcome RecruitRewardGeneral(OrvanGlobal& state) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "actions/outcome.h"
@@ -8,6 +9,11 @@
 // The rewards of a watched advertisement. The network's callback arrives on the UI thread; each
 // reward takes the game-state lock itself, so it never interleaves with the clock's step.
 namespace orvan::actions {
+
+// Each reward's outcome says what it gave: the halved timer from and to, the gold, the general.
+inline const std::string kHalvedText = "剩余时间减半:";
+std::string HalvedText(std::int64_t before, std::int64_t after);
+std::string GoldBagText(std::int64_t gold);
 
 // Halving drops the remainder (7 becomes 3, 1 becomes 0); a timer that has run out stays as it is.
 // Each acts on what the player's country holds only ("这不是本国的城池"), and only on a timer that

@@ -9,6 +9,7 @@
 
 #include "actions/action_rules.h"
 #include "actions/number_text.h"
+#include "actions/quote_text.h"
 #include "model/build_model.h"
 #include "model/city_model.h"
 #include "model/common.h"
@@ -127,6 +128,12 @@ std::int64_t TrainingMaximum(const CityModel& city, const std::string& soldierNa
   GameStateLock lock;
   const PropPtr* stock = city.warehouse.Find(Common::EquipmentName(soldierName));
   return stock == nullptr ? 0 : std::max<std::int64_t>((*stock)->count, 0);
+}
+
+std::string TrainingPriceText(const CityModel& city, const std::string& soldierName) {
+  const Quote each{{}, 0, kHoursPerSoldier};
+  return "每名1件装备 · " + QuoteDuration(each) + " · 库存" +
+         std::to_string(TrainingMaximum(city, soldierName)) + "件";
 }
 
 Outcome Train(OrvanGlobal& /*state*/, CityModel& city, const std::string& soldierName, std::int64_t count) {

@@ -58,6 +58,9 @@ Outcome CheckTrainingQueueRoom(const CityModel& city);
 inline const std::string kTrainingCountTitle = "请选择招募数量";
 // The count dialog's maximum: the city's stock of the soldier's equipment.
 std::int64_t TrainingMaximum(const CityModel& city, const std::string& soldierName);
+// What a soldier costs before its count is asked: "每名1件装备 · 00:00:10 · 库存12件", the price Train
+// charges each soldier and the city's stock of the equipment.
+std::string TrainingPriceText(const CityModel& city, const std::string& soldierName);
 // The count dialog's submit: consumes `count` pieces of equipment and queues an order of
 // `count` x 10 hours for the trainable soldier `soldierName`.
 Outcome Train(OrvanGlobal& state, CityModel& city, const std::string& soldierName, std::int64_t count);

@@ -155,30 +155,34 @@ void AdUtils::GrantReward() {
   GameStateLock lock;
   OrvanGlobal& state = *OrvanGlobal::GetInstance();
   Broadcaster& broadcaster = *Platform::Get().broadcaster;
+  actions::Outcome granted;
   switch (adType) {
     case kCityUp:
-      if (city) actions::HalveCityLevelUp(state, *city);
+      if (city) granted = actions::HalveCityLevelUp(state, *city);
       break;
     case kBuildUp:
-      if (build) actions::HalvePlotTime(state, *build);
+      if (build) granted = actions::HalvePlotTime(state, *build);
       break;
     case kGeneral:
-      // The general screen recruits (actions::RecruitRewardGeneral) when it hears this.
+      // The general screen recruits (actions::RecruitRewardGeneral) when it hears this, and says
+      // whom it recruited.
       broadcaster.Broadcast("A3DD4E", "1");
       break;
     case kSoldier:
-      if (soldier) actions::HalveTrainingTime(state, *soldier);
+      if (soldier) granted = actions::HalveTrainingTime(state, *soldier);
       broadcaster.Broadcast("ShowBuildList", std::to_string(state.selectId));
       break;
     case kWarehouse:
-      if (prop) actions::HalveProductionTime(state, *prop);
+      if (prop) granted = actions::HalveProductionTime(state, *prop);
       break;
     case kBag:
-      if (city) actions::GrantGoldBag(state, *city);
+      if (city) granted = actions::GrantGoldBag(state, *city);
       break;
     default:
       break;
   }
+  // Every reward says what it gave.
+  if (granted.done && !granted.text.empty()) Platform::Get().toaster->ShowToast(granted.text);
 }
 
 void AdUtils::OnDownloadActive() { Info("下载中，点击下载区域暂停"); }

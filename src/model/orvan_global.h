@@ -17,6 +17,12 @@ struct HeldPicks;
 // Held by shared pointer, so a clock loop can keep the state it works on alive (engine/game_clock.h).
 // Actions queued to the UI thread hold it weakly (weak_from_this), so a game dropped meanwhile is
 // never touched.
+// A yes-or-no that a later build added to the save: written only once it is set, so a game that
+// never set it is saved as it always was and older builds never meet it.
+struct AddedFlag {
+  bool set = false;
+};
+
 class OrvanGlobal : public std::enable_shared_from_this<OrvanGlobal> {
  public:
   OrderedMap<int, CountryPtr> countryMap;
@@ -43,6 +49,8 @@ class OrvanGlobal : public std::enable_shared_from_this<OrvanGlobal> {
   // The course of the war: a point on the first of every month, thinned to one a year beyond the
   // last two years (engine/war_history.h), oldest first.
   std::vector<HistoryPtr> history;
+  // The player closed the home screen's first goals (actions/first_goals.h).
+  AddedFlag goalsClosed;
 
   static constexpr std::size_t kMaxMessages = 50;
   static constexpr int kStoppedToken = -1;

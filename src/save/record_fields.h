@@ -29,15 +29,18 @@ void ForEachField(R& r, Field&& field) {
   field("difficulty", r.difficulty);
   field("isOne", r.isOne);
   field("history", r.history);
+  field("goalsClosed", r.goalsClosed);
 }
 
 // The writer leaves a field out while it holds nothing: a game that has no course of the war yet (a
-// save from before it was kept) is written as it always was, and older builds never meet the field.
+// save from before it was kept), or whose added flag is not set, is written as it always was, and
+// older builds never meet the field.
 template <class T>
 bool IsLeftOutOfTheSave(const T&) {
   return false;
 }
 inline bool IsLeftOutOfTheSave(const std::vector<HistoryPtr>& history) { return history.empty(); }
+inline bool IsLeftOutOfTheSave(const AddedFlag& flag) { return !flag.set; }
 
 template <RecordOf<HistoryPoint> R, class Field>
 void ForEachField(R& r, Field&& field) {

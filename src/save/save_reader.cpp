@@ -126,6 +126,8 @@ void ReadScalar(const Scalar& value, bool& out) {
   out = value.boolean;
 }
 
+void ReadScalar(const Scalar& value, AddedFlag& out) { ReadScalar(value, out.set); }
+
 void ReadScalar(const Scalar& value, std::string& out) {
   if (value.kind != Scalar::Kind::kText) FailKind(value, "a text");
   out = std::move(*value.text);
@@ -425,6 +427,7 @@ const char* Expected(const std::int64_t&) { return "a whole number"; }
 const char* Expected(const std::atomic<int>&) { return "a whole number"; }
 const char* Expected(const double&) { return "a number"; }
 const char* Expected(const bool&) { return "true or false"; }
+const char* Expected(const AddedFlag&) { return "true or false"; }
 const char* Expected(const std::string&) { return "a text"; }
 const char* Expected(const GameDate&) { return kDateForm; }
 

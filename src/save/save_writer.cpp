@@ -20,6 +20,7 @@ namespace {
 Json ToJson(int value) { return value; }
 Json ToJson(std::int64_t value) { return value; }
 Json ToJson(bool value) { return value; }
+Json ToJson(const AddedFlag& flag) { return flag.set; }
 Json ToJson(double value) { return value; }
 Json ToJson(const std::string& value) { return value; }
 Json ToJson(const std::atomic<int>& value) { return value.load(); }
@@ -105,6 +106,7 @@ class TextWriter {
   void Write(std::int64_t value) { Number(value); }
   void Write(const std::atomic<int>& value) { Number(value.load()); }
   void Write(bool value) { out_ += value ? "true" : "false"; }
+  void Write(const AddedFlag& flag) { Write(flag.set); }
   void Write(double value) {
     if (!std::isfinite(value)) {
       out_ += "null";

@@ -75,16 +75,19 @@ void PostBattleReport(BattleReport report) {
       [report = std::move(report)] { Platform::Get().dialogs->ShowBattleReport(report); });
 }
 
-// The player's country has fallen: confirming the dialog stops the clock, drops the game and quits.
+// The scene of a lost game's summary, from which the player starts another game or quits.
+constexpr char kEndScene[] = "End";
+
+// The player's country has fallen: confirming the dialog stops the clock and opens the summary of
+// the game, which reads the fallen world; the world is replaced by the next new game.
 void PostGameOver(OrvanGlobal& state) {
   Platform::Get().uiQueue->Post([game = state.weak_from_this()] {
     Platform::Get().dialogs->ShowSimpleDialog("提示", "游戏结束,你灭国了", [game] {
       {
         GameStateLock lock;
         if (const StatePtr ended = game.lock()) ended->StopGame();
-        OrvanGlobal::DropInstance();
       }
-      Platform::Get().scenes->Quit();
+      Platform::Get().scenes->LoadScene(kEndScene);
     });
   });
 }

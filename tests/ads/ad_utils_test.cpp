@@ -142,6 +142,18 @@ TEST_F(AdUtilsTest, HalvingDropsTheRemainder) {
   OrvanGlobal::DropInstance();
 }
 
+TEST_F(AdUtilsTest, EachRewardSaysWhatItGaveAsAToast) {
+  auto city = std::make_shared<CityModel>(3, "城", kPlayerCountryId);
+  city->time = 72;
+  WatchOffer([&] { ad.GoCityUp(city); });
+  ad.OnRewardVerified(true, 1, "");
+  WatchOffer([&] { ad.GoBag(city); });
+  ad.OnRewardVerified(true, 1, "");
+  EXPECT_EQ(PlainPorts::Get().toaster.Toasts(),
+            (std::vector<std::string>{"剩余时间减半:00:01:12→00:00:36",
+                                      "获得" + std::to_string(city->golds) + "铜钱"}));
+}
+
 TEST_F(AdUtilsTest, TwoOffersInARowRewardOnlyTheLaterOnce) {
   auto upgrading = std::make_shared<CityModel>(1, "城", kPlayerCountryId);
   upgrading->time = 100;

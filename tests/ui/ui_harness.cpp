@@ -80,6 +80,17 @@ bool UiHarness::MusicSettles() {
   return BackgroundMusic::Get().Settled();
 }
 
+void UiHarness::PhoneShots(const std::string& name) {
+  const QSize before = stage_.Window().size();
+  for (const QSize size : {QSize(450, 800), QSize(360, 640)}) {
+    stage_.Window().resize(size);
+    Drain();
+    Shot(name + "_" + std::to_string(size.width()) + "x" + std::to_string(size.height()));
+  }
+  stage_.Window().resize(before);
+  Drain();
+}
+
 void UiHarness::StartNewGame(const std::string& name, int difficulty) {
   Open("Main");
   ASSERT_TRUE(Press("newGame"));

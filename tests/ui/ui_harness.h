@@ -40,6 +40,9 @@ class UiHarness : public ::testing::Test {
   std::vector<std::string> Toasts() const { return driver_.Toasts(); }
   // Writes screenshots/NAME.png in the build folder and returns its path.
   std::string Shot(const std::string& name);
+  // The same picture at the two phone-sized windows (NAME_450x800.png, NAME_360x640.png); the
+  // window is left at its size before.
+  void PhoneShots(const std::string& name);
 
   // The title scene, the new-game dialog filled in and started: the home scene of a new game.
   void StartNewGame(const std::string& name, int difficulty = 1);

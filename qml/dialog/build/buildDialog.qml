@@ -168,8 +168,23 @@ ScreenFrame {
             anchors.right: parent.right
             anchors.rightMargin: 36
             anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: -22
             width: 300
             height: 130
+        }
+        // What the level-up costs and lasts, or that its speed-up is a video (set by the screen).
+        GameText {
+            objectName: "upLevelPrice"
+            anchors.top: upLevel.bottom
+            anchors.topMargin: 4
+            anchors.horizontalCenter: upLevel.horizontalCenter
+            width: upLevel.width + 40
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.vermilionDeep
+            font.pixelSize: Theme.textSmall
+            wrapMode: Text.NoWrap
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 20
         }
     }
 

@@ -23,7 +23,7 @@ ScreenFrame {
                 id: card
                 required property var modelData
                 width: cards.width
-                height: 440
+                height: 520
                 radius: Theme.radius
                 color: Theme.paperDeep
                 border.color: Theme.gold
@@ -67,6 +67,16 @@ ScreenFrame {
                         wrapMode: Text.NoWrap
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 24
+                    }
+                    // The next level's price and time, from the quote its confirmation asks.
+                    GameText {
+                        objectName: card.modelData.work + "Price"
+                        width: parent.width
+                        color: Theme.vermilionDeep
+                        font.pixelSize: Theme.textSize
+                        wrapMode: Text.NoWrap
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 22
                     }
                 }
                 GameText {

@@ -78,13 +78,19 @@ void Alert::ShowDoubleDialog(const std::string& title, const std::string& messag
 
 void Alert::ShowSelectListDialog(std::vector<std::string> arrStr, const std::string& title,
                                  TextAction callback) {
-  Queue([entries = std::move(arrStr), title, callback = std::move(callback)]() mutable {
+  ShowPricedSelectListDialog(std::move(arrStr), {}, title, std::move(callback));
+}
+
+void Alert::ShowPricedSelectListDialog(std::vector<std::string> arrStr, std::vector<std::string> prices,
+                                       const std::string& title, TextAction callback) {
+  Queue([entries = std::move(arrStr), prices = std::move(prices), title,
+         callback = std::move(callback)]() mutable {
     entries.emplace_back(kBackEntry);
     const double height = SelectListHeight(entries.size());
     auto pick = [entries, callback](std::size_t index) {
       if (callback) callback(entries[index]);
     };
-    Open<SelectAlert>("dialog/alert/SelectDialog", title, entries, height, pick, false);
+    Open<SelectAlert>("dialog/alert/SelectDialog", title, entries, height, pick, false, prices);
   });
 }
 

@@ -58,6 +58,10 @@ class Alert {
   // like any other entry. The list is taken as it stands at the call.
   static void ShowSelectListDialog(std::vector<std::string> arrStr, const std::string& title,
                                    TextAction callback);
+  // Queued: the same list with what each entry costs at its right end ("100铜钱"), a note per
+  // entry in their order; the entries' own texts stay as they are.
+  static void ShowPricedSelectListDialog(std::vector<std::string> arrStr, std::vector<std::string> prices,
+                                         const std::string& title, TextAction callback);
   // Queued: pick lists of records with a back button; the callback gets the record itself.
   static void ShowSelectSoldierListDialog(std::vector<SoldierPtr> arrStr, const std::string& title,
                                           SoldierAction callback);

@@ -61,13 +61,15 @@ void MessageAlert::Open() {
 }
 
 SelectAlert::SelectAlert(const Node& root, std::string title, std::vector<std::string> entries,
-                         double listHeight, std::function<void(std::size_t)> pick, bool hasBackButton)
+                         double listHeight, std::function<void(std::size_t)> pick, bool hasBackButton,
+                         std::vector<std::string> prices)
     : Component(root),
       title_(std::move(title)),
       entries_(std::move(entries)),
       listHeight_(listHeight),
       pick_(std::move(pick)),
-      hasBackButton_(hasBackButton) {}
+      hasBackButton_(hasBackButton),
+      prices_(std::move(prices)) {}
 
 void SelectAlert::Open() {
   Root().SetText("list/Text", title_);
@@ -78,6 +80,7 @@ void SelectAlert::Open() {
     Node entry = Stage::Current().Instantiate(kItemTemplate, content);
     entry.TextElement().SetText(entries_[i]);
     entry.SetName(entries_[i]);  // so a script can pick it by path
+    if (i < prices_.size()) entry.SetText("price", prices_[i]);
     CloseAfter(entry, Root(), [pick = pick_, i] { pick(i); });
   }
   if (hasBackButton_) CloseAfter(Find("list/back"), Root(), nullptr);
@@ -208,7 +211,7 @@ TemplateNames SelectAlert::Names(bool withBackButton) {
 }
 
 TemplateNames SelectAlert::EntryNames() {
-  return {.elements = {{"", ElementKind::kButton}, {"", ElementKind::kText}}};
+  return {.elements = {{"", ElementKind::kButton}, {"", ElementKind::kText}, {"price", ElementKind::kText}}};
 }
 
 TemplateNames SliderAlert::Names() {

@@ -36,7 +36,8 @@ class SelectAlert : public Component {
   Q_OBJECT
  public:
   SelectAlert(const Node& root, std::string title, std::vector<std::string> entries, double listHeight,
-              std::function<void(std::size_t)> pick, bool hasBackButton);
+              std::function<void(std::size_t)> pick, bool hasBackButton,
+              std::vector<std::string> prices = {});
   void Open() override;
   static TemplateNames Names(bool withBackButton);
   // What each entry of "dialog/Alert/SelectItem" must be.
@@ -48,6 +49,7 @@ class SelectAlert : public Component {
   double listHeight_;
   std::function<void(std::size_t)> pick_;
   bool hasBackButton_;
+  std::vector<std::string> prices_;
 };
 
 // "dialog/alert/SliderDialog": the chosen number follows the slider and the number field and is

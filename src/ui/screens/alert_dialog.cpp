@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "actions/quote_text.h"
 #include "model/orvan_global.h"
 #include "ui/screens/outcome_toast.h"
 
@@ -29,23 +30,25 @@ void BuildAlert::Open() {
   for (std::size_t i = 0; i < choices.size(); ++i) {
     const Node button = Find(ButtonPath(i));
     button.SetText("name", choices[i].name);
+    button.SetText("price", actions::QuoteText(actions::BuildQuote(choices[i].name)));
     button.OnClick([this, choice = choices[i]] { Ask(choice); });
   }
 }
 
 void BuildAlert::Ask(const actions::BuildingChoice& choice) {
   QPointer<BuildAlert> self(this);
-  Alert::ShowDoubleDialog(Alert::kDefaultTitle, choice.question, [self, name = choice.name] {
-    if (!self) return;
-    const actions::Outcome built =
-        actions::Build(*OrvanGlobal::GetInstance(), *self->city_, *self->build_, name);
-    if (built.done) {
-      if (self->callback_) self->callback_();
-    } else {
-      ToastOutcome(built);
-    }
-    if (self) Alert::Dismiss(self->Root());
-  });
+  Alert::ShowDoubleDialog(
+      Alert::kDefaultTitle, actions::BuildQuote(choice.name).question, [self, name = choice.name] {
+        if (!self) return;
+        const actions::Outcome built =
+            actions::Build(*OrvanGlobal::GetInstance(), *self->city_, *self->build_, name);
+        if (built.done) {
+          if (self->callback_) self->callback_();
+        } else {
+          ToastOutcome(built);
+        }
+        if (self) Alert::Dismiss(self->Root());
+      });
 }
 
 TemplateNames BuildAlert::Names() {
@@ -53,6 +56,7 @@ TemplateNames BuildAlert::Names() {
   for (std::size_t i = 0; i < actions::BuildingChoices().size(); ++i) {
     names.elements.push_back({ButtonPath(i), ElementKind::kButton});
     names.elements.push_back({ButtonPath(i) + "/name", ElementKind::kText});
+    names.elements.push_back({ButtonPath(i) + "/price", ElementKind::kText});
   }
   return names;
 }

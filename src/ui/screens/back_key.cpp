@@ -5,6 +5,7 @@
 
 #include "ui/dialogs/setting_alerts.h"
 #include "ui/kit/stage.h"
+#include "ui/screens/end_script.h"
 
 namespace orvan::ui {
 
@@ -53,6 +54,10 @@ bool BackKey::Press() {
     const Node button = WayBack(dialog);
     if (!button) return false;
     QMetaObject::invokeMethod(button.Item(), "clicked");
+    return true;
+  }
+  if (stage_.SceneName() == EndScript::kScene) {
+    EndScript::AskToQuit();
     return true;
   }
   if (stage_.SceneName() != kHomeScene) return false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actions/build_actions.h"
+#include "actions/quote_text.h"
 #include "ads/ad_utils.h"
 #include "model/build_model.h"
 #include "model/city_model.h"
@@ -27,7 +28,9 @@ void ScenesUtils::ShowBuild() { ShowScreen<BuildScript>(BuildScript::kTemplate);
 void BuildScript::Opened() {
   city_ = City();
   if (!city_) return;
-  Find("upLevel/Text").SetText(actions::CityLevelUpOfferFor(*city_).label);
+  const actions::CityLevelUpOffer offer = actions::CityLevelUpOfferFor(*city_);
+  Find("upLevel/Text").SetText(offer.label);
+  Find("upLevelPrice").SetText(actions::QuoteText(offer.quote));
   Find("upLevel").OnClick([this] { OfferCityLevelUp(); });
   ShowList(city_);
   Find("cityLevel").SetText(actions::CityLevelText(*city_));
@@ -130,7 +133,8 @@ TemplateNames BuildScript::Names() {
                        {"cityLevel", ElementKind::kText},
                        {"time", ElementKind::kText},
                        {"upLevel", ElementKind::kButton},
-                       {"upLevel/Text", ElementKind::kText}},
+                       {"upLevel/Text", ElementKind::kText},
+                       {"upLevelPrice", ElementKind::kText}},
           .rowTemplates = {"tempItem", "emptyItem"}};
 }
 

@@ -35,6 +35,7 @@ void DefenseScript::Opened() {
 
 void DefenseScript::ShowLevel(DefenceWork work) {
   Find(ElementOf(work, "Level")).SetText(actions::DefenceTextsOf(*city_, work).level);
+  Find(ElementOf(work, "Price")).SetText(actions::DefenceUpgradePriceText(*city_, work));
 }
 
 void DefenseScript::ShowValue(DefenceWork work) {
@@ -84,6 +85,7 @@ TemplateNames DefenseScript::Names() {
   for (DefenceWork work : kWorks) {
     names.elements.push_back({ElementOf(work, "Level"), ElementKind::kText});
     names.elements.push_back({ElementOf(work, "Hp"), ElementKind::kText});
+    names.elements.push_back({ElementOf(work, "Price"), ElementKind::kText});
     names.elements.push_back({ElementOf(work, "More"), ElementKind::kButton});
   }
   return names;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "actions/quote_text.h"
 #include "actions/reward_actions.h"
 #include "ads/ad_utils.h"
 #include "model/orvan_global.h"
@@ -58,12 +59,16 @@ void GeneralScript::A3DD4E(const std::string& /*argument*/) {
 
 void GeneralScript::OfferRecruitment() {
   std::vector<std::string> options;
-  for (const actions::RecruitOption& option : actions::RecruitOptions()) options.push_back(option.text);
+  std::vector<std::string> prices;
+  for (const actions::RecruitOption& option : actions::RecruitOptions()) {
+    options.push_back(option.text);
+    prices.push_back(actions::QuoteText(actions::RecruitQuote(option.grade)));
+  }
   QPointer<GeneralScript> self(this);
-  Alert::ShowSelectListDialog(std::move(options), actions::kRecruitMenuTitle,
-                              [self](const std::string& option) {
-                                if (self) self->Choose(option);
-                              });
+  Alert::ShowPricedSelectListDialog(std::move(options), std::move(prices), actions::kRecruitMenuTitle,
+                                    [self](const std::string& option) {
+                                      if (self) self->Choose(option);
+                                    });
 }
 
 void GeneralScript::Choose(const std::string& option) {

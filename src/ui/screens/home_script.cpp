@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "actions/first_goals.h"
 #include "actions/game_speed.h"
 #include "ads/ad_utils.h"
 #include "model/city_model.h"
@@ -11,6 +12,7 @@
 #include "ui/dialogs/alert.h"
 #include "ui/kit/background_music.h"
 #include "ui/kit/stage.h"
+#include "ui/screens/goals_script.h"
 #include "ui/screens/scenes_utils.h"
 
 namespace orvan::ui {
@@ -35,10 +37,8 @@ void HomeScript::Open() {
   StatePtr state = OrvanGlobal::GetInstance();
   {
     GameStateLock lock;
-    if (!state->isOne) {
-      Alert::ShowSimpleDialog(kHintTitle, kHintText);
-      state->isOne = true;
-    }
+    const bool hint = !state->isOne;
+    if (hint) ShowHintThenStart(*state);
     PlayMusic(state->isPlaying);
     Find("setting").OnClick([] { Alert::ShowSettingDialog(); });
     Find("bag").OnClick([this] { OfferGold(); });
@@ -51,12 +51,15 @@ void HomeScript::Open() {
     Find("build").OnClick([] { ScenesUtils::ShowBuild(); });
     Find("general").OnClick([] { ScenesUtils::ShowGeneral(); });
     Find("defense").OnClick([] { ScenesUtils::ShowDefense(); });
-    // A new or loaded game starts its clock here, and so does a change of city, unless the player
-    // had paused the game: the clock runs after a switch only if it ran before.
-    if (!state->pausedByPlayer) state->StartGame();
+    Find("goals").OnClick([] { GoalsScript::Show(); });
+    // A new or loaded game starts its clock here (a new one once its hint is read), and so does a
+    // change of city, unless the player had paused the game: the clock runs after a switch only if
+    // it ran before.
+    if (!hint && !state->pausedByPlayer) state->StartGame();
     if (CountryPtr country = state->FindCountry(kPlayerCountryId)) Find("countryName").SetText(country->name);
   }
   // The values show at once, not only after the first half second of the loop.
+  goalsShown_ = actions::FirstGoalsPanelOf(*state).shown;
   ShowValues();
   Reload();
   ShowMessage("1");
@@ -85,6 +88,31 @@ void HomeScript::ShowValues() {
     Find("foods").SetText(std::to_string(city->GetFoods()));
   }
   Find("startTv").SetText(state->threadId == OrvanGlobal::kStoppedToken ? "开始" : "暂停");
+  ShowGoals();
+}
+
+void HomeScript::ShowGoals() {
+  const actions::FirstGoalsPanel panel = actions::FirstGoalsPanelOf(*OrvanGlobal::GetInstance());
+  Find("goals").SetActive(panel.shown);
+  if (panel.shown) {
+    Find("goals/place")
+        .SetText(actions::kGoalsTitle + " " + std::to_string(panel.place) + "/" +
+                 std::to_string(panel.count));
+    Find("goals/title").SetText(panel.title);
+    Find("goals/why").SetText(panel.why);
+  }
+  if (goalsShown_ && panel.allMet) Alert::ShowToast(actions::kGoalsAllMetText);
+  goalsShown_ = panel.shown;
+}
+
+void HomeScript::ShowHintThenStart(OrvanGlobal& state) {
+  // A new game's clock was started by the new-game dialog; it waits for the player to have read.
+  state.StopGame();
+  state.isOne = true;
+  Alert::ShowSimpleDialog(kHintTitle, kHintText, [] {
+    GameStateLock lock;
+    OrvanGlobal::GetInstance()->StartGame();
+  });
 }
 
 void HomeScript::ShowMessage(const std::string& /*argument*/) {
@@ -150,10 +178,13 @@ TemplateNames HomeScript::Names() {
                                    {"countryName", ElementKind::kText},
                                    {"goods", ElementKind::kText},
                                    {"foods", ElementKind::kText},
-                                   {"messageBox", ElementKind::kElement}},
+                                   {"messageBox", ElementKind::kElement},
+                                   {"goals/place", ElementKind::kText},
+                                   {"goals/title", ElementKind::kText},
+                                   {"goals/why", ElementKind::kText}},
                       .rowTemplates = {"messageItem"}};
   for (const char* button : {"build", "general", "soldier", "city", "warehouse", "mapBtn", "defense",
-                             "ranking", "journey", "setting", "bag", "start", "speed"}) {
+                             "ranking", "journey", "setting", "bag", "start", "speed", "goals"}) {
     names.elements.push_back({button, ElementKind::kButton});
   }
   return names;

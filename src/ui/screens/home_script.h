@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/records_fwd.h"
 #include "ui/kit/component.h"
 
 namespace orvan::ui {
@@ -30,10 +31,17 @@ class HomeScript : public Component {
  private:
   void ShowCityName();
   void ShowValues();
+  // The first goals' panel: the next unmet goal, hidden once all are met or closed (a toast says
+  // when the last one is met).
+  void ShowGoals();
+  // The clock waits while the first-visit hint is open; it starts when the hint is confirmed.
+  void ShowHintThenStart(OrvanGlobal& state);
   void StartOrPause();
   void PlayMusic(bool playing);
   // The gold bag: a rewarded video for the city shown when the player confirms.
   void OfferGold();
+
+  bool goalsShown_ = false;
 };
 
 }  // namespace orvan::ui

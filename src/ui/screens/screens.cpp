@@ -8,7 +8,9 @@
 #include "ui/screens/build_script.h"
 #include "ui/screens/city_script.h"
 #include "ui/screens/defense_script.h"
+#include "ui/screens/end_script.h"
 #include "ui/screens/general_script.h"
+#include "ui/screens/goals_script.h"
 #include "ui/screens/home_script.h"
 #include "ui/screens/journey_script.h"
 #include "ui/screens/main_script.h"
@@ -85,6 +87,9 @@ const std::vector<RegisteredTemplate>& RegisteredTemplates() {
       {AlertDialog::kBuildTemplate, BuildAlert::Names(), {}},
       {GeneralScript::kTemplate, GeneralScript::Names(), {}},
       {DefenseScript::kTemplate, DefenseScript::Names(), {}},
+      // The first goals and the end of a lost game.
+      {GoalsScript::kTemplatePath, GoalsScript::Names(), {}},
+      {"scenes/End", EndScript::Names(), Make<EndScript>()},
   };
   return templates;
 }

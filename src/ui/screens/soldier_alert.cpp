@@ -53,6 +53,7 @@ void SoldierCreateAlert::Open() {
                 row.SetText("attr", soldier.attr);
                 row.SetText("def", soldier.def);
                 row.SetText("need", soldier.need);
+                row.SetText("price", actions::TrainingPriceText(*city, soldier.name));
                 row.Find("more").OnClick([city, soldier] {
                   if (const actions::Outcome room = actions::CheckTrainingQueueRoom(*city); !room.done) {
                     Alert::ShowToast(room.text);
@@ -75,6 +76,7 @@ TemplateNames SoldierCreateAlert::ItemNames() {
                        {"attr", ElementKind::kText},
                        {"def", ElementKind::kText},
                        {"need", ElementKind::kText},
+                       {"price", ElementKind::kText},
                        {"more", ElementKind::kButton}}};
 }
 

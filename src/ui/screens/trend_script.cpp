@@ -45,8 +45,10 @@ QVariantMap ChartData(const actions::WarTrend& trend) {
 
 }  // namespace
 
-void TrendScript::Opened() {
-  Root().Item()->setProperty(kTrendProperty, ChartData(actions::TrendOfTheWar(*OrvanGlobal::GetInstance())));
+void TrendScript::Opened() { ShowTrendOn(Root(), *OrvanGlobal::GetInstance()); }
+
+void TrendScript::ShowTrendOn(const Node& root, const OrvanGlobal& state) {
+  root.Item()->setProperty(kTrendProperty, ChartData(actions::TrendOfTheWar(state)));
 }
 
 TemplateNames TrendScript::Names() { return {.elements = {BackName()}}; }

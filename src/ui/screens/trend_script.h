@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/records_fwd.h"
 #include "ui/screens/screen.h"
 
 namespace orvan::ui {
@@ -13,6 +14,8 @@ class TrendScript : public Screen {
 
   using Screen::Screen;
   static TemplateNames Names();
+  // Sets the charts' data of a template that draws the piece TrendCharts (its root's "trend").
+  static void ShowTrendOn(const Node& root, const OrvanGlobal& state);
 
  protected:
   void Opened() override;

@@ -240,7 +240,7 @@ TEST_F(Conquest, FallOfAnotherCityLeavesTheSelection) {
   EXPECT_TRUE(Ports().scenes.Loaded().empty());
 }
 
-TEST_F(Conquest, PlayersLastCityEndsTheGameWhenTheDialogIsConfirmed) {
+TEST_F(Conquest, PlayersLastCityOpensTheSummaryWhenTheDialogIsConfirmed) {
   Own(44, kPlayerCountryId, "大汉主城");
   state->selectId = 44;
   state->threadId = 4242;
@@ -261,8 +261,10 @@ TEST_F(Conquest, PlayersLastCityEndsTheGameWhenTheDialogIsConfirmed) {
 
   dialogs[0].onConfirm();
   EXPECT_EQ(state->threadId, -1);
-  EXPECT_NE(OrvanGlobal::GetInstance(), state);  // the game was dropped
-  EXPECT_TRUE(Ports().scenes.QuitRequested());
+  EXPECT_EQ(OrvanGlobal::GetInstance(), state) << "the summary reads the fallen world";
+  EXPECT_FALSE(Ports().scenes.QuitRequested());
+  Ports().uiQueue.Drain();
+  EXPECT_EQ(Ports().scenes.Loaded(), std::vector<std::string>{"End"});
 }
 
 TEST(ChangeSelectId, SelectsAtOnceAndQueuesTheHomeScreen) {

@@ -145,8 +145,8 @@ TEST_F(FirstHourTest, TheFallStopsTheClockAndNothingIsSavedFromThenOn) {
   State()->StartGame();
   EXPECT_TRUE(ClockStopped());
 
-  ASSERT_TRUE(Press("Holder/SubmitBox/success"));  // the end of the game
-  EXPECT_TRUE(ports_.scenes.QuitRequested());
+  ASSERT_TRUE(Press("Holder/SubmitBox/success"));  // the end of the game: its summary
+  EXPECT_EQ(stage_.SceneName(), "End");
   EXPECT_FALSE(SaveStore::SaveGame());
   EXPECT_EQ(SaveBytes(), living);
 }

@@ -93,7 +93,11 @@ TEST_F(TitleSceneTest, TrimmedNameStartsAGameAndOpensHome) {
   ASSERT_NE(state->FindCountry(kPlayerCountryId), nullptr);
   EXPECT_EQ(state->FindCountry(kPlayerCountryId)->name, "大汉国");
   EXPECT_EQ(CurrentCity(*state).name, "大汉主城");
+  EXPECT_EQ(state->threadId, OrvanGlobal::kStoppedToken) << "the clock waits while the hint is open";
+  EXPECT_EQ(TextAt("startTv"), "开始");
+  ASSERT_TRUE(Press("Holder/SubmitBox/success"));
   EXPECT_NE(state->threadId, OrvanGlobal::kStoppedToken) << "the clock runs";
+  Advance(0.6);  // the home screen's refresh
   EXPECT_EQ(TextAt("countryName"), "大汉国");
   EXPECT_EQ(TextAt("cityName"), "大汉主城");
   EXPECT_EQ(TextAt("time"), "元年\n0700/01/01\n00:00:00");

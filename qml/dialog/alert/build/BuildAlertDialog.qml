@@ -3,7 +3,8 @@ import QtQuick
 import Orvan
 
 // The choice of a building for an empty plot: six tablets in the order of the building table,
-// each with the building's name ("name", set by the dialog) and what it is for.
+// each with the building's name ("name", set by the dialog), what it is for, and its price and time
+// ("price", set by the dialog from the quote its confirmation asks).
 Item {
     // What the back key presses.
     readonly property string backButton: "Box/back"
@@ -54,7 +55,7 @@ Item {
                         objectName: tile.modelData[0]
                         signal clicked()
                         width: list.cell
-                        height: 190
+                        height: 236
 
                         Rectangle {
                             anchors.fill: parent
@@ -77,6 +78,16 @@ Item {
                                 text: tile.modelData[1]
                                 horizontalAlignment: Text.AlignHCenter
                                 color: Theme.inkSoft
+                                font.pixelSize: Theme.textSmall
+                                wrapMode: Text.NoWrap
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 22
+                            }
+                            GameText {
+                                objectName: "price"
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                color: Theme.vermilionDeep
                                 font.pixelSize: Theme.textSmall
                                 wrapMode: Text.NoWrap
                                 fontSizeMode: Text.HorizontalFit

@@ -1,12 +1,12 @@
 import QtQuick
 import Orvan
 
-// One soldier the city can train: its strengths, the equipment it is trained from, and "more"
-// to choose how many.
+// One soldier the city can train: its strengths, the equipment it is trained from, what each
+// soldier costs and takes with the stock there is ("price"), and "more" to choose how many.
 Rectangle {
     id: item
     width: parent ? parent.width : 880
-    height: 170
+    height: 226
     radius: Theme.radius
     color: Theme.paperDeep
     border.color: Theme.paperEdge
@@ -57,6 +57,16 @@ Rectangle {
         RowCell { objectName: "attr"; width: 130; horizontalAlignment: Text.AlignLeft; font.weight: Font.Bold }
         RowCell { width: 80; text: "防御"; color: Theme.inkFaint; size: Theme.textSmall }
         RowCell { objectName: "def"; width: 130; horizontalAlignment: Text.AlignLeft; font.weight: Font.Bold }
+    }
+    RowCell {
+        objectName: "price"
+        x: item.textLeft
+        y: 152
+        width: item.textWidth
+        height: 56
+        size: Theme.textSmall
+        horizontalAlignment: Text.AlignLeft
+        color: Theme.vermilionDeep
     }
     RowButton {
         objectName: "more"

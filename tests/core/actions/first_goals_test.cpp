@@ -1,0 +1,170 @@
+#include "actions/first_goals.h"
+
+#include <functional>
+#include <vector>
+
+#include "actions_test.h"
+
+namespace orvan::testing {
+namespace {
+
+using actions::FirstGoalKind;
+
+// The cases' set-ups reach the fixture's helpers.
+class FirstGoals : public ActionsTest {
+ public:
+  using ActionsTest::City;
+  using ActionsTest::Finished;
+  using ActionsTest::Plot;
+  using ActionsTest::state;
+
+  void Stack(CityModel& city, const std::string& name, std::int64_t count) {
+    auto stack = std::make_shared<SoldierModel>(name, 1);
+    stack->count = count;
+    city.soldierMap.Set(name, stack);
+  }
+  void Goods(const std::string& name, std::int64_t count) { City().AddProp(name, count); }
+  CityModel& SecondCity() {
+    if (state->cityList.size() < 2) state->cityList.push_back(std::make_shared<CityModel>(1, "空城", -1));
+    return *state->cityList[1];
+  }
+
+  std::vector<bool> Met() {
+    std::vector<bool> met;
+    for (const actions::FirstGoal& goal : actions::FirstGoals(*state)) met.push_back(goal.met);
+    return met;
+  }
+};
+
+TEST_F(FirstGoals, EachIsMetWhenTheStateShowsIt) {
+  struct Case {
+    const char* what;
+    std::function<void(FirstGoals&)> setUp;
+    std::vector<bool> met;  // mine, farm, workshop, barracks, general, city taken
+  };
+  const std::vector<Case> cases = {
+      {"a new city", [](FirstGoals&) {}, {false, false, false, false, false, false}},
+      {"a mine under construction counts",
+       [](FirstGoals& t) { t.Plot(0).Build("金矿"); },
+       {true, false, false, false, false, false}},
+      {"a farm alone",
+       [](FirstGoals& t) { t.Finished(1, "农田", 1); },
+       {false, true, false, false, false, false}},
+      {"a workshop without equipment",
+       [](FirstGoals& t) { t.Finished(2, "工部", 1); },
+       {false, false, false, false, false, false}},
+      {"equipment without a finished workshop",
+       [](FirstGoals& t) {
+         t.Plot(2).Build("工部");
+         t.Goods("一级步兵装备", 10);
+       },
+       {false, false, false, false, false, false}},
+      {"a workshop and its equipment",
+       [](FirstGoals& t) {
+         t.Finished(2, "工部", 1);
+         t.Goods("一级步兵装备", 1);
+       },
+       {false, false, true, false, false, false}},
+      {"bricks are not equipment",
+       [](FirstGoals& t) {
+         t.Finished(2, "工部", 1);
+         t.Goods("一级砖", 5);
+       },
+       {false, false, false, false, false, false}},
+      {"equipment spent on a training order still counts",
+       [](FirstGoals& t) {
+         t.Finished(2, "工部", 1);
+         t.City().soldierBuildList.push_back(std::make_shared<SoldierModel>("一级步兵", 1));
+       },
+       {false, false, true, false, false, false}},
+      {"nine soldiers are not ten",
+       [](FirstGoals& t) {
+         t.Finished(0, "兵营", 1);
+         t.Stack(t.City(), "一级步兵", 9);
+       },
+       {false, false, false, false, false, false}},
+      {"a barracks and ten soldiers in two stacks",
+       [](FirstGoals& t) {
+         t.Finished(0, "兵营", 1);
+         t.Stack(t.City(), "一级步兵", 6);
+         t.Stack(t.City(), "一级弓兵", 4);
+       },
+       {false, false, false, true, false, false}},
+      {"soldiers on the march count",
+       [](FirstGoals& t) {
+         t.Finished(0, "兵营", 1);
+         auto attr = std::make_shared<AttrModel>();
+         attr->countryId = kPlayerCountryId;
+         auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
+         stack->count = 10;
+         attr->soldierList.Set("一级步兵", stack);
+         t.state->attrList.push_back(attr);
+       },
+       {false, false, false, true, false, false}},
+      {"a computer's city is not the player's",
+       [](FirstGoals& t) {
+         CityModel& other = t.SecondCity();
+         other.ascription = 123456;
+         other.buildList[0]->Build("金矿");
+         other.generalList.push_back(std::make_shared<GeneralModel>());
+       },
+       {false, false, false, false, false, false}},
+      {"a general",
+       [](FirstGoals& t) { t.City().generalList.push_back(std::make_shared<GeneralModel>()); },
+       {false, false, false, false, true, false}},
+      {"a second city is a city taken",
+       [](FirstGoals& t) { t.SecondCity().ascription = kPlayerCountryId; },
+       {false, false, false, false, false, true}},
+      {"soldiers spent taking a city show the equipment was made",
+       [](FirstGoals& t) {
+         t.Finished(2, "工部", 1);
+         t.SecondCity().ascription = kPlayerCountryId;
+       },
+       {false, false, true, false, false, true}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    c.setUp(*this);
+    EXPECT_EQ(Met(), c.met) << c.what;
+  }
+}
+
+TEST_F(FirstGoals, ThePanelShowsTheNextUnmetGoalUntilAllAreMetOrClosed) {
+  actions::FirstGoalsPanel panel = actions::FirstGoalsPanelOf(*state);
+  ASSERT_TRUE(panel.shown);
+  EXPECT_EQ(panel.place, 1U);
+  EXPECT_EQ(panel.count, 6U);
+  EXPECT_EQ(panel.title, "建一座金矿");
+
+  Plot(0).Build("金矿");
+  panel = actions::FirstGoalsPanelOf(*state);
+  EXPECT_EQ(panel.place, 2U);
+  EXPECT_EQ(panel.why, "士兵每日寅时食粮，无粮则饿死：先有农田，再练士兵");
+
+  // A later goal met first leaves the earlier one next.
+  City().generalList.push_back(std::make_shared<GeneralModel>());
+  EXPECT_EQ(actions::FirstGoalsPanelOf(*state).place, 2U);
+
+  Finished(1, "农田", 1);
+  Finished(2, "工部", 1);
+  Finished(3, "兵营", 1);
+  Stack(City(), "一级步兵", 10);
+  SecondCity().ascription = kPlayerCountryId;
+  EXPECT_FALSE(actions::FirstGoalsPanelOf(*state).shown) << "all met";
+  EXPECT_TRUE(actions::FirstGoalsPanelOf(*state).allMet);
+
+  SecondCity().ascription = -1;
+  ASSERT_TRUE(actions::FirstGoalsPanelOf(*state).shown);
+  ExpectDone(actions::CloseFirstGoals(*state), "");
+  EXPECT_TRUE(state->goalsClosed.set);
+  EXPECT_FALSE(actions::FirstGoalsPanelOf(*state).shown) << "closed";
+  EXPECT_FALSE(actions::FirstGoalsPanelOf(*state).allMet);
+}
+
+TEST_F(FirstGoals, AFallenCountryShowsNoPanel) {
+  City().ascription = 123456;
+  EXPECT_FALSE(actions::FirstGoalsPanelOf(*state).shown);
+}
+
+}  // namespace
+}  // namespace orvan::testing
