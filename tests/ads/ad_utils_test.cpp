@@ -144,6 +144,7 @@ TEST_F(AdUtilsTest, HalvingDropsTheRemainder) {
 
 TEST_F(AdUtilsTest, EachRewardSaysWhatItGaveAsAToast) {
   auto city = std::make_shared<CityModel>(3, "城", kPlayerCountryId);
+  city->isUp = true;
   city->time = 72;
   WatchOffer([&] { ad.GoCityUp(city); });
   ad.OnRewardVerified(true, 1, "");

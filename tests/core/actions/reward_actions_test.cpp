@@ -122,11 +122,13 @@ TEST_F(RewardActions, EachRewardSaysWhatItGave) {
   const actions::Outcome bag = actions::GrantGoldBag(*state, City());
   ExpectDone(bag, "获得" + std::to_string(City().golds - 100) + "铜钱");
 
+  City().isUp = true;
   City().time = 72;
   ExpectDone(actions::HalveCityLevelUp(*state, City()), "剩余时间减半:00:01:12→00:00:36");
-  SoldierModel training("一级步兵", 1);
-  training.time = 7;
-  ExpectDone(actions::HalveTrainingTime(*state, training), "剩余时间减半:00:00:07→00:00:03");
+  auto training = std::make_shared<SoldierModel>("一级步兵", 1);
+  training->time = 7;
+  City().soldierBuildList.push_back(training);
+  ExpectDone(actions::HalveTrainingTime(*state, *training), "剩余时间减半:00:00:07→00:00:03");
 
   const actions::Outcome general = actions::RecruitRewardGeneral(*state);
   ASSERT_EQ(City().generalList.size(), 1U);
