@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "actions/battle_report.h"
+#include "actions/news_text.h"
 #include "cli/progress.h"
 #include "engine/game_clock.h"
 #include "model/general_model.h"
@@ -38,33 +40,41 @@ HourEvents HeadlessPlay::PlayHour() {
                            state_.messageList.rend());
   events.lostEntries = added - readable;
   events.battleReports = ports.dialogs.BattleReports();
+  events.news = step.news;
   for (const auto& dialog : ports.dialogs.SimpleDialogs())
     events.dialogs.push_back(dialog.title + ": " + dialog.text);
   ports.Clear();
   return events;
 }
 
-void WriteHourEvents(const HourEvents& events, std::ostream& out) {
+void WriteHourEvents(const HourEvents& events, std::ostream& out, bool news) {
   if (events.lostEntries > 0) {
     out << "(" << events.lostEntries << " more entries this hour than the log keeps)\n";
   }
   for (const std::string& entry : events.logEntries) out << entry << "\n";
   for (const BattleReport& report : events.battleReports) {
     out << "  battle report: " << (report.win ? "the attacker won" : "the defender won") << "\n";
+    if (news) {
+      const std::string result = actions::PlayerResultText(report);
+      out << "    battle: " << actions::BattleNameText(report) << (result.empty() ? "" : " · " + result)
+          << "\n";
+    }
     WriteStacks("attacker", report.attackerBefore, report.attackerLosses, report.attackerGenerals, out);
     WriteStacks("defender", report.defenderBefore, report.defenderLosses, report.defenderGenerals, out);
   }
   for (const std::string& dialog : events.dialogs) out << "  dialog " << dialog << "\n";
+  if (!news) return;
+  for (const std::string& line : actions::NewsLines(events.news)) out << "  news: " << line << "\n";
 }
 
-std::int64_t PlayHours(OrvanGlobal& state, std::int64_t hours, bool log, Progress& progress,
+std::int64_t PlayHours(OrvanGlobal& state, std::int64_t hours, HourLog log, Progress& progress,
                        std::ostream& out) {
   HeadlessPlay play(state);
   std::int64_t done = 0;
   bool fell = false;
   while (done < hours && !fell) {
     const HourEvents events = play.PlayHour();
-    if (log) WriteHourEvents(events, out);
+    if (log.events || log.news) WriteHourEvents(events, out, log.news);
     fell = events.PlayerFell();
     progress.Update(++done);
   }
