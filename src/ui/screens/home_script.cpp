@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "actions/game_speed.h"
+#include "actions/war_room.h"
 #include "ads/ad_utils.h"
 #include "model/city_model.h"
 #include "model/country_model.h"
@@ -51,6 +52,7 @@ void HomeScript::Open() {
     Find("build").OnClick([] { ScenesUtils::ShowBuild(); });
     Find("general").OnClick([] { ScenesUtils::ShowGeneral(); });
     Find("defense").OnClick([] { ScenesUtils::ShowDefense(); });
+    WireWarRoom();
     state->StartGame();
     if (CountryPtr country = state->FindCountry(kPlayerCountryId)) Find("countryName").SetText(country->name);
   }
@@ -83,6 +85,7 @@ void HomeScript::ShowValues() {
     Find("foods").SetText(std::to_string(city->GetFoods()));
   }
   Find("startTv").SetText(state->threadId == OrvanGlobal::kStoppedToken ? "开始" : "暂停");
+  ShowHostileArmies();
 }
 
 void HomeScript::ShowMessage(const std::string& /*argument*/) {
@@ -136,6 +139,16 @@ void HomeScript::OfferGold() {
   });
 }
 
+void HomeScript::WireWarRoom() {
+  Find("warRoom").OnClick([] { ScenesUtils::ShowWarRoom(); });
+}
+
+void HomeScript::ShowHostileArmies() {
+  const int hostile = actions::HostileArmiesUnderWay(*OrvanGlobal::GetInstance());
+  Find("warRoom/mark").SetActive(hostile > 0);
+  Find("warRoom/mark/count").SetText(std::to_string(hostile));
+}
+
 TemplateNames HomeScript::Names() {
   TemplateNames names{.elements = {{"start/Text", ElementKind::kText},
                                    {"speed/Text", ElementKind::kText},
@@ -151,6 +164,10 @@ TemplateNames HomeScript::Names() {
                              "ranking", "journey", "setting", "bag", "start", "speed"}) {
     names.elements.push_back({button, ElementKind::kButton});
   }
+  // The war room's button and its red mark.
+  names.elements.push_back({"warRoom", ElementKind::kButton});
+  names.elements.push_back({"warRoom/mark", ElementKind::kElement});
+  names.elements.push_back({"warRoom/mark/count", ElementKind::kText});
   return names;
 }
 

@@ -18,6 +18,7 @@
 #include "ui/screens/soldier_script.h"
 #include "ui/screens/transport_script.h"
 #include "ui/screens/trend_script.h"
+#include "ui/screens/war_room_script.h"
 #include "ui/screens/warehouse_alert.h"
 #include "ui/screens/warehouse_script.h"
 #include "ui/screens/welcome_script.h"
@@ -85,6 +86,8 @@ const std::vector<RegisteredTemplate>& RegisteredTemplates() {
       {AlertDialog::kBuildTemplate, BuildAlert::Names(), {}},
       {GeneralScript::kTemplate, GeneralScript::Names(), {}},
       {DefenseScript::kTemplate, DefenseScript::Names(), {}},
+      {WarRoomScript::kTemplate, WarRoomScript::Names(), {}},
+      {WarRoomScript::kRowTemplatePath, WarRoomScript::RowNames(), {}},
   };
   return templates;
 }
