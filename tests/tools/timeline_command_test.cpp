@@ -113,7 +113,7 @@ TEST_F(WarRoomOfTheCli, AnArmySentAt0300IsNewsInItsHourAndOnTheTimelineUntilItAr
                             "arrived.save", "--progress", "never", "--news"});
   ASSERT_EQ(march.exitCode, 0) << march.err;
   const std::vector<std::string> battles =
-      LinesWith(march.out, "    battle: " + capital + "之战 · " + country + " 攻 大汉国 · ");
+      LinesWith(march.out, "  battle: " + capital + "之战 · " + country + " 攻 大汉国 · ");
   ASSERT_EQ(battles.size(), 1U) << march.out;
   EXPECT_TRUE(battles[0].ends_with("我军胜利") || battles[0].ends_with("我军战败")) << battles[0];
   EXPECT_TRUE(LinesWith(Run({"timeline", "arrived.save"}).out, "来犯," + country + ",").empty());

@@ -47,23 +47,29 @@ HourEvents HeadlessPlay::PlayHour() {
   return events;
 }
 
-void WriteHourEvents(const HourEvents& events, std::ostream& out, bool news) {
-  if (events.lostEntries > 0) {
+void WriteHourEvents(const HourEvents& events, std::ostream& out, HourLog log) {
+  if (log.events && events.lostEntries > 0) {
     out << "(" << events.lostEntries << " more entries this hour than the log keeps)\n";
   }
-  for (const std::string& entry : events.logEntries) out << entry << "\n";
+  if (log.events) {
+    for (const std::string& entry : events.logEntries) out << entry << "\n";
+  }
   for (const BattleReport& report : events.battleReports) {
-    out << "  battle report: " << (report.win ? "the attacker won" : "the defender won") << "\n";
-    if (news) {
+    if (log.events)
+      out << "  battle report: " << (report.win ? "the attacker won" : "the defender won") << "\n";
+    if (log.news) {
       const std::string result = actions::PlayerResultText(report);
-      out << "    battle: " << actions::BattleNameText(report) << (result.empty() ? "" : " · " + result)
-          << "\n";
+      out << (log.events ? "    battle: " : "  battle: ") << actions::BattleNameText(report)
+          << (result.empty() ? "" : " · " + result) << "\n";
     }
+    if (!log.events) continue;
     WriteStacks("attacker", report.attackerBefore, report.attackerLosses, report.attackerGenerals, out);
     WriteStacks("defender", report.defenderBefore, report.defenderLosses, report.defenderGenerals, out);
   }
-  for (const std::string& dialog : events.dialogs) out << "  dialog " << dialog << "\n";
-  if (!news) return;
+  if (log.events) {
+    for (const std::string& dialog : events.dialogs) out << "  dialog " << dialog << "\n";
+  }
+  if (!log.news) return;
   for (const std::string& line : actions::NewsLines(events.news)) out << "  news: " << line << "\n";
 }
 
@@ -74,7 +80,7 @@ std::int64_t PlayHours(OrvanGlobal& state, std::int64_t hours, HourLog log, Prog
   bool fell = false;
   while (done < hours && !fell) {
     const HourEvents events = play.PlayHour();
-    if (log.events || log.news) WriteHourEvents(events, out, log.news);
+    WriteHourEvents(events, out, log);
     fell = events.PlayerFell();
     progress.Update(++done);
   }

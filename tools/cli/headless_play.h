@@ -53,9 +53,9 @@ struct HourLog {
   bool news = false;
 };
 
-// The hour's log entries, battle reports and dialogs, one line each (a report has a few); with
-// `news`, each report's battle named and the hour's news, a line each, after them.
-void WriteHourEvents(const HourEvents& events, std::ostream& out, bool news = false);
+// What `log` asks for of the hour: its log entries, battle reports and dialogs, one line each (a
+// report has a few); each report's battle named and the hour's news, a line each.
+void WriteHourEvents(const HourEvents& events, std::ostream& out, HourLog log);
 
 class Progress;
 // Plays up to `hours` hours, stopping early when the player's country falls; returns the hours played.
