@@ -229,9 +229,10 @@ TEST_F(WarRoomTest, StarvingSoldiersAreToldWithTheCountTheCityLost) {
     stack->count = 30;
     capital.soldierMap.Set(stack->name, stack);
     State()->timeDate = GameDate::Of(700, 1, 1, 2);
+    State()->time = State()->timeDate.ToClockText();
   }
   StepHours(1);
-  Advance(0.1);
+  Advance(0.5);
   const std::int64_t lost = 30 - CityAt(CapitalId()).GetSoldierMapCount();
   ASSERT_GT(lost, 0);
   ASSERT_FALSE(Toasts().empty());
@@ -271,9 +272,11 @@ TEST_F(WarRoomTest, FinishedWorkIsToldOnlyWithItsSwitchOn) {
   buildMine();
   StepHours(1);
   Advance(0.1);
+  Advance(0.5);
   ASSERT_FALSE(Toasts().empty());
   EXPECT_EQ(Toasts().back(), CityAt(CapitalId()).name + ":金矿建造完成,游戏已暂停");
   EXPECT_TRUE(ClockStopped());
+  EXPECT_EQ(TextAt("startTv"), "开始");
   ShotsAtBothSizes("toast_finished_work");
 }
 
