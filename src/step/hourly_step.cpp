@@ -2,7 +2,9 @@
 // the layers that carry each of them.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/game_clock.h"
 #include "engine/t_utils.h"
@@ -70,34 +72,32 @@ StepReport GameClock::Step(OrvanGlobal& state) {
   return report;
 }
 
-// Each city runs its own timers and income first, then, for a computer city, its development and
-// war decision, before the next city runs: the random draws of one city's hour stay together.
-// The list of cities is fixed for the whole game, so each city is reached without a copy of its
-// shared pointer (whose count every other thread could be reading).
 void TUtils::RunCity(OrvanGlobal& state) {
   HourNews news;
   RunCity(state, news);
 }
 
+// Each city runs its own timers and income first, then, for a computer city, its development and
+// war decision, before the next city runs: the random draws of one city's hour stay together.
+// The list of cities is fixed for the whole game, so each city is reached without a copy of its
+// shared pointer (whose count every other thread could be reading). A player's city is watched
+// around its hour, so that what finished in it can be told.
 void TUtils::RunCity(OrvanGlobal& state, HourNews& news) {
   const std::vector<CityPtr>& cities = state.cityList;
   for (std::size_t i = 0; i < cities.size(); ++i) {
     CityModel& city = *cities[i];
     if (!city.IsOwned()) continue;
-    if (!city.IsPlayers()) {
-      RunCitySoldier(state, city);
-      RunBuildProp(state, city);
-      RunCityBuild(state, city);
-      RunCityDef(city);
-      RunAI(state, city);
-      continue;
-    }
-    const hour_news::WorkWatch work(city);
+    std::optional<hour_news::WorkWatch> work;
+    if (city.IsPlayers()) work.emplace(city);
     RunCitySoldier(state, city);
     RunBuildProp(state, city);
     RunCityBuild(state, city);
     RunCityDef(city);
-    work.TellFinished(city, news.finishedWork);
+    if (!work) {
+      RunAI(state, city);
+      continue;
+    }
+    work->TellFinished(city, news.finishedWork);
     if (state.timeDate.hour == kMealHour) {
       const std::int64_t starved = city.SoldierFoods(state);
       if (starved > 0) news.starvations.push_back({city.id, city.name, starved});
