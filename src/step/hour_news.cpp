@@ -4,6 +4,7 @@
 #include "step/hour_news.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "model/attr_model.h"
 #include "model/build_model.h"
@@ -29,6 +30,7 @@ const CityModel* TargetOf(const OrvanGlobal& state, const AttrModel& attr) {
 
 std::vector<WorkWatch::Order> WorkWatch::OrdersOf(const auto& queue) {
   std::vector<Order> orders;
+  if (queue.empty()) return orders;
   orders.reserve(queue.size());
   for (const auto& order : queue) orders.push_back({order, order->name, order->count});
   return orders;
@@ -44,12 +46,13 @@ WorkWatch::WorkWatch(const CityModel& city)
       cityLevel_(city.level),
       training_(OrdersOf(city.soldierBuildList)),
       production_(OrdersOf(city.propBuildList)) {
-  plots_.reserve(city.buildList.size());
-  for (const auto& plot : city.buildList)
-    plots_.push_back({plot.get(), !plot->isBuild, plot->isBuild && plot->isUpdate, plot->level});
-  for (const auto& defence : city.defensesList) {
-    defenceLevels_.push_back(defence->level);
-    defencesRaised_.push_back(defence->isBuild);
+  for (std::size_t i = 0; i < city.buildList.size(); ++i) {
+    const BuildModel& plot = *city.buildList[i];
+    if (plot.IsEmptyPlot()) continue;
+    if (!plot.isBuild || plot.isUpdate) plots_.push_back({i, &plot, !plot.isBuild});
+  }
+  for (std::size_t i = 0; i < city.defensesList.size(); ++i) {
+    if (city.defensesList[i]->isBuild) defences_.push_back({i, city.defensesList[i]->level});
   }
 }
 
@@ -58,16 +61,18 @@ void WorkWatch::TellFinished(const CityModel& city, std::vector<FinishedWork>& f
     finished.push_back({kind, city.id, city.name, name, level, count});
   };
   if (cityUp_ && city.level > cityLevel_) tell(WorkKind::kCityLevel, "", city.level, 0);
-  for (std::size_t i = 0; i < plots_.size() && i < city.buildList.size(); ++i) {
-    const BuildModel& plot = *city.buildList[i];
-    if (&plot != plots_[i].plot || plot.IsEmptyPlot()) continue;
-    if (plots_[i].building && plot.isBuild) tell(WorkKind::kBuilding, plot.name, plot.level, 0);
-    if (plots_[i].upgrading && !plot.isUpdate) tell(WorkKind::kUpgrade, plot.name, plot.level, 0);
+  for (const Plot& watched : plots_) {
+    if (watched.index >= city.buildList.size()) continue;
+    const BuildModel& plot = *city.buildList[watched.index];
+    if (&plot != watched.plot || plot.IsEmptyPlot()) continue;
+    if (watched.building && plot.isBuild) tell(WorkKind::kBuilding, plot.name, plot.level, 0);
+    if (!watched.building && !plot.isUpdate) tell(WorkKind::kUpgrade, plot.name, plot.level, 0);
   }
   static const char* const kDefenceNames[] = {"城墙", "陷阱"};
-  for (std::size_t i = 0; i < defenceLevels_.size() && i < city.defensesList.size() && i < 2; ++i) {
-    if (defencesRaised_[i] && city.defensesList[i]->level > defenceLevels_[i])
-      tell(WorkKind::kDefence, kDefenceNames[i], city.defensesList[i]->level, 0);
+  for (const Defence& watched : defences_) {
+    if (watched.index >= city.defensesList.size() || watched.index >= std::size(kDefenceNames)) continue;
+    const int level = city.defensesList[watched.index]->level;
+    if (level > watched.level) tell(WorkKind::kDefence, kDefenceNames[watched.index], level, 0);
   }
   for (const Order& order : training_) {
     if (!StillQueued(order, city.soldierBuildList)) tell(WorkKind::kTraining, order.name, 0, order.count);

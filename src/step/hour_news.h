@@ -20,10 +20,15 @@ class WorkWatch {
   void TellFinished(const CityModel& city, std::vector<FinishedWork>& finished) const;
 
  private:
+  // Only work under way is kept: most hours of most cities have none, and then the watch allocates
+  // nothing.
   struct Plot {
+    std::size_t index;
     const BuildModel* plot;
-    bool building;
-    bool upgrading;
+    bool building;  // under construction, else being upgraded
+  };
+  struct Defence {
+    std::size_t index;
     int level;
   };
   struct Order {
@@ -38,8 +43,7 @@ class WorkWatch {
   bool cityUp_;
   int cityLevel_;
   std::vector<Plot> plots_;
-  std::vector<int> defenceLevels_;
-  std::vector<bool> defencesRaised_;
+  std::vector<Defence> defences_;
   std::vector<Order> training_;
   std::vector<Order> production_;
 };
