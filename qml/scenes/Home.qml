@@ -293,4 +293,41 @@ Item {
             }
         }
     }
+
+    // The war room's button beside the log's heading; while computer armies march on the player's
+    // cities, a red mark on it counts them.
+    GameButton {
+        objectName: "warRoom"
+        x: canvas.width - 36 - 50 - width
+        y: 590 + 36
+        width: 240
+        height: 104
+        text: "军情"
+        kind: "ink"
+        fontSize: Theme.textLarge
+        Rectangle {
+            objectName: "mark"
+            visible: false
+            anchors.right: parent.right
+            anchors.rightMargin: -22
+            anchors.top: parent.top
+            anchors.topMargin: -22
+            width: Math.max(70, markCount.implicitWidth + 30)
+            height: 70
+            radius: 35
+            color: "#d8261b"
+            border.color: Theme.paper
+            border.width: 5
+            Text {
+                id: markCount
+                objectName: "count"
+                anchors.centerIn: parent
+                color: "#ffffff"
+                font.family: Theme.textFont
+                font.pixelSize: 40
+                font.weight: Font.Bold
+                textFormat: Text.PlainText
+            }
+        }
+    }
 }

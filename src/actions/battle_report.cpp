@@ -1,10 +1,25 @@
 #include "actions/battle_report.h"
 
 #include "actions/general_actions.h"
+#include "model/records_fwd.h"
 
 namespace orvan::actions {
 
 std::string BattleStatusText(bool attackerWon) { return attackerWon ? kAttackerWonText : kDefenderWonText; }
+
+std::string BattleNameText(const BattleReport& report) {
+  if (report.cityName.empty()) return "";
+  auto countryText = [](const std::string& name) { return name.empty() ? std::string(kNoOwnerText) : name; };
+  return report.cityName + "之战 · " + countryText(report.attackerCountryName) + " 攻 " +
+         countryText(report.defenderCountryName);
+}
+
+std::string PlayerResultText(const BattleReport& report) {
+  const bool attacked = report.attackerCountryId == kPlayerCountryId;
+  const bool defended = report.defenderCountryId == kPlayerCountryId;
+  if (attacked == defended) return "";
+  return report.win == attacked ? kPlayerWonText : kPlayerLostText;
+}
 
 ReportSide ReportSideRows(const StackTexts& before, const StackTexts& losses,
                           const std::vector<GeneralModel>& generals) {
@@ -21,7 +36,7 @@ ReportSide ReportSideRows(const StackTexts& before, const StackTexts& losses,
 }
 
 BattleReportView ReportView(const BattleReport& report) {
-  return {BattleStatusText(report.win),
+  return {BattleNameText(report), PlayerResultText(report), BattleStatusText(report.win),
           ReportSideRows(report.attackerBefore, report.attackerLosses, report.attackerGenerals),
           ReportSideRows(report.defenderBefore, report.defenderLosses, report.defenderGenerals)};
 }

@@ -11,6 +11,10 @@ namespace orvan::actions {
 
 inline constexpr char kAttackerWonText[] = "进攻方胜利";
 inline constexpr char kDefenderWonText[] = "防守方胜利";
+inline constexpr char kPlayerWonText[] = "我军胜利";
+inline constexpr char kPlayerLostText[] = "我军战败";
+// The owner of an ownerless city, where the report names the defending country.
+inline constexpr char kNoOwnerText[] = "无主";
 
 // One stack of a side: its name, its count before the fight and the soldiers it lost. A stack that
 // was wiped out shows the same number under both.
@@ -31,12 +35,18 @@ struct ReportSide {
   std::vector<ReportGeneralRow> generals;
 };
 struct BattleReportView {
+  // Where and between whom ("风宵主城之战 · 大汉国 攻 风宵国"); empty for a report that names no city.
+  std::string battleName;
+  // "我军胜利" or "我军战败" when the player's country fought; empty otherwise.
+  std::string playerResult;
   std::string status;
   ReportSide attacker;
   ReportSide defender;
 };
 
 std::string BattleStatusText(bool attackerWon);
+std::string BattleNameText(const BattleReport& report);
+std::string PlayerResultText(const BattleReport& report);
 // A side's rows: its stacks in the order the battle listed them, each with its losses (a stack the
 // losses do not name lost nothing), and its generals in order.
 ReportSide ReportSideRows(const StackTexts& before, const StackTexts& losses,

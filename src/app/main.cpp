@@ -7,6 +7,7 @@
 #include <string>
 
 #include "actions/game_speed.h"
+#include "actions/pause_switches.h"
 #include "ads/ad_utils.h"
 #include "app/app_options.h"
 #include "app/script_runner.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
   platform.log = &logSink;
   orvan::Platform::Install(platform);
   orvan::actions::GameSpeed::ApplyStored();
+  orvan::actions::PauseSwitches::ApplyStored();
   orvan::LocalAdNetwork adNetwork({.videoSeconds = options.adSeconds});
   orvan::AdUtils::GetAd().SetNetwork(&adNetwork);
   fonts.Wait();

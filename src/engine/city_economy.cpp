@@ -1,6 +1,7 @@
 // A city's own hour: construction, defences, income, and the daily meal. The pass over every owned
 // city, which also runs the computer players, is the step layer's (TUtils::RunCity).
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -108,18 +109,23 @@ void TUtils::RunCityDef(CityModel& city) {
   }
 }
 
-void CityModel::SoldierFoods(OrvanGlobal& state) {
+std::int64_t CityModel::SoldierFoods(OrvanGlobal& state) {
   const std::int64_t soldiers = GetSoldierMapCount();
-  if (soldiers <= 0) return;
+  if (soldiers <= 0) return 0;
   // One food per soldier a day; all or nothing, so a short store is kept and the soldiers starve.
-  if (ReduceProp(Common::kFood, soldiers)) return;
+  if (ReduceProp(Common::kFood, soldiers)) return 0;
   std::vector<std::string> emptied;
+  std::int64_t lost = 0;
   for (const auto& [stackName, stack] : soldierMap) {
+    const std::int64_t before = std::max<std::int64_t>(stack->count, 0);
     stack->count -= StarvedSoldiers(stack->count);
+    // A stack of none that the rule takes one from loses no soldier.
+    AddSaturating(lost, before - std::max<std::int64_t>(stack->count, 0));
     if (stack->count <= 0) emptied.push_back(stackName);
   }
   for (const std::string& stackName : emptied) soldierMap.Erase(stackName);
   state.AddMessage(name + "发生了饿死兵");
+  return lost;
 }
 
 }  // namespace orvan

@@ -30,6 +30,9 @@ constexpr int kSaveHour = 1;
 
 std::atomic<std::int64_t> stepIntervalMs{1000};
 std::atomic<int> speed{1};
+std::atomic<bool> stopForHostileArmy{StopSwitches{}.hostileArmy};
+std::atomic<bool> stopForStarvation{StopSwitches{}.starvation};
+std::atomic<bool> stopForFinishedWork{StopSwitches{}.finishedWork};
 
 // Every loop started and not yet reaped. A token is never handed to two running loops, and every
 // thread is joined, so neither a test's end nor the program's exit leaves a loop behind.
@@ -179,6 +182,39 @@ std::chrono::microseconds GameClock::StepSleep() {
   return std::chrono::duration_cast<std::chrono::microseconds>(StepInterval()) / Speed();
 }
 
+void GameClock::SetStopSwitches(StopSwitches switches) {
+  stopForHostileArmy = switches.hostileArmy;
+  stopForStarvation = switches.starvation;
+  stopForFinishedWork = switches.finishedWork;
+}
+
+StopSwitches GameClock::StopSwitchesInForce() {
+  return {stopForHostileArmy.load(), stopForStarvation.load(), stopForFinishedWork.load()};
+}
+
+bool GameClock::StopsFor(const HourNews& news, StopSwitches switches) {
+  return (switches.hostileArmy && !news.hostileDepartures.empty()) ||
+         (switches.starvation && !news.starvations.empty()) ||
+         (switches.finishedWork && !news.finishedWork.empty());
+}
+
+void GameClock::TellNews(OrvanGlobal& state, int token, HourNews news) {
+  const StopSwitches switches = StopSwitchesInForce();
+  if (!switches.finishedWork) news.finishedWork.clear();
+  if (news.Empty()) return;
+  if (token != OrvanGlobal::kStoppedToken && StopsFor(news, switches)) {
+    int running = token;
+    news.clockStopped = state.threadId.compare_exchange_strong(running, OrvanGlobal::kStoppedToken);
+    if (news.clockStopped) {
+      // The pause button's stop: a switch of city keeps it until the player starts the clock.
+      GameStateLock lock;
+      state.pausedByPlayer = true;
+      WakeLoops();
+    }
+  }
+  Platform::Get().uiQueue->Post([news = std::move(news)] { Platform::Get().news->ShowNews(news); });
+}
+
 void GameClock::StartLoop(const StatePtr& state, HourlyStep step) { LoopRegistry::Get().Start(state, step); }
 
 void GameClock::RunLoop(OrvanGlobal& state, int token, HourlyStep step) {
@@ -192,6 +228,7 @@ void GameClock::RunLoop(OrvanGlobal& state, int token, HourlyStep step) {
       if (token != state.threadId) return;
       report = step(state);
     }
+    TellNews(state, token, std::move(report.news));
     if (report.battleToPauseFor && !loops.Sleep(state, token, StepSleep())) return;
   }
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "model/records_fwd.h"
+#include "ports/ports.h"
 
 namespace orvan {
 
@@ -16,6 +17,17 @@ struct StepReport {
   bool battleToPauseFor = false;
   // Entries the step added to the event log (the log itself keeps only the newest).
   std::size_t logEntries = 0;
+  // What the player is told of at once: hostile armies that set out, starvation, finished work.
+  HourNews news;
+};
+
+// The events the player chose to have the clock stop for: a choice of the device (stored settings,
+// actions::PauseSwitches), in force for every loop and for whoever plays the clock by hand.
+struct StopSwitches {
+  bool hostileArmy = true;
+  bool starvation = true;
+  bool finishedWork = false;
+  bool operator==(const StopSwitches&) const = default;
 };
 
 // The game clock. OrvanGlobal::StartGame draws a run token, stores it in `threadId` and starts a loop
@@ -57,6 +69,17 @@ class GameClock {
   static int Speed();
   // The real time a loop sleeps before one step at the speed in force.
   static std::chrono::microseconds StepSleep();
+
+  static void SetStopSwitches(StopSwitches switches);
+  static StopSwitches StopSwitchesInForce();
+  // True when `news` holds an event that `switches` stop the clock for.
+  static bool StopsFor(const HourNews& news, StopSwitches switches);
+  // What the runner of a step does with its news, after the step and with the lock released: the
+  // clock of `token` stops when the news is one the player chose to stop for (as the pause button
+  // stops it; a newer start is left alone), finished work is told only when the player chose it,
+  // and the rest is queued to the UI thread's news desk. The loops call it after every step; the
+  // UI driver, which plays the clock by hand, does too.
+  static void TellNews(OrvanGlobal& state, int token, HourNews news);
 
   // Starts a loop on `state` (held by shared pointer) under a fresh run token, running `step` after
   // each sleep. A loop of the same state still asleep sees its token gone and ends now.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/records_fwd.h"
+#include "ports/ports.h"
 
 namespace orvan {
 
@@ -21,6 +22,9 @@ class TUtils {
 
   // The hourly pass over every owned city: its economy, then a computer city's decisions (step/).
   void RunCity(OrvanGlobal& state);
+  // The same, telling in `news` what the player is told of at once: the soldiers that starved and
+  // the player's work that finished.
+  void RunCity(OrvanGlobal& state, HourNews& news);
 
   // Economy and construction, training and workshop (engine/).
   void RunCityBuild(const OrvanGlobal& state, CityModel& city);

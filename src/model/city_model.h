@@ -66,7 +66,8 @@ struct CityModel {
   bool ReduceGolds(std::int64_t price);
   void Up();
   void UpSuccess();
-  void SoldierFoods(OrvanGlobal& state);
+  // Returns the soldiers that starved (0 when the city ate or has none).
+  std::int64_t SoldierFoods(OrvanGlobal& state);
 
   // Soldiers and goods entering and leaving the city.
   void AddSoldier(const SoldierPtr& soldier);

@@ -29,8 +29,9 @@ class OrvanGlobal : public std::enable_shared_from_this<OrvanGlobal> {
   std::vector<CityPtr> cityList;
   // Run token of the clock: -1 while stopped. Written by the UI thread and read afresh by the loop.
   std::atomic<int> threadId{-1};
-  // The player stopped the clock with the home screen's button and has not started it again (not
-  // saved: a loaded game runs). The home screen reopened on another city keeps the pause.
+  // The clock was stopped by the home screen's button, or for news the player chose to stop for, and
+  // not started again (not saved: a loaded game runs). The home screen reopened on another city
+  // keeps the pause.
   bool pausedByPlayer = false;
   std::vector<AttrPtr> attrList;
   std::vector<std::string> messageList;

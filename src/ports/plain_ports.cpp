@@ -215,6 +215,21 @@ void RecordingSaver::Clear() {
   saves_ = 0;
 }
 
+void RecordingNewsDesk::ShowNews(const HourNews& news) {
+  std::lock_guard lock(mutex_);
+  news_.push_back(news);
+}
+
+std::vector<HourNews> RecordingNewsDesk::News() const {
+  std::lock_guard lock(mutex_);
+  return news_;
+}
+
+void RecordingNewsDesk::Clear() {
+  std::lock_guard lock(mutex_);
+  news_.clear();
+}
+
 PlainPorts& PlainPorts::Get() {
   static PlainPorts ports;
   return ports;
@@ -232,6 +247,7 @@ void PlainPorts::Clear() {
   deviceId.Clear();
   saver.Clear();
   log.Clear();
+  news.Clear();
 }
 
 namespace {
@@ -249,6 +265,7 @@ Platform WithFallbacks(Platform platform) {
   if (platform.deviceId == nullptr) platform.deviceId = &plain.deviceId;
   if (platform.saver == nullptr) platform.saver = &plain.saver;
   if (platform.log == nullptr) platform.log = &plain.log;
+  if (platform.news == nullptr) platform.news = &plain.news;
   return platform;
 }
 

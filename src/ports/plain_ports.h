@@ -165,6 +165,18 @@ class RecordingSaver : public GameSaver {
   int saves_ = 0;
 };
 
+// Records the news of the hours, in the order told.
+class RecordingNewsDesk : public NewsDesk {
+ public:
+  void ShowNews(const HourNews& news) override;
+  std::vector<HourNews> News() const;
+  void Clear();
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<HourNews> news_;
+};
+
 // The fallbacks Platform::Get uses for ports nobody installed.
 struct PlainPorts {
   QueuedUiQueue uiQueue;
@@ -178,6 +190,7 @@ struct PlainPorts {
   FixedDeviceId deviceId;
   RecordingSaver saver;
   RecordingLogSink log;
+  RecordingNewsDesk news;
 
   static PlainPorts& Get();
   // Empties every recorder, forgets settings, answers and the named folder, drops queued actions.

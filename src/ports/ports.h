@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -73,6 +75,62 @@ struct BattleReport {
   std::vector<GeneralModel> attackerGenerals;
   std::vector<GeneralModel> defenderGenerals;
   bool win = false;
+  // Where and between whom, as they stood before the fight (a captured city is renamed after it):
+  // the city's name and the two countries (an ownerless city's owner has no country: id -1, no name).
+  std::string cityName;
+  int attackerCountryId = 0;
+  std::string attackerCountryName;
+  int defenderCountryId = 0;
+  std::string defenderCountryName;
+};
+
+// What an hour brought that the player is told of at once. The hourly step gathers it as data (the
+// rules below it only return what they did); the clock loop hands it over with the step's report.
+// Names are taken in the hour itself, so a later rename or capture does not change what is told.
+struct HostileDeparture {
+  int countryId = 0;
+  std::string countryName;
+  int fromCity = 0;
+  int toCity = 0;
+  std::string toCityName;
+  int hoursToArrival = 0;
+  std::int64_t soldiers = 0;
+  std::size_t generals = 0;
+  bool operator==(const HostileDeparture&) const = default;
+};
+struct Starvation {
+  int cityId = 0;
+  std::string cityName;
+  // What the rule took from the city's stacks, summed over them.
+  std::int64_t soldiersLost = 0;
+  bool operator==(const Starvation&) const = default;
+};
+enum class WorkKind { kBuilding, kUpgrade, kCityLevel, kDefence, kTraining, kProduction };
+struct FinishedWork {
+  WorkKind kind = WorkKind::kBuilding;
+  int cityId = 0;
+  std::string cityName;
+  // The building, defence, stack or goods ("金矿", "城墙", "一级步兵"); empty for the city itself.
+  std::string name;
+  // The level reached (buildings, defences, the city); the count delivered (orders).
+  int level = 0;
+  std::int64_t count = 0;
+  bool operator==(const FinishedWork&) const = default;
+};
+struct HourNews {
+  std::vector<HostileDeparture> hostileDepartures;
+  std::vector<Starvation> starvations;
+  std::vector<FinishedWork> finishedWork;
+  // The clock stopped for this news, as the player chose (the pause switches of the device).
+  bool clockStopped = false;
+  bool Empty() const { return hostileDepartures.empty() && starvations.empty() && finishedWork.empty(); }
+};
+
+// Tells the player the news of an hour (toasts). UI thread only: the clock loop queues the call.
+class NewsDesk {
+ public:
+  virtual ~NewsDesk() = default;
+  virtual void ShowNews(const HourNews& news) = 0;
 };
 
 // Dialogs the rules open: a message with one confirming button, a question with two, and the battle
@@ -162,6 +220,7 @@ struct Platform {
   DeviceId* deviceId = nullptr;
   GameSaver* saver = nullptr;
   LogSink* log = nullptr;
+  NewsDesk* news = nullptr;
 
   static Platform& Get();
   static void Install(const Platform& platform);

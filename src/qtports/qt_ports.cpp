@@ -9,6 +9,7 @@ void QtPorts::Install() {
   platform.broadcaster = &broadcaster;
   platform.dialogs = &dialogs;
   platform.scenes = &scenes;
+  platform.news = &news;
   Platform::Install(platform);
 }
 

@@ -2,6 +2,7 @@
 
 #include "qtports/qt_broadcaster.h"
 #include "qtports/qt_dialogs.h"
+#include "qtports/qt_news_desk.h"
 #include "qtports/qt_scenes.h"
 #include "qtports/qt_toaster.h"
 #include "qtports/qt_ui_queue.h"
@@ -15,6 +16,7 @@ struct QtPorts {
   QtBroadcaster broadcaster;
   QtDialogs dialogs;
   QtScenes scenes;
+  QtNewsDesk news;
 
   // Installs these ports; ports this set does not provide keep their plain fallbacks.
   void Install();

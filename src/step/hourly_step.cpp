@@ -2,7 +2,9 @@
 // the layers that carry each of them.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/game_clock.h"
 #include "engine/t_utils.h"
@@ -13,6 +15,7 @@
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "ports/ports.h"
+#include "step/hour_news.h"
 
 namespace orvan {
 namespace {
@@ -40,15 +43,23 @@ StepReport GameClock::Step(OrvanGlobal& state) {
   const std::uint64_t entriesBefore = state.messagesAdded;
   if (IsTheLastHour(state.timeDate)) {
     StopAtTheLastHour(state);
-    return {false, static_cast<std::size_t>(state.messagesAdded - entriesBefore)};
+    StepReport last;
+    last.logEntries = static_cast<std::size_t>(state.messagesAdded - entriesBefore);
+    return last;
   }
   state.timeDate.AddHours(1);
   state.time = state.timeDate.ToClockText();
   const bool wasAlive = PlayerHoldsACity(state);
   TUtils& engine = TUtils::GetInstance();
-  engine.RunCity(state);
   StepReport report;
+  const std::size_t expeditionsBefore = state.attrList.size();
+  engine.RunCity(state, report.news);
+  // The computers' war decisions append their armies; they are told with the hours left after this
+  // hour's march.
+  const std::vector<AttrPtr> hostile = hour_news::HostileArmiesFrom(state, expeditionsBefore);
   report.battleToPauseFor = engine.RunAttr(state) > 0;
+  for (const AttrPtr& attr : hostile)
+    report.news.hostileDepartures.push_back(hour_news::DescribeDeparture(state, *attr));
   report.logEntries = static_cast<std::size_t>(state.messagesAdded - entriesBefore);
   war_history::RecordOnTheFirst(state);
   if (wasAlive && PlayerHasFallen(state)) {
@@ -61,23 +72,35 @@ StepReport GameClock::Step(OrvanGlobal& state) {
   return report;
 }
 
+void TUtils::RunCity(OrvanGlobal& state) {
+  HourNews news;
+  RunCity(state, news);
+}
+
 // Each city runs its own timers and income first, then, for a computer city, its development and
 // war decision, before the next city runs: the random draws of one city's hour stay together.
 // The list of cities is fixed for the whole game, so each city is reached without a copy of its
-// shared pointer (whose count every other thread could be reading).
-void TUtils::RunCity(OrvanGlobal& state) {
+// shared pointer (whose count every other thread could be reading). A player's city is watched
+// around its hour, so that what finished in it can be told.
+void TUtils::RunCity(OrvanGlobal& state, HourNews& news) {
   const std::vector<CityPtr>& cities = state.cityList;
   for (std::size_t i = 0; i < cities.size(); ++i) {
     CityModel& city = *cities[i];
     if (!city.IsOwned()) continue;
+    std::optional<hour_news::WorkWatch> work;
+    if (city.IsPlayers()) work.emplace(city);
     RunCitySoldier(state, city);
     RunBuildProp(state, city);
     RunCityBuild(state, city);
     RunCityDef(city);
-    if (!city.IsPlayers()) {
+    if (!work) {
       RunAI(state, city);
-    } else if (state.timeDate.hour == kMealHour) {
-      city.SoldierFoods(state);
+      continue;
+    }
+    work->TellFinished(city, news.finishedWork);
+    if (state.timeDate.hour == kMealHour) {
+      const std::int64_t starved = city.SoldierFoods(state);
+      if (starved > 0) news.starvations.push_back({city.id, city.name, starved});
     }
   }
 }

@@ -155,9 +155,20 @@ bool FightForCity(OrvanGlobal& state, AttrModel& attr, CityModel& city) {
       TUtils::GetInstance().AttrObj(attr.generalList, city.generalList, attr.soldierList, city.soldierMap);
 
   if (reported) {
-    PostBattleReport({BeforeTexts(attackerBefore), LossTexts(attackerBefore, attr.soldierList),
-                      BeforeTexts(defenderBefore), LossTexts(defenderBefore, city.soldierMap),
-                      CopiesOf(attr.generalList), CopiesOf(city.generalList), win});
+    BattleReport report;
+    report.attackerBefore = BeforeTexts(attackerBefore);
+    report.attackerLosses = LossTexts(attackerBefore, attr.soldierList);
+    report.defenderBefore = BeforeTexts(defenderBefore);
+    report.defenderLosses = LossTexts(defenderBefore, city.soldierMap);
+    report.attackerGenerals = CopiesOf(attr.generalList);
+    report.defenderGenerals = CopiesOf(city.generalList);
+    report.win = win;
+    report.cityName = city.name;
+    report.attackerCountryId = attr.countryId;
+    report.attackerCountryName = CountryName(state, attr.countryId);
+    report.defenderCountryId = city.ascription;
+    report.defenderCountryName = CountryName(state, city.ascription);
+    PostBattleReport(std::move(report));
   }
   if (win) {
     Capture(state, attr, city);

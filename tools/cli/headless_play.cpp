@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "actions/battle_report.h"
+#include "actions/news_text.h"
 #include "cli/progress.h"
 #include "cli/shown_text.h"
 #include "engine/game_clock.h"
@@ -40,6 +42,7 @@ HourEvents HeadlessPlay::PlayHour() {
                            state_.messageList.rend());
   events.lostEntries = added - readable;
   events.battleReports = ports.dialogs.BattleReports();
+  events.news = step.news;
   for (const auto& dialog : ports.dialogs.SimpleDialogs())
     events.dialogs.push_back(dialog.title + ": " + dialog.text);
   ports.Clear();
@@ -48,36 +51,49 @@ HourEvents HeadlessPlay::PlayHour() {
 
 namespace {
 
-void WriteEventLines(const HourEvents& events, std::ostream& out) {
-  if (events.lostEntries > 0) {
+void WriteEventLines(const HourEvents& events, std::ostream& out, HourLog log) {
+  if (log.events && events.lostEntries > 0) {
     out << "(" << events.lostEntries << " more entries this hour than the log keeps)\n";
   }
-  for (const std::string& entry : events.logEntries) out << entry << "\n";
+  if (log.events) {
+    for (const std::string& entry : events.logEntries) out << entry << "\n";
+  }
   for (const BattleReport& report : events.battleReports) {
-    out << "  battle report: " << (report.win ? "the attacker won" : "the defender won") << "\n";
+    if (log.events)
+      out << "  battle report: " << (report.win ? "the attacker won" : "the defender won") << "\n";
+    if (log.news) {
+      const std::string result = actions::PlayerResultText(report);
+      out << (log.events ? "    battle: " : "  battle: ") << actions::BattleNameText(report)
+          << (result.empty() ? "" : " · " + result) << "\n";
+    }
+    if (!log.events) continue;
     WriteStacks("attacker", report.attackerBefore, report.attackerLosses, report.attackerGenerals, out);
     WriteStacks("defender", report.defenderBefore, report.defenderLosses, report.defenderGenerals, out);
   }
-  for (const std::string& dialog : events.dialogs) out << "  dialog " << dialog << "\n";
+  if (log.events) {
+    for (const std::string& dialog : events.dialogs) out << "  dialog " << dialog << "\n";
+  }
+  if (!log.news) return;
+  for (const std::string& line : actions::NewsLines(events.news)) out << "  news: " << line << "\n";
 }
 
 }  // namespace
 
 // The log and the reports name cities, countries and generals as the save has them.
-void WriteHourEvents(const HourEvents& events, std::ostream& out) {
+void WriteHourEvents(const HourEvents& events, std::ostream& out, HourLog log) {
   std::ostringstream lines;
-  WriteEventLines(events, lines);
+  WriteEventLines(events, lines, log);
   out << ShownText(lines.str());
 }
 
-std::int64_t PlayHours(OrvanGlobal& state, std::int64_t hours, bool log, Progress& progress,
+std::int64_t PlayHours(OrvanGlobal& state, std::int64_t hours, HourLog log, Progress& progress,
                        std::ostream& out) {
   HeadlessPlay play(state);
   std::int64_t done = 0;
   bool fell = false;
   while (done < hours && !fell) {
     const HourEvents events = play.PlayHour();
-    if (log) WriteHourEvents(events, out);
+    WriteHourEvents(events, out, log);
     fell = events.PlayerFell();
     progress.Update(++done);
   }

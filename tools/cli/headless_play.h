@@ -21,6 +21,8 @@ struct HourEvents {
   std::vector<BattleReport> battleReports;
   // Dialogs the rules opened (the end of the player's game), as "title: text".
   std::vector<std::string> dialogs;
+  // What the step told the player at once: hostile armies that set out, starvation, finished work.
+  HourNews news;
 
   // The player's country has fallen: the rules opened the game-over dialog.
   bool PlayerFell() const { return !dialogs.empty(); }
@@ -43,13 +45,22 @@ class HeadlessPlay {
   OrvanGlobal& state_;
 };
 
-// The hour's log entries, battle reports and dialogs, one line each (a report has a few).
-void WriteHourEvents(const HourEvents& events, std::ostream& out);
+// What a run writes of each hour.
+struct HourLog {
+  // The event log, the player's battle reports and the dialogs.
+  bool events = false;
+  // The news the player is told of at once, and where and between whom each reported battle was.
+  bool news = false;
+};
+
+// What `log` asks for of the hour: its log entries, battle reports and dialogs, one line each (a
+// report has a few); each report's battle named and the hour's news, a line each.
+void WriteHourEvents(const HourEvents& events, std::ostream& out, HourLog log);
 
 class Progress;
 // Plays up to `hours` hours, stopping early when the player's country falls; returns the hours played.
-// With `log`, every hour's events are written to `out` as they happen.
-std::int64_t PlayHours(OrvanGlobal& state, std::int64_t hours, bool log, Progress& progress,
+// Every hour's events are written to `out` as they happen, as `log` asks.
+std::int64_t PlayHours(OrvanGlobal& state, std::int64_t hours, HourLog log, Progress& progress,
                        std::ostream& out);
 
 }  // namespace orvan::cli

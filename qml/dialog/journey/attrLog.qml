@@ -164,6 +164,42 @@ Item {
             width: parent.width
             spacing: 20
 
+            // Where and between whom, and, when the player fought, how it went for the player.
+            Item {
+                width: parent.width
+                height: 64
+                GameText {
+                    objectName: "battleName"
+                    anchors.left: parent.left
+                    anchors.right: result.left
+                    anchors.rightMargin: result.visible ? 20 : 0
+                    height: parent.height
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.NoWrap
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 24
+                    font.pixelSize: Theme.textSize
+                    color: Theme.ink
+                }
+                Rectangle {
+                    id: result
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: playerResult.text.length > 0
+                    width: visible ? playerResult.implicitWidth + 36 : 0
+                    height: 60
+                    radius: 8
+                    color: playerResult.text === "我军胜利" ? Theme.jade : Theme.vermilion
+                    TitleText {
+                        id: playerResult
+                        objectName: "playerResult"
+                        anchors.centerIn: parent
+                        font.pixelSize: Theme.textSize
+                        color: Theme.paper
+                    }
+                }
+            }
             Item {
                 width: parent.width
                 height: 120
@@ -185,14 +221,14 @@ Item {
             }
             Side {
                 width: parent.width
-                height: 690
+                height: 650
                 heading: "进攻方"
                 soldierBoxName: "startSoldierBox"
                 generalBoxName: "startGeneralBox"
             }
             Side {
                 width: parent.width
-                height: 690
+                height: 650
                 heading: "防守方"
                 soldierBoxName: "endSoldierBox"
                 generalBoxName: "endGeneralBox"

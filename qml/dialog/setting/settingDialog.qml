@@ -1,8 +1,8 @@
 import QtQuick
 import Orvan
 
-// The settings: the saved game, the music, the documents and help, quitting. The game stands
-// still while it is open.
+// The settings: the saved game, the music, the documents and help, the events the clock stops
+// for, quitting. The game stands still while it is open.
 Item {
     // What the back key presses.
     readonly property string backButton: "Box/back"
@@ -53,6 +53,24 @@ Item {
                 GameButton { objectName: "help"; text: "游戏帮助"; width: grid.cell; kind: "paper" }
                 GameButton { objectName: "yh"; text: "用户协议"; width: grid.cell; kind: "paper" }
                 GameButton { objectName: "ys"; text: "隐私政策"; width: grid.cell; kind: "paper" }
+            }
+
+            // The events the clock stops for: choices of this device, kept beside the game speed.
+            Rectangle { width: parent.width; height: 3; color: Theme.paperEdge }
+            Column {
+                width: parent.width
+                spacing: 8
+                GameText {
+                    width: parent.width
+                    text: "自动暂停"
+                    color: Theme.vermilionDeep
+                    font.family: Theme.titleFont
+                    font.pixelSize: Theme.textLarge
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                GameToggle { objectName: "pauseOnHostileArmy"; width: parent.width }
+                GameToggle { objectName: "pauseOnStarvation"; width: parent.width }
+                GameToggle { objectName: "pauseOnFinishedWork"; width: parent.width }
             }
 
             Rectangle { width: parent.width; height: 3; color: Theme.paperEdge }

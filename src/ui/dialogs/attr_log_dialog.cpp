@@ -26,6 +26,8 @@ void AttrLogDialog::Open() {
   // The battle that made the report may also take the selected city, which reopens the home screen
   // at once: the player must still learn why the city fell.
   Stage::KeepThroughSceneChanges(Root());
+  Root().SetText("battleName", view_.battleName);
+  Root().SetText("playerResult", view_.playerResult);
   SetStatus(view_.status);
   ShowStart(view_.attacker);
   ShowEnd(view_.defender);
@@ -58,7 +60,9 @@ void AttrLogDialog::ShowSide(const actions::ReportSide& side, const char* soldie
 }
 
 TemplateNames AttrLogDialog::Names() {
-  return {.elements = {{"status", ElementKind::kText},
+  return {.elements = {{"battleName", ElementKind::kText},
+                       {"playerResult", ElementKind::kText},
+                       {"status", ElementKind::kText},
                        {"back", ElementKind::kButton},
                        {kStartSoldierBox, ElementKind::kElement},
                        {kStartGeneralBox, ElementKind::kElement},

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <utility>
 
+#include "actions/pause_switches.h"
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "ports/ports.h"
@@ -49,6 +50,16 @@ void SettingAlert::Open() {
   Find("Box/help").OnClick([] { Alert::ShowHelpDialog(); });
   Find("Box/exit").OnClick([this] { AskToQuit(); });
   Find("Box/back").OnClick([this] { Back(); });
+  WirePauseSwitches();
+}
+
+void SettingAlert::WirePauseSwitches() {
+  for (const actions::PauseSwitches::Switch& entry : actions::PauseSwitches::All()) {
+    const Node toggle = Find("Box/" + entry.settingKey);
+    toggle.SetText("Text", entry.label);
+    toggle.SetChecked(actions::PauseSwitches::IsOn(entry.event));
+    toggle.OnToggled([event = entry.event](bool on) { actions::PauseSwitches::Set(event, on); });
+  }
 }
 
 void SettingAlert::ShowMusicState(bool playing) { soundText_.SetText(playing ? kMusicOn : kMusicOff); }
@@ -117,6 +128,8 @@ TemplateNames SettingAlert::Names() {
        {"Box/save", "Box/load", "Box/sound", "Box/yh", "Box/ys", "Box/help", "Box/exit", "Box/back"}) {
     names.elements.push_back({button, ElementKind::kButton});
   }
+  for (const actions::PauseSwitches::Switch& entry : actions::PauseSwitches::All())
+    names.elements.push_back({"Box/" + entry.settingKey, ElementKind::kToggle});
   return names;
 }
 

@@ -32,6 +32,8 @@ class SettingAlert : public Component {
 
  private:
   void ShowMusicState(bool playing);
+  // The switches of the events the clock stops for, each stored as the player turns it.
+  void WirePauseSwitches();
   void SwitchMusic();
   static void AskToLoad();
   void Back();

@@ -4,6 +4,7 @@
 
 #include "actions/first_goals.h"
 #include "actions/game_speed.h"
+#include "actions/war_room.h"
 #include "ads/ad_utils.h"
 #include "model/city_model.h"
 #include "model/country_model.h"
@@ -52,6 +53,7 @@ void HomeScript::Open() {
     Find("general").OnClick([] { ScenesUtils::ShowGeneral(); });
     Find("defense").OnClick([] { ScenesUtils::ShowDefense(); });
     Find("goals").OnClick([] { GoalsScript::Show(); });
+    WireWarRoom();
     // A new or loaded game starts its clock here (a new one once its hint is read), and so does a
     // change of city, unless the player had paused the game: the clock runs after a switch only if
     // it ran before.
@@ -89,6 +91,7 @@ void HomeScript::ShowValues() {
   }
   Find("startTv").SetText(state->threadId == OrvanGlobal::kStoppedToken ? "开始" : "暂停");
   ShowGoals();
+  ShowHostileArmies();
 }
 
 void HomeScript::ShowGoals() {
@@ -169,6 +172,16 @@ void HomeScript::OfferGold() {
   });
 }
 
+void HomeScript::WireWarRoom() {
+  Find("warRoom").OnClick([] { ScenesUtils::ShowWarRoom(); });
+}
+
+void HomeScript::ShowHostileArmies() {
+  const int hostile = actions::HostileArmiesUnderWay(*OrvanGlobal::GetInstance());
+  Find("warRoom/mark").SetActive(hostile > 0);
+  Find("warRoom/mark/count").SetText(std::to_string(hostile));
+}
+
 TemplateNames HomeScript::Names() {
   TemplateNames names{.elements = {{"start/Text", ElementKind::kText},
                                    {"speed/Text", ElementKind::kText},
@@ -187,6 +200,10 @@ TemplateNames HomeScript::Names() {
                              "ranking", "journey", "setting", "bag", "start", "speed", "goals"}) {
     names.elements.push_back({button, ElementKind::kButton});
   }
+  // The war room's button and its red mark.
+  names.elements.push_back({"warRoom", ElementKind::kButton});
+  names.elements.push_back({"warRoom/mark", ElementKind::kElement});
+  names.elements.push_back({"warRoom/mark/count", ElementKind::kText});
   return names;
 }
 

@@ -40,6 +40,9 @@ class HomeScript : public Component {
   void PlayMusic(bool playing);
   // The gold bag: a rewarded video for the city shown when the player confirms.
   void OfferGold();
+  // The war room's button, and its red mark: the hostile armies under way, shown while any are.
+  void WireWarRoom();
+  void ShowHostileArmies();
 
   bool goalsShown_ = false;
 };

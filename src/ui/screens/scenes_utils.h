@@ -44,6 +44,8 @@ class ScenesUtils : public Alert {
   static void ShowGeneral();
   // The defence screen of the current city ("dialog/defense/defenseDialog").
   static void ShowDefense();
+  // The home screen's `warRoom` button: the marches that concern the player.
+  static void ShowWarRoom();
 };
 
 }  // namespace orvan::ui

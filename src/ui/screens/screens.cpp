@@ -20,6 +20,7 @@
 #include "ui/screens/soldier_script.h"
 #include "ui/screens/transport_script.h"
 #include "ui/screens/trend_script.h"
+#include "ui/screens/war_room_script.h"
 #include "ui/screens/warehouse_alert.h"
 #include "ui/screens/warehouse_script.h"
 #include "ui/screens/welcome_script.h"
@@ -90,6 +91,8 @@ const std::vector<RegisteredTemplate>& RegisteredTemplates() {
       // The first goals and the end of a lost game.
       {GoalsScript::kTemplatePath, GoalsScript::Names(), {}},
       {"scenes/End", EndScript::Names(), Make<EndScript>()},
+      {WarRoomScript::kTemplate, WarRoomScript::Names(), {}},
+      {WarRoomScript::kRowTemplatePath, WarRoomScript::RowNames(), {}},
   };
   return templates;
 }

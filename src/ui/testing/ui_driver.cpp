@@ -318,8 +318,14 @@ bool UiDriver::Shot(const std::string& file) {
 void UiDriver::StepHours(int hours) {
   StatePtr state = OrvanGlobal::GetInstance();
   for (int hour = 0; hour < hours; ++hour) {
-    GameStateLock lock;
-    GameClock::Step(*state);
+    StepReport report;
+    {
+      GameStateLock lock;
+      report = GameClock::Step(*state);
+    }
+    // As a loop does after its step: the news is told, and stops the clock the player chose to
+    // have stopped for it.
+    GameClock::TellNews(*state, state->threadId, std::move(report.news));
   }
   Settle();
 }

@@ -57,6 +57,47 @@ TEST(BattleReportView, AStackTheLossesDoNotNameLostNothing) {
   EXPECT_EQ(side.stacks[0].die, "0");
 }
 
+// Above the verdict, where and between whom, and for the player's own battles how they went.
+TEST(BattleReportView, NamesTheBattleAndThePlayersOutcome) {
+  constexpr int kHan = kPlayerCountryId;
+  constexpr int kFeng = 123456;
+  struct Case {
+    const char* what;
+    const char* city;
+    int attacker;
+    const char* attackerName;
+    int defender;
+    const char* defenderName;
+    bool attackerWon;
+    const char* name;
+    const char* result;
+  };
+  for (const Case& c : {Case{"the player attacks and wins", "风宵主城", kHan, "大汉国", kFeng, "风宵国", true,
+                             "风宵主城之战 · 大汉国 攻 风宵国", "我军胜利"},
+                        Case{"the player attacks and loses", "风宵主城", kHan, "大汉国", kFeng, "风宵国",
+                             false, "风宵主城之战 · 大汉国 攻 风宵国", "我军战败"},
+                        Case{"the player holds the city", "郢都", kFeng, "风宵国", kHan, "大汉国", false,
+                             "郢都之战 · 风宵国 攻 大汉国", "我军胜利"},
+                        Case{"the player loses the city", "郢都", kFeng, "风宵国", kHan, "大汉国", true,
+                             "郢都之战 · 风宵国 攻 大汉国", "我军战败"},
+                        Case{"an ownerless city", "空城", kHan, "大汉国", -1, "", true,
+                             "空城之战 · 大汉国 攻 无主", "我军胜利"},
+                        Case{"a report that names no city", "", 0, "", 0, "", true, "", ""}}) {
+    SCOPED_TRACE(c.what);
+    BattleReport report;
+    report.cityName = c.city;
+    report.attackerCountryId = c.attacker;
+    report.attackerCountryName = c.attackerName;
+    report.defenderCountryId = c.defender;
+    report.defenderCountryName = c.defenderName;
+    report.win = c.attackerWon;
+    const actions::BattleReportView view = actions::ReportView(report);
+    EXPECT_EQ(view.battleName, c.name);
+    EXPECT_EQ(view.playerResult, c.result);
+    EXPECT_EQ(view.status, c.attackerWon ? "进攻方胜利" : "防守方胜利") << "the verdict stays as it was";
+  }
+}
+
 // A real battle: the player's army wipes out a garrison, whose stack then shows its whole count
 // under both numbers; an attacker without generals and a defender without soldiers list nothing.
 class BattleReportOfARealBattle : public ActionsTest {
@@ -96,9 +137,12 @@ TEST_F(BattleReportOfARealBattle, AWipedOutStackShowsItsWholeCountAsLost) {
   city.generalList.push_back(general);
   AttrModel attr = Army({{"九级步兵", 100000}});
 
+  state->countryMap.Set(kPlayerCountryId, std::make_shared<CountryModel>(kPlayerCountryId, "大汉国"));
   ASSERT_TRUE(FightForCity(*state, attr, city));
   const actions::BattleReportView view = Reported();
   EXPECT_EQ(view.status, "进攻方胜利");
+  EXPECT_EQ(view.battleName, "空城之战 · 大汉国 攻 无主") << "named as the city was before its capture";
+  EXPECT_EQ(view.playerResult, "我军胜利");
   const std::vector<actions::ReportStackRow> defender{{"一级弓兵", "30", "30"}};
   EXPECT_EQ(view.defender.stacks, defender);
   const std::vector<actions::ReportGeneralRow> generals{{"守将", "0.5%"}};

@@ -152,6 +152,8 @@ TEST(CityActionsAgainstTheClock, ActionsOnASecondThreadWhileTheClockRuns) {
   Platform::Reset();
   GameRandom::Seed(5);
   GameClock::SetStepInterval(1ms);
+  // The clock runs on whatever comes (armies, hunger): this case is about the actions beside it.
+  GameClock::SetStopSwitches({.hostileArmy = false, .starvation = false, .finishedWork = false});
   auto state = std::make_shared<OrvanGlobal>();
   state->difficulty = 2;
   state->StartNewGame("大汉国");
@@ -185,6 +187,7 @@ TEST(CityActionsAgainstTheClock, ActionsOnASecondThreadWhileTheClockRuns) {
   player.join();
   state->StopGame();
   GameClock::StopAllLoops();
+  GameClock::SetStopSwitches({});
   PlainPorts::Get().uiQueue.Drain();
 
   EXPECT_TRUE(stepped);

@@ -22,6 +22,7 @@ namespace {
 
 constexpr const char* kHelp =
     "Usage: orvan-cli run FILE --hours N --out OUT [--seed S] [--progress auto|always|never] [--log]\n"
+    "                    [--news]\n"
     "Plays the save FILE on for N game hours, as fast as the machine allows, and writes the game as it\n"
     "then stands to OUT (replacing the file; OUT may be FILE itself). Every hour is the clock's own\n"
     "step: the cities, the computer players, the expeditions and battles, the event log. The run ends\n"
@@ -36,7 +37,11 @@ constexpr const char* kHelp =
     "  --progress WHEN   a progress bar on stderr: auto (when the run takes more than a moment, the\n"
     "                    default), always or never\n"
     "  --log             prints the event log (conquests, failed attacks, wiped-out countries) and the\n"
-    "                    player's battle reports as they happen\n";
+    "                    player's battle reports as they happen\n"
+    "  --news            prints, as they happen, what the game tells the player at once (\"news:\"\n"
+    "                    lines: computer armies setting out against the player's cities, soldiers\n"
+    "                    starved, the player's work finished) and where and between whom each of the\n"
+    "                    player's battles was (\"battle:\" lines)\n";
 
 // The last hour a save can hold: its date is written with a four-digit year.
 const GameDate kLastDate = GameDate::Of(9999, 12, 31, 23);
@@ -71,7 +76,7 @@ void CheckRoomFor(std::int64_t hours, const OrvanGlobal& state) {
 
 int RunRun(const std::vector<std::string>& argumentList) {
   const Arguments arguments(argumentList,
-                            {{"--hours", "--out", "--seed", "--progress"}, {"FILE"}, {"--log"}});
+                            {{"--hours", "--out", "--seed", "--progress"}, {"FILE"}, {"--log", "--news"}});
   const std::int64_t hours = Hours(arguments);
   const std::string out = arguments.Required("--out");
   const Progress::Mode mode =
@@ -86,7 +91,8 @@ int RunRun(const std::vector<std::string>& argumentList) {
   OrvanGlobal::SetInstance(state);
   const std::string from = state->time;
   Progress progress("run", hours, "hours", mode);
-  const std::int64_t played = PlayHours(*state, hours, arguments.Flag("--log"), progress, std::cout);
+  const std::int64_t played =
+      PlayHours(*state, hours, {arguments.Flag("--log"), arguments.Flag("--news")}, progress, std::cout);
   WriteOutput(out, SaveCodec::ToSaveText(*state));
   OrvanGlobal::DropInstance();
 

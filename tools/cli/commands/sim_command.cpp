@@ -76,7 +76,7 @@ int RunSim(const std::vector<std::string>& argumentList) {
   // A new game starts at the first hour of a year, so N years are a whole number of hours.
   const std::int64_t hours = HoursOfYears(state->timeDate.year, years);
   Progress progress("sim", hours, "hours", mode);
-  const std::int64_t played = PlayHours(*state, hours, log, progress, std::cout);
+  const std::int64_t played = PlayHours(*state, hours, HourLog{.events = log}, progress, std::cout);
   if (played < hours) {
     std::cout << "ended " << state->time << ": " << name << "灭国\n";
     // A figure for "N years" of a world that stopped early would mislead without what it covered.

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/records_fwd.h"
+#include "ports/ports.h"
+
+namespace orvan::hour_news {
+
+// The player's work under way in one city, taken before the city's hour runs, so that what the
+// hour finished can be told after it: buildings, upgrades, the city's level-up, defences, and the
+// orders of the training and workshop queues. It only reads the records.
+class WorkWatch {
+ public:
+  explicit WorkWatch(const CityModel& city);
+  // Appends what finished in the city since the watch was taken.
+  void TellFinished(const CityModel& city, std::vector<FinishedWork>& finished) const;
+
+ private:
+  // Only work under way is kept: most hours of most cities have none, and then the watch allocates
+  // nothing.
+  struct Plot {
+    std::size_t index;
+    const BuildModel* plot;
+    bool building;  // under construction, else being upgraded
+  };
+  struct Defence {
+    std::size_t index;
+    int level;
+  };
+  struct Order {
+    std::shared_ptr<const void> record;  // kept alive so it cannot be mistaken for a new one
+    std::string name;
+    std::int64_t count;
+  };
+
+  static std::vector<Order> OrdersOf(const auto& queue);
+  static bool StillQueued(const Order& order, const auto& queue);
+
+  bool cityUp_;
+  int cityLevel_;
+  std::vector<Plot> plots_;
+  std::vector<Defence> defences_;
+  std::vector<Order> training_;
+  std::vector<Order> production_;
+};
+
+// The expeditions from index `firstNew` of the list on that computer countries sent against one of
+// the player's cities (appended by their war decisions in this hour).
+std::vector<AttrPtr> HostileArmiesFrom(const OrvanGlobal& state, std::size_t firstNew);
+// One of them as the player is told of it, with the hours it still has to march.
+HostileDeparture DescribeDeparture(const OrvanGlobal& state, const AttrModel& attr);
+
+}  // namespace orvan::hour_news
