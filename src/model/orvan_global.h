@@ -40,6 +40,8 @@ class OrvanGlobal : public std::enable_shared_from_this<OrvanGlobal> {
   // The course of the war: a point on the first of every month, thinned to one a year beyond the
   // last two years (engine/war_history.h), oldest first.
   std::vector<HistoryPtr> history;
+  // The latest scouting report of each city scouted, at most one per city (actions/scout_actions.h).
+  std::vector<ScoutPtr> scoutReports;
 
   static constexpr std::size_t kMaxMessages = 50;
   static constexpr int kStoppedToken = -1;
