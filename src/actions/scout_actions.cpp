@@ -159,6 +159,9 @@ OddsPlan PlanOdds(const OrvanGlobal& state, int targetId, const SoldierMap& army
                   const GeneralList& generals) {
   GameStateLock lock;
   OddsPlan plan;
+  const CityModel* target = map_side::CityOrNull(state, targetId);
+  plan.fights = target != nullptr && !target->IsPlayers();
+  if (!plan.fights) return plan;
   const ScoutPtr report = FindScoutReport(state, targetId);
   if (!report) return plan;
   plan.scouted = true;
@@ -168,14 +171,21 @@ OddsPlan PlanOdds(const OrvanGlobal& state, int targetId, const SoldierMap& army
   return plan;
 }
 
+std::string PendingOddsLine(const OddsPlan& plan) {
+  if (!plan.fights) return {};
+  if (!plan.scouted) return kUnscoutedLine;
+  return "据侦察(" + plan.age + "):正在估算胜算…";
+}
+
 std::string OddsLine(const OddsPlan& plan, const war::Odds& odds) {
+  if (!plan.fights) return {};
   if (!plan.scouted) return kUnscoutedLine;
   return "据侦察(" + plan.age + "):胜算约" + RoundedText(odds.winChance * 100) + "%，预计损失约" +
          RoundedText(odds.expectedLosses) + "兵";
 }
 
 std::string EstimateOddsLine(const OddsPlan& plan, std::uint64_t seed) {
-  if (!plan.scouted) return kUnscoutedLine;
+  if (!plan.scouted) return PendingOddsLine(plan);
   return OddsLine(plan, war::EstimateOdds(plan.attacker, plan.defender, seed));
 }
 

@@ -61,8 +61,10 @@ std::optional<ScoutReportView> ViewScoutReport(const OrvanGlobal& state, int cit
 std::string ScoutMarkText(const OrvanGlobal& state, int cityId);
 
 // The odds line of the go question, from copies taken under the lock: the army picked and the
-// report's garrison. Without a report `scouted` is false and the line is "未侦察，胜负难料".
+// report's garrison. A march to a city of the player's fights no battle and has no line; without
+// a report `scouted` is false and the line is "未侦察，胜负难料".
 struct OddsPlan {
+  bool fights = false;
   bool scouted = false;
   std::string age;
   war::BattleSide attacker;
@@ -70,6 +72,9 @@ struct OddsPlan {
 };
 OddsPlan PlanOdds(const OrvanGlobal& state, int targetId, const SoldierMap& army,
                   const GeneralList& generals);
+// The line the go question shows at once: "" for no battle, "未侦察，胜负难料" without a report, else
+// while the estimate runs "据侦察(3天前):正在估算胜算…".
+std::string PendingOddsLine(const OddsPlan& plan);
 // "据侦察(3天前):胜算约62%，预计损失约140兵"
 std::string OddsLine(const OddsPlan& plan, const war::Odds& odds);
 // The plan's estimate and line at once (the estimate runs without the lock, on the copies).

@@ -14,6 +14,7 @@
 #include "ui/screens/main_script.h"
 #include "ui/screens/map_script.h"
 #include "ui/screens/ranking_script.h"
+#include "ui/screens/scout_report_dialog.h"
 #include "ui/screens/soldier_alert.h"
 #include "ui/screens/soldier_script.h"
 #include "ui/screens/transport_script.h"
@@ -85,6 +86,8 @@ const std::vector<RegisteredTemplate>& RegisteredTemplates() {
       {AlertDialog::kBuildTemplate, BuildAlert::Names(), {}},
       {GeneralScript::kTemplate, GeneralScript::Names(), {}},
       {DefenseScript::kTemplate, DefenseScript::Names(), {}},
+      // Scouting a city from the map.
+      {ScoutReportDialog::kTemplate, ScoutReportDialog::Names(), {}},
   };
   return templates;
 }

@@ -139,6 +139,9 @@ TEST_F(ScoutActions, TheOddsLineNeedsAReport) {
   const actions::OddsPlan unscouted = actions::PlanOdds(*state, 13, army, {});
   EXPECT_FALSE(unscouted.scouted);
   EXPECT_EQ(actions::EstimateOddsLine(unscouted), "未侦察，胜负难料");
+  EXPECT_EQ(actions::PendingOddsLine(unscouted), "未侦察，胜负难料");
+  EXPECT_TRUE(actions::PendingOddsLine(actions::PlanOdds(*state, 12, army, {})).empty())
+      << "a march to a city of the player's fights no battle";
   ASSERT_TRUE(actions::Scout(*state, 11, 13).done);
   state->timeDate.AddHours(72);
   const actions::OddsPlan plan = actions::PlanOdds(*state, 13, army, {General("甲", 40)});
@@ -147,6 +150,7 @@ TEST_F(ScoutActions, TheOddsLineNeedsAReport) {
   EXPECT_DOUBLE_EQ(plan.attacker.bonus, 0.4);
   EXPECT_DOUBLE_EQ(plan.defender.bonus, 4.1);
   EXPECT_EQ(plan.defender.Soldiers(), 120);
+  EXPECT_EQ(actions::PendingOddsLine(plan), "据侦察(3天前):正在估算胜算…");
   // 2,000 level-5 cavalry sweep 120 level-1 infantry aside, losing a few.
   war::Odds odds;
   odds.winChance = 0.624;
