@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "actions/action_rules.h"
-#include "actions/general_actions.h"
 #include "actions/map_side_checks.h"
 #include "model/city_model.h"
 #include "model/country_model.h"
@@ -67,6 +67,18 @@ std::string StrengthText(const SoldierModel& stack) {
          std::to_string(stack.GetHp());
 }
 
+// A bonus as the general screen shows one (a buff of 50 is "0.5%"), but to three places: a scout
+// counts roughly, and the buffs' sums and level-ups carry float noise ("0.7929999999999999").
+std::string ReportBuffText(double buff) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", buff / 100);
+  std::string shown = text;
+  while (shown.back() == '0') shown.pop_back();
+  if (shown.back() == '.') shown.pop_back();
+  if (shown == "-0") shown = "0";
+  return shown + "%";
+}
+
 std::vector<ScoutGeneralRow> TopGenerals(const GeneralList& generals) {
   GeneralList sorted = generals;
   // Equal bonuses keep the city's order.
@@ -74,7 +86,7 @@ std::vector<ScoutGeneralRow> TopGenerals(const GeneralList& generals) {
                    [](const GeneralPtr& a, const GeneralPtr& b) { return a->buff > b->buff; });
   std::vector<ScoutGeneralRow> rows;
   for (std::size_t i = 0; i < sorted.size() && i < kTopGenerals; ++i) {
-    rows.push_back({sorted[i]->name, BuffText(sorted[i]->buff)});
+    rows.push_back({sorted[i]->name, ReportBuffText(sorted[i]->buff)});
   }
   return rows;
 }
@@ -145,7 +157,7 @@ std::optional<ScoutReportView> ViewScoutReport(const OrvanGlobal& state, int cit
     view.stacks.push_back({stack->name, std::to_string(stack->count), StrengthText(*stack)});
   }
   view.generalCount = "武将:" + std::to_string(report->generalList.size()) + "人";
-  view.generalBonus = "加成合计:" + BuffText(BuffSum(report->generalList));
+  view.generalBonus = "加成合计:" + ReportBuffText(BuffSum(report->generalList));
   view.topGenerals = TopGenerals(report->generalList);
   return view;
 }

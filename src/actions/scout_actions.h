@@ -39,7 +39,7 @@ struct ScoutStackRow {
 };
 struct ScoutGeneralRow {
   std::string name;
-  std::string buff;  // as the general screen shows it
+  std::string buff;  // as the general screen shows it, to three places: "1.5%" for a buff of 150
 };
 struct ScoutReportView {
   std::string cityName;

@@ -27,7 +27,8 @@ class ScoutActions : public MapWorld {
     target.level = 4;
     target.soldierMap.Set("一级步兵", Stack("一级步兵", 1, 120));
     target.soldierMap.Set("三级骑兵", Stack("三级骑兵", 3, 0));
-    target.generalList = {General("甲", 30), General("乙", 150), General("丙", 80), General("丁", 150)};
+    target.generalList = {General("甲", 30), General("乙", 150), General("丙", 80.1 - 0.1),
+                          General("丁", 150)};
   }
 };
 
@@ -122,6 +123,10 @@ TEST_F(ScoutActions, TheViewNamesOwnerLevelStacksAndTheLargestGenerals) {
   EXPECT_EQ(view->topGenerals[1].name, "丁");
   EXPECT_EQ(view->topGenerals[2].name, "丙");
   EXPECT_EQ(view->topGenerals[0].buff, "1.5%");
+  EXPECT_EQ(view->topGenerals[2].buff, "0.8%") << "to three places, without the float's noise";
+  state->City(13).generalList.push_back(General("戊", 79.3));
+  ASSERT_TRUE(actions::Scout(*state, 11, 13).done);
+  EXPECT_EQ(actions::ViewScoutReport(*state, 13)->generalBonus, "加成合计:4.893%");
   EXPECT_FALSE(actions::ViewScoutReport(*state, 14).has_value());
 }
 
