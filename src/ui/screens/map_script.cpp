@@ -56,6 +56,12 @@ std::vector<TileLine> TileLines() {
   return lines;
 }
 
+// The tag of a scouted city's tile with its report's age; none for a city never scouted.
+void ShowScoutMark(const Node& tile, const std::string& age) {
+  tile.Find("scoutMark").SetActive(!age.empty());
+  tile.SetText("scoutMark/age", age);
+}
+
 // The recall, once confirmed: the row then names where the expedition now marches.
 void ConfirmRecall(const StatePtr& state, const AttrPtr& attr, const Node& row) {
   Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kRecallQuestion, [state, attr, row] {
@@ -96,8 +102,7 @@ void MapScript::ShowList() {
       tile.SetTint(line.colour);
       tile.Find("select").SetActive(line.current);
     }
-    tile.Find("scoutMark").SetActive(!line.scoutMark.empty());
-    tile.SetText("scoutMark/age", line.scoutMark);
+    ShowScoutMark(tile, line.scoutMark);
     tile.OnClick([cityId = line.cityId, tile] { ShowMenu(cityId, tile); });
   }
 }
@@ -128,10 +133,8 @@ void MapScript::ShowMenu(int cityId, const Node& tile) {
                                       ScenesUtils::ShowTransport(cityId);
                                       break;
                                     case actions::MapChoice::kScout:
-                                      ScoutReportDialog::ConfirmScouting(cityId, [tile] {
-                                        tile.Find("scoutMark").SetActive(true);
-                                        tile.SetText("scoutMark/age", actions::ScoutAgeText(0));
-                                      });
+                                      ScoutReportDialog::ConfirmScouting(
+                                          cityId, [tile] { ShowScoutMark(tile, actions::ScoutAgeText(0)); });
                                       break;
                                     case actions::MapChoice::kViewScout:
                                       ScoutReportDialog::Show(cityId);
