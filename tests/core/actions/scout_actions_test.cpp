@@ -130,6 +130,12 @@ TEST_F(ScoutActions, TheViewNamesOwnerLevelStacksAndTheLargestGenerals) {
   EXPECT_FALSE(actions::ViewScoutReport(*state, 14).has_value());
 }
 
+TEST_F(ScoutActions, ANewGameStartsWithoutTheOldGamesReports) {
+  ASSERT_TRUE(actions::Scout(*state, 11, 13).done);
+  state->StartNewGame("新国");
+  EXPECT_TRUE(state->scoutReports.empty());
+}
+
 TEST(ScoutAge, ReadsInHoursWithinTheDayThenInDays) {
   EXPECT_EQ(actions::ScoutAgeText(0), "刚刚");
   EXPECT_EQ(actions::ScoutAgeText(5), "5小时前");
