@@ -9,6 +9,7 @@
 #include "actions/country_label.h"
 #include "actions/general_actions.h"
 #include "actions/map_side_checks.h"
+#include "actions/scout_actions.h"
 #include "model/attr_model.h"
 #include "model/city_model.h"
 #include "model/country_model.h"
@@ -322,6 +323,12 @@ Outcome ExpeditionDraft::Go() {
   picks_->propMap.clear();
   picks_->generalList.clear();
   return Outcome::Done();
+}
+
+OddsPlan ExpeditionDraft::PlanOdds() const {
+  if (!targetId_) return {};
+  GameStateLock lock;
+  return actions::PlanOdds(*game_, *targetId_, picks_->soldierMap, picks_->generalList);
 }
 
 Outcome ExpeditionDraft::Back() {

@@ -17,6 +17,8 @@ struct HeldPicks;
 
 namespace orvan::actions {
 
+struct OddsPlan;
+
 // The expedition setup: soldiers, goods and generals picked out of the origin city, the gold to
 // carry, a target, and the send.
 
@@ -116,6 +118,9 @@ class ExpeditionDraft {
   Outcome Go();
   // Everything picked goes back to the city.
   Outcome Back();
+  // Copies of what is picked and of the target's scouting report, for the odds of the go question
+  // (actions/scout_actions.h); not scouted when there is no target or no report of it.
+  OddsPlan PlanOdds() const;
 
   std::vector<PickRow> SoldierRows() const;
   std::vector<PickRow> GoodsRows() const;

@@ -110,6 +110,7 @@ void OrvanGlobal::ClearWorld() {
   attrList.clear();
   messageList.clear();
   history.clear();
+  scoutReports.clear();
   selectId = 0;
 }
 

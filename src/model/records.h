@@ -10,4 +10,5 @@
 #include "model/history_point.h"
 #include "model/orvan_global.h"
 #include "model/prop_model.h"
+#include "model/scout_report.h"
 #include "model/soldier_model.h"

@@ -20,6 +20,7 @@ struct AttrModel;
 struct CountryModel;
 struct CityModel;
 struct HistoryPoint;
+struct ScoutReport;
 class OrvanGlobal;
 
 using BuildPtr = std::shared_ptr<BuildModel>;
@@ -31,6 +32,7 @@ using AttrPtr = std::shared_ptr<AttrModel>;
 using CountryPtr = std::shared_ptr<CountryModel>;
 using CityPtr = std::shared_ptr<CityModel>;
 using HistoryPtr = std::shared_ptr<HistoryPoint>;
+using ScoutPtr = std::shared_ptr<ScoutReport>;
 using StatePtr = std::shared_ptr<OrvanGlobal>;
 
 using SoldierMap = OrderedMap<std::string, SoldierPtr>;

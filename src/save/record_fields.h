@@ -30,6 +30,7 @@ void ForEachField(R& r, Field&& field) {
   field("isOne", r.isOne);
   field("history", r.history);
   field("goalsClosed", r.goalsClosed);
+  field("scoutReports", r.scoutReports);
 }
 
 // The writer leaves a field out while it holds nothing: a game that has no course of the war yet (a
@@ -41,6 +42,20 @@ bool IsLeftOutOfTheSave(const T&) {
 }
 inline bool IsLeftOutOfTheSave(const std::vector<HistoryPtr>& history) { return history.empty(); }
 inline bool IsLeftOutOfTheSave(const AddedFlag& flag) { return !flag.set; }
+// Scouting reports likewise: a game that never scouted is written as before them.
+inline bool IsLeftOutOfTheSave(const std::vector<ScoutPtr>& reports) { return reports.empty(); }
+
+template <RecordOf<ScoutReport> R, class Field>
+void ForEachField(R& r, Field&& field) {
+  field("cityId", r.cityId);
+  field("date", r.date);
+  field("name", r.name);
+  field("ascription", r.ascription);
+  field("color2", r.color2);
+  field("level", r.level);
+  field("soldierMap", r.soldierMap);
+  field("generalList", r.generalList);
+}
 
 template <RecordOf<HistoryPoint> R, class Field>
 void ForEachField(R& r, Field&& field) {

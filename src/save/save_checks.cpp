@@ -162,6 +162,28 @@ void CheckHistory(const OrvanGlobal& state) {
   }
 }
 
+// A report names a city of the map, at most once, and an owner the game knows; what it saw is
+// checked as a city's garrison is.
+void CheckScoutReports(const OrvanGlobal& state) {
+  std::unordered_set<int> reported;
+  for (std::size_t i = 0; i < state.scoutReports.size(); ++i) {
+    const ScoutReport& report = *state.scoutReports[i];
+    const std::string path = IndexPath("scoutReports", i);
+    if (report.cityId < 0 || report.cityId >= kCityCount) {
+      Fail(path + ".cityId", "expected a city id from 0 to 99, found " + std::to_string(report.cityId));
+    }
+    if (!reported.insert(report.cityId).second) {
+      Fail(path + ".cityId", "city " + std::to_string(report.cityId) + " has a report already");
+    }
+    if (report.ascription > 0 && !state.countryMap.Contains(report.ascription)) {
+      Fail(path + ".ascription", "country " + std::to_string(report.ascription) + " is not in countryMap");
+    }
+    CheckLevel(report.level, path);
+    CheckGenerals(report.generalList, path + ".generalList");
+    CheckEach(report.soldierMap, path + ".soldierMap", CheckStack);
+  }
+}
+
 // 0 is a save from before the setting, which CheckSave repairs to 1.
 constexpr int kMostDifficulty = 3;
 
@@ -192,6 +214,7 @@ void CheckWorld(const OrvanGlobal& state) {
   }
   CheckGame(state);
   CheckHistory(state);
+  CheckScoutReports(state);
   // The home screen opens on this city.
   if (state.selectId < 0 || state.selectId >= kCityCount) {
     Fail("selectId", "expected a city id from 0 to 99, found " + std::to_string(state.selectId));

@@ -8,13 +8,14 @@
 #include "model/general_model.h"
 #include "model/soldier_model.h"
 #include "model/x_utils.h"
+#include "war/battle_odds.h"
 #include "war/strike_budget.h"
 
 namespace orvan {
 namespace {
 
 // A side's bonus: every general adds its buff, a per-cent value, to every stack of the side.
-double SideBonus(const GeneralList& generals) {
+double BonusOf(const GeneralList& generals) {
   double bonus = 0;
   for (const GeneralPtr& general : generals) bonus += general->buff / 100;
   return bonus;
@@ -40,10 +41,23 @@ std::vector<Fighter> FightList(const SoldierMap& soldiers) {
   return list;
 }
 
-template <typename Stack>
-std::size_t RandomIndex(const std::vector<Stack>& list) {
-  return static_cast<std::size_t>(XUtils::GetRandomNumInt(0, static_cast<int>(list.size()) - 1));
-}
+// The picks of the game's own battles draw from the game's one random source, in the order the
+// rules give; an estimate of the odds brings a source of its own (war/battle_odds.h), so it never
+// moves the game's sequence of draws.
+struct GameDraws {
+  template <typename Stack>
+  std::size_t Index(const std::vector<Stack>& list) {
+    return static_cast<std::size_t>(XUtils::GetRandomNumInt(0, static_cast<int>(list.size()) - 1));
+  }
+};
+
+struct OwnDraws {
+  war::BattleRandom& random;
+  template <typename Stack>
+  std::size_t Index(const std::vector<Stack>& list) {
+    return random.Index(list.size());
+  }
+};
 
 template <typename Stack>
 void RemoveAt(std::vector<Stack>& list, std::size_t index) {
@@ -71,11 +85,12 @@ std::int64_t Strike(double startBuff, double endBuff, const Fighter& striking, c
 
 // A random stack of one side strikes a random stack of the other; a stack left without soldiers
 // leaves its side's list.
+template <typename Draws>
 void StrikeOnce(std::vector<Fighter>& startList, std::vector<Fighter>& endList, double startBuff,
-                double endBuff) {
+                double endBuff, Draws& draws) {
   if (startList.empty() || endList.empty()) return;
-  const std::size_t striking = RandomIndex(startList);
-  const std::size_t struck = RandomIndex(endList);
+  const std::size_t striking = draws.Index(startList);
+  const std::size_t struck = draws.Index(endList);
   Strike(startBuff, endBuff, startList[striking], endList[struck]);
   if (endList[struck].stack->count <= 0) RemoveAt(endList, struck);
   if (startList[striking].stack->count <= 0) RemoveAt(startList, striking);
@@ -91,11 +106,12 @@ constexpr std::int64_t kSingleStrikes = 100000;
 // stack goes on striking at that strength until the struck stack has lost an eighth of its soldiers.
 // So every strike takes at least an eighth of a stack, and a battle ends within a few hundred
 // strikes a stack.
+template <typename Draws>
 void StrikeInBulk(std::vector<Fighter>& startList, std::vector<Fighter>& endList, double startBuff,
-                  double endBuff) {
+                  double endBuff, Draws& draws) {
   if (startList.empty() || endList.empty()) return;
-  const std::size_t striking = RandomIndex(startList);
-  const std::size_t struck = RandomIndex(endList);
+  const std::size_t striking = draws.Index(startList);
+  const std::size_t struck = draws.Index(endList);
   SoldierModel& target = *endList[struck].stack;
   const std::int64_t kills = Strike(startBuff, endBuff, startList[striking], endList[struck]);
   if (kills > 0 && target.count > 0) target.ReduceNum(target.count / 8 / kills * kills);
@@ -103,42 +119,77 @@ void StrikeInBulk(std::vector<Fighter>& startList, std::vector<Fighter>& endList
   if (startList[striking].stack->count <= 0) RemoveAt(startList, striking);
 }
 
+// The exchanges of a battle until one side has no stack left: the attacker strikes first in every
+// exchange, so without stacks it loses at once, and with any stack at all it takes a city that has
+// none. The first `singleStrikes` strikes are fought one at a time, the rest in bulk.
+struct FightResult {
+  bool won = false;
+  std::int64_t strikes = 0;
+};
+
+template <typename Draws>
+FightResult Fight(std::vector<Fighter>& startList, std::vector<Fighter>& endList, double startBuff,
+                  double endBuff, std::int64_t singleStrikes, Draws& draws) {
+  FightResult result;
+  while (!startList.empty()) {
+    if (endList.empty()) {
+      result.won = true;
+      break;
+    }
+    if (result.strikes < singleStrikes) {
+      StrikeOnce(startList, endList, startBuff, endBuff, draws);
+      StrikeOnce(endList, startList, endBuff, startBuff, draws);
+      result.strikes += 2;
+    } else {
+      StrikeInBulk(startList, endList, startBuff, endBuff, draws);
+      StrikeInBulk(endList, startList, endBuff, startBuff, draws);
+    }
+  }
+  return result;
+}
+
+std::vector<Fighter> FightList(std::vector<SoldierModel>& stacks) {
+  std::vector<Fighter> list;
+  list.reserve(stacks.size());
+  for (SoldierModel& stack : stacks) {
+    list.push_back({&stack, static_cast<double>(stack.GetAttr()), static_cast<double>(stack.GetDef()),
+                    static_cast<double>(stack.GetHp())});
+  }
+  return list;
+}
+
 }  // namespace
+
+double war::SideBonus(const GeneralList& generals) { return BonusOf(generals); }
+
+war::CopyFight war::FightOnCopies(BattleSide& attacker, BattleSide& defender, BattleRandom& random) {
+  std::vector<Fighter> startList = FightList(attacker.stacks);
+  std::vector<Fighter> endList = FightList(defender.stacks);
+  OwnDraws draws{random};
+  // Outside the hour's budget: the battle as it is fought when its hour has strikes to spare.
+  const FightResult result = Fight(startList, endList, attacker.bonus, defender.bonus, kSingleStrikes, draws);
+  return {result.won, result.strikes};
+}
 
 bool TUtils::AttrObj(const GeneralList& startGeneralList, const GeneralList& endGeneralList,
                      SoldierMap& startSoldierMap, SoldierMap& endSoldierMap) {
-  const double startBuff = SideBonus(startGeneralList);
-  const double endBuff = SideBonus(endGeneralList);
+  const double startBuff = BonusOf(startGeneralList);
+  const double endBuff = BonusOf(endGeneralList);
   std::vector<Fighter> startList = FightList(startSoldierMap);
   std::vector<Fighter> endList = FightList(endSoldierMap);
-  // The attacker strikes first in every exchange: without stacks it loses at once, and with any
-  // stack at all it takes a city that has none.
   const std::int64_t singleStrikes = std::min(kSingleStrikes, StrikeBudget::Left());
-  std::int64_t strikes = 0;
-  bool won = false;
-  while (!startList.empty()) {
-    if (endList.empty()) {
-      won = true;
-      break;
-    }
-    if (strikes < singleStrikes) {
-      StrikeOnce(startList, endList, startBuff, endBuff);
-      StrikeOnce(endList, startList, endBuff, startBuff);
-      strikes += 2;
-    } else {
-      StrikeInBulk(startList, endList, startBuff, endBuff);
-      StrikeInBulk(endList, startList, endBuff, startBuff);
-    }
-  }
-  StrikeBudget::Spend(strikes);
-  return won;
+  GameDraws draws;
+  const FightResult result = Fight(startList, endList, startBuff, endBuff, singleStrikes, draws);
+  StrikeBudget::Spend(result.strikes);
+  return result.won;
 }
 
 void TUtils::AttrSoldier(std::vector<SoldierPtr>& startList, std::vector<SoldierPtr>& endList,
                          double startBuff, double endBuff) {
   if (startList.empty() || endList.empty()) return;
-  const std::size_t striking = RandomIndex(startList);
-  const std::size_t struck = RandomIndex(endList);
+  GameDraws draws;
+  const std::size_t striking = draws.Index(startList);
+  const std::size_t struck = draws.Index(endList);
   ExBattle(startBuff, endBuff, *startList[striking], *endList[struck]);
   if (endList[struck]->count <= 0) RemoveAt(endList, struck);
   if (startList[striking]->count <= 0) RemoveAt(startList, striking);

@@ -1,8 +1,8 @@
 import QtQuick
 import Orvan
 
-// The shared frame of the message dialogs: "Holder" with its title, its message and, under
-// "SubmitBox", the buttons the dialog puts there.
+// The shared frame of the message dialogs: "Holder" with its title, its message, a note under it
+// and, under "SubmitBox", the buttons the dialog puts there.
 Item {
     id: body
     // The element the back key presses, as the dialog's own way back.
@@ -61,6 +61,22 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     horizontalAlignment: Text.AlignHCenter
                     font.pixelSize: Theme.textLarge
+                }
+            }
+            // A line under the message that a question may add (the odds of an attack), in smaller
+            // type so that it keeps to one line; hidden while empty.
+            Item {
+                objectName: "Note"
+                width: parent.width
+                height: note.implicitHeight
+                visible: note.text !== ""
+                GameText {
+                    id: note
+                    objectName: "Text"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    font.pixelSize: Theme.textSmall
+                    color: Theme.jade
                 }
             }
             Row {

@@ -14,6 +14,43 @@ Item {
     readonly property real readableTile: 220
     property bool wholeMap: false
 
+    // A scouted city: a small ink tag in the tile's top corner with the age of its report, at the
+    // tile's scale like the texts.
+    component ScoutMark: Rectangle {
+        id: mark
+        required property real tileSize
+        objectName: "scoutMark"
+        visible: false
+        x: 6 * tileSize / screen.readableTile
+        y: 4 * tileSize / screen.readableTile
+        width: tagRow.width + 16
+        height: 40
+        scale: tileSize / screen.readableTile
+        transformOrigin: Item.TopLeft
+        radius: 8
+        color: Theme.ink
+        opacity: 0.88
+        Row {
+            id: tagRow
+            x: 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            TitleText {
+                text: "探"
+                font.pixelSize: 30
+                color: Theme.gold
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            GameText {
+                objectName: "age"
+                font.pixelSize: 30
+                color: Theme.paper
+                wrapMode: Text.NoWrap
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
+
     // A city with an owner: its name, its owner and its level on the owner's colour.
     property Component mapItem: Component {
         MapTile {
@@ -22,9 +59,11 @@ Item {
             Column {
                 objectName: "Box"
                 anchors.centerIn: parent
+                // Down a little under the scouting mark, which takes the top edge.
+                anchors.verticalCenterOffset: scoutMark.visible ? 21 * tile.size / screen.readableTile : 0
                 width: screen.readableTile - 24
                 scale: tile.size / screen.readableTile
-                spacing: 6
+                spacing: scoutMark.visible ? 1 : 6
                 TitleText {
                     objectName: "name"
                     width: parent.width
@@ -52,6 +91,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                 }
             }
+            ScoutMark { id: scoutMark; tileSize: tile.size }
             // The current city: a vermilion frame and seal.
             Item {
                 objectName: "select"
@@ -78,8 +118,10 @@ Item {
     // A city of nobody: the paper shows through.
     property Component mapItemEmpty: Component {
         MapTile {
+            id: emptyTile
             size: grid.tileSize
             tint: "#66e8d8b6"
+            ScoutMark { tileSize: emptyTile.size }
         }
     }
 

@@ -76,6 +76,13 @@ void Alert::ShowDoubleDialog(const std::string& title, const std::string& messag
   });
 }
 
+Node Alert::OpenDoubleDialog(const std::string& title, const std::string& message, Action onSuccess,
+                             Action onCancel) {
+  return Component::RootOf(Open<MessageAlert>("dialog/alert/DoubleDialog", title, message,
+                                              std::move(onSuccess),
+                                              std::optional<Action>(std::move(onCancel))));
+}
+
 void Alert::ShowSelectListDialog(std::vector<std::string> arrStr, const std::string& title,
                                  TextAction callback) {
   ShowPricedSelectListDialog(std::move(arrStr), {}, title, std::move(callback));

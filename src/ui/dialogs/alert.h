@@ -36,6 +36,7 @@ class Alert {
   static constexpr char kPrivacyPolicyTitle[] = "隐私政策";
   static constexpr char kBackEntry[] = "返回";
   static constexpr double kToastSeconds = 2.0;
+  static constexpr char kNotePath[] = "Holder/Note/Text";
 
   // Immediate: a message that vanishes 2 seconds after it was made.
   static Node ShowToast(const std::string& tips_str);
@@ -53,6 +54,10 @@ class Alert {
   // Immediate: the simple dialog built at once, for a caller that has queued its call to the UI
   // thread already (the rules' dialogs port), so that nothing waits a second turn.
   static Node OpenSimpleDialog(const std::string& title, const std::string& message, Action onSuccess = {});
+  // Immediate: the two-button dialog built at once, for a caller that goes on to fill its note, the
+  // line under the message (the go question's odds of an attack, once their estimate is ready).
+  static Node OpenDoubleDialog(const std::string& title, const std::string& message, Action onSuccess = {},
+                               Action onCancel = {});
 
   // Queued: the entries and a last "返回", which closes the list and is handed to the callback
   // like any other entry. The list is taken as it stands at the call.

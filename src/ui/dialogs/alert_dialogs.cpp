@@ -198,6 +198,8 @@ TemplateNames MessageAlert::Names(bool withCancel) {
                                    {"Holder/Message/Text", ElementKind::kText},
                                    {"Holder/SubmitBox/success", ElementKind::kButton}}};
   if (withCancel) names.elements.push_back({"Holder/SubmitBox/cancel", ElementKind::kButton});
+  // The line a question may add under its message (the go question's odds).
+  if (withCancel) names.elements.push_back({Alert::kNotePath, ElementKind::kText});
   return names;
 }
 

@@ -14,6 +14,7 @@
 #include "ui/kit/rows.h"
 #include "ui/kit/stage.h"
 #include "ui/screens/country_markup.h"
+#include "ui/screens/odds_line.h"
 #include "ui/screens/outcome_toast.h"
 #include "ui/screens/scenes_utils.h"
 
@@ -242,17 +243,24 @@ void JourneyScript::Go() {
     ToastOutcome(check.outcome);
     return;
   }
-  Alert::ShowDoubleDialog(Alert::kDefaultTitle, check.quote.question, [self = QPointer<JourneyScript>(this)] {
-    if (!self) return;
-    const actions::Outcome sent = self->draft_->Go();
-    ToastOutcome(sent);
-    if (!sent.done) return;
-    self->ShowGold();
-    self->ShowSoldierList();
-    self->ShowPropList();
-    self->ShowGeneralList();
-    self->Close();
-  });
+  const Node dialog = Alert::OpenDoubleDialog(Alert::kDefaultTitle, check.quote.question,
+                                              [self = QPointer<JourneyScript>(this)] {
+                                                if (!self) return;
+                                                const actions::Outcome sent = self->draft_->Go();
+                                                ToastOutcome(sent);
+                                                if (!sent.done) return;
+                                                self->ShowGold();
+                                                self->ShowSoldierList();
+                                                self->ShowPropList();
+                                                self->ShowGeneralList();
+                                                self->Close();
+                                              });
+  // Under the question, the odds of the battle from the target's scouting report, filled in when
+  // their estimate is ready.
+  const actions::OddsPlan odds = draft_->PlanOdds();
+  const Node note = dialog.Find(Alert::kNotePath);
+  note.SetText(actions::PendingOddsLine(odds));
+  if (odds.scouted) OddsLine::Fill(note, odds);
 }
 
 TemplateNames JourneyScript::Names() {

@@ -6,6 +6,7 @@
 #include "actions/city_list_actions.h"
 #include "actions/expedition_list_actions.h"
 #include "actions/map_menu.h"
+#include "actions/scout_actions.h"
 #include "model/city_model.h"
 #include "model/country_model.h"
 #include "model/game_state_lock.h"
@@ -13,6 +14,7 @@
 #include "ui/kit/rows.h"
 #include "ui/screens/outcome_toast.h"
 #include "ui/screens/scenes_utils.h"
+#include "ui/screens/scout_report_dialog.h"
 
 namespace orvan::ui {
 namespace {
@@ -29,6 +31,7 @@ struct TileLine {
   bool current = false;
   std::string name, owner, level;
   Color colour{};
+  std::string scoutMark;  // the age of its scouting report; empty when never scouted
 };
 
 std::vector<TileLine> TileLines() {
@@ -40,6 +43,7 @@ std::vector<TileLine> TileLines() {
     line.cityId = city->id;
     line.owned = city->IsOwned();
     line.current = city->id == state->selectId;
+    line.scoutMark = actions::ScoutMarkText(*state, city->id);
     if (line.owned) {
       const CountryPtr owner = state->FindCountry(city->ascription);
       line.name = city->name;
@@ -50,6 +54,12 @@ std::vector<TileLine> TileLines() {
     lines.push_back(std::move(line));
   }
   return lines;
+}
+
+// The tag of a scouted city's tile with its report's age; none for a city never scouted.
+void ShowScoutMark(const Node& tile, const std::string& age) {
+  tile.Find("scoutMark").SetActive(!age.empty());
+  tile.SetText("scoutMark/age", age);
 }
 
 // The recall, once confirmed: the row then names where the expedition now marches.
@@ -92,38 +102,47 @@ void MapScript::ShowList() {
       tile.SetTint(line.colour);
       tile.Find("select").SetActive(line.current);
     }
-    tile.OnClick([cityId = line.cityId] { ShowMenu(cityId); });
+    ShowScoutMark(tile, line.scoutMark);
+    tile.OnClick([cityId = line.cityId, tile] { ShowMenu(cityId, tile); });
   }
 }
 
-void MapScript::ShowMenu(int cityId) {
+void MapScript::ShowMenu(int cityId, const Node& tile) {
   const std::vector<actions::MapMenuEntry> entries = actions::MapMenu(*OrvanGlobal::GetInstance(), cityId);
   std::vector<std::string> texts;
   for (const actions::MapMenuEntry& entry : entries) texts.push_back(entry.text);
-  Alert::ShowSelectListDialog(texts, actions::kMapMenuTitle, [entries, cityId](const std::string& text) {
-    for (const actions::MapMenuEntry& entry : entries) {
-      if (entry.text != text) continue;
-      StatePtr state = OrvanGlobal::GetInstance();
-      switch (entry.choice) {
-        case actions::MapChoice::kExpedition: {
-          CityPtr city;
-          {
-            GameStateLock lock;
-            city = state->cityList.at(static_cast<std::size_t>(cityId));
-          }
-          ScenesUtils::Showjourney(city);
-          break;
-        }
-        case actions::MapChoice::kSwitch:
-          ToastOutcome(actions::SwitchCity(*state, cityId));
-          break;
-        case actions::MapChoice::kTransport:
-          ScenesUtils::ShowTransport(cityId);
-          break;
-      }
-      return;
-    }
-  });
+  Alert::ShowSelectListDialog(texts, actions::kMapMenuTitle,
+                              [entries, cityId, tile](const std::string& text) {
+                                for (const actions::MapMenuEntry& entry : entries) {
+                                  if (entry.text != text) continue;
+                                  StatePtr state = OrvanGlobal::GetInstance();
+                                  switch (entry.choice) {
+                                    case actions::MapChoice::kExpedition: {
+                                      CityPtr city;
+                                      {
+                                        GameStateLock lock;
+                                        city = state->cityList.at(static_cast<std::size_t>(cityId));
+                                      }
+                                      ScenesUtils::Showjourney(city);
+                                      break;
+                                    }
+                                    case actions::MapChoice::kSwitch:
+                                      ToastOutcome(actions::SwitchCity(*state, cityId));
+                                      break;
+                                    case actions::MapChoice::kTransport:
+                                      ScenesUtils::ShowTransport(cityId);
+                                      break;
+                                    case actions::MapChoice::kScout:
+                                      ScoutReportDialog::ConfirmScouting(
+                                          cityId, [tile] { ShowScoutMark(tile, actions::ScoutAgeText(0)); });
+                                      break;
+                                    case actions::MapChoice::kViewScout:
+                                      ScoutReportDialog::Show(cityId);
+                                      break;
+                                  }
+                                  return;
+                                }
+                              });
 }
 
 TemplateNames MapScript::Names() {

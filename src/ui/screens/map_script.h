@@ -20,7 +20,8 @@ class MapScript : public Screen {
   void Opened() override;
 
  private:
-  static void ShowMenu(int cityId);
+  // `tile` is the city's tile, which a scouting marks at once.
+  static void ShowMenu(int cityId, const Node& tile);
 };
 
 // The list of the player's expeditions under way, each recalled from its menu.

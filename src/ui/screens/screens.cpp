@@ -16,6 +16,7 @@
 #include "ui/screens/main_script.h"
 #include "ui/screens/map_script.h"
 #include "ui/screens/ranking_script.h"
+#include "ui/screens/scout_report_dialog.h"
 #include "ui/screens/soldier_alert.h"
 #include "ui/screens/soldier_script.h"
 #include "ui/screens/transport_script.h"
@@ -93,6 +94,8 @@ const std::vector<RegisteredTemplate>& RegisteredTemplates() {
       {"scenes/End", EndScript::Names(), Make<EndScript>()},
       {WarRoomScript::kTemplate, WarRoomScript::Names(), {}},
       {WarRoomScript::kRowTemplatePath, WarRoomScript::RowNames(), {}},
+      // Scouting a city from the map.
+      {ScoutReportDialog::kTemplate, ScoutReportDialog::Names(), {}},
   };
   return templates;
 }

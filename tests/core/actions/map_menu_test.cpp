@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/scout_actions.h"
 #include "map_world.h"
 
 namespace orvan::testing {
@@ -28,8 +29,8 @@ TEST_F(MapMenu, EachKindOfCityOffersItsEntries) {
     std::vector<std::string> texts;
   };
   const std::vector<Case> cases = {
-      {50, {"出征"}},                                  // ownerless
-      {13, {"出征"}},                                  // a computer's
+      {50, {"出征", "侦察"}},                          // ownerless
+      {13, {"出征", "侦察"}},                          // a computer's
       {12, {"出征", "切换到此城市", "运输到此城市"}},  // another city of the player
       {11, {"运输到此城市"}},                          // the current city
       {100, {}},
@@ -42,6 +43,18 @@ TEST_F(MapMenu, EachKindOfCityOffersItsEntries) {
   EXPECT_EQ(entries[0].choice, actions::MapChoice::kExpedition);
   EXPECT_EQ(entries[1].choice, actions::MapChoice::kSwitch);
   EXPECT_EQ(entries[2].choice, actions::MapChoice::kTransport);
+}
+
+TEST_F(MapMenu, AScoutedCityOffersItsReportAfterTheScouting) {
+  Own(11, kPlayerCountryId).golds = 1000;
+  Own(13, kWei);
+  state->selectId = 11;
+  ASSERT_TRUE(actions::Scout(*state, 11, 13).done);
+  const auto entries = actions::MapMenu(*state, 13);
+  EXPECT_EQ(Texts(entries), (std::vector<std::string>{"出征", "侦察", "查看侦察"}));
+  EXPECT_EQ(entries[1].choice, actions::MapChoice::kScout);
+  EXPECT_EQ(entries[2].choice, actions::MapChoice::kViewScout);
+  EXPECT_EQ(Texts(actions::MapMenu(*state, 14)), (std::vector<std::string>{"出征", "侦察"}));
 }
 
 }  // namespace

@@ -70,8 +70,8 @@ TEST_F(MapTest, EachKindOfCityOffersItsMenu) {
   const int other = OwnerlessCityId();
   GiveToPlayer(other);
   ASSERT_TRUE(Press("mapBtn"));
-  EXPECT_EQ(TileMenu(OwnerlessCityId()), (std::vector<std::string>{"出征", "返回"}));
-  EXPECT_EQ(TileMenu(ComputerCityId()), (std::vector<std::string>{"出征", "返回"}));
+  EXPECT_EQ(TileMenu(OwnerlessCityId()), (std::vector<std::string>{"出征", "侦察", "返回"}));
+  EXPECT_EQ(TileMenu(ComputerCityId()), (std::vector<std::string>{"出征", "侦察", "返回"}));
   EXPECT_EQ(TileMenu(other), (std::vector<std::string>{"出征", "切换到此城市", "运输到此城市", "返回"}));
   EXPECT_EQ(TileMenu(CapitalId()), (std::vector<std::string>{"运输到此城市", "返回"}));
   ASSERT_TRUE(PressRow(kTiles, static_cast<std::size_t>(other)));

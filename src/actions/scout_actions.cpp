@@ -1,0 +1,204 @@
+#include "actions/scout_actions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "actions/action_rules.h"
+#include "actions/map_side_checks.h"
+#include "model/city_model.h"
+#include "model/country_model.h"
+#include "model/game_state_lock.h"
+#include "model/general_model.h"
+#include "model/orvan_global.h"
+#include "model/saturating.h"
+#include "model/scout_report.h"
+#include "model/soldier_model.h"
+
+namespace orvan::actions {
+namespace {
+
+constexpr std::size_t kTopGenerals = 3;
+
+// The report keeps copies: the city's stacks and generals change on, the report does not.
+SoldierMap CopyStacks(const SoldierMap& stacks) {
+  SoldierMap copies;
+  for (const auto& [name, stack] : stacks) copies.Set(name, std::make_shared<SoldierModel>(*stack));
+  return copies;
+}
+
+GeneralList CopyGenerals(const GeneralList& generals) {
+  GeneralList copies;
+  copies.reserve(generals.size());
+  for (const GeneralPtr& general : generals) copies.push_back(std::make_shared<GeneralModel>(*general));
+  return copies;
+}
+
+ScoutPtr ReportOf(const OrvanGlobal& state, const CityModel& city) {
+  auto report = std::make_shared<ScoutReport>();
+  report->cityId = city.id;
+  report->date = state.timeDate;
+  report->name = city.name;
+  report->ascription = city.ascription;
+  report->color2 = city.color2;
+  report->level = city.level;
+  report->soldierMap = CopyStacks(city.soldierMap);
+  report->generalList = CopyGenerals(city.generalList);
+  return report;
+}
+
+// The latest report per city, so the list never outgrows the map.
+void Keep(OrvanGlobal& state, ScoutPtr report) {
+  for (ScoutPtr& kept : state.scoutReports) {
+    if (kept->cityId == report->cityId) {
+      kept = std::move(report);
+      return;
+    }
+  }
+  state.scoutReports.push_back(std::move(report));
+}
+
+std::int64_t AgeInHours(const OrvanGlobal& state, const ScoutReport& report) {
+  return std::max<std::int64_t>(0, ElapsedHours(report.date, state.timeDate));
+}
+
+std::string StrengthText(const SoldierModel& stack) {
+  return "攻" + std::to_string(stack.GetAttr()) + " 防" + std::to_string(stack.GetDef()) + " 血" +
+         std::to_string(stack.GetHp());
+}
+
+// A bonus as the general screen shows one (a buff of 50 is "0.5%"), but to three places: a scout
+// counts roughly, and the buffs' sums and level-ups carry float noise ("0.7929999999999999").
+std::string ReportBuffText(double buff) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", buff / 100);
+  std::string shown = text;
+  while (shown.back() == '0') shown.pop_back();
+  if (shown.back() == '.') shown.pop_back();
+  if (shown == "-0") shown = "0";
+  return shown + "%";
+}
+
+std::vector<ScoutGeneralRow> TopGenerals(const GeneralList& generals) {
+  GeneralList sorted = generals;
+  // Equal bonuses keep the city's order.
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const GeneralPtr& a, const GeneralPtr& b) { return a->buff > b->buff; });
+  std::vector<ScoutGeneralRow> rows;
+  for (std::size_t i = 0; i < sorted.size() && i < kTopGenerals; ++i) {
+    rows.push_back({sorted[i]->name, ReportBuffText(sorted[i]->buff)});
+  }
+  return rows;
+}
+
+double BuffSum(const GeneralList& generals) {
+  double sum = 0;
+  for (const GeneralPtr& general : generals) sum += general->buff;
+  return sum;
+}
+
+std::int64_t SoldierSum(const SoldierMap& stacks) {
+  std::int64_t sum = 0;
+  for (const auto& [name, stack] : stacks) sum = SaturatingAdd(sum, stack->count);
+  return sum;
+}
+
+std::string RoundedText(double value) {
+  return std::to_string(static_cast<std::int64_t>(std::llround(value)));
+}
+
+}  // namespace
+
+Outcome Scout(OrvanGlobal& state, int cityId, int targetId) {
+  GameStateLock lock;
+  if (map_side::CityOrNull(state, cityId) == nullptr) return Outcome::Refused(map_side::kNoSuchCity);
+  CityModel* city = map_side::PlayerCityOrNull(state, cityId);
+  if (city == nullptr) return Outcome::Refused(map_side::kNotPlayersCity);
+  const CityModel* target = map_side::CityOrNull(state, targetId);
+  if (target == nullptr) return Outcome::Refused(map_side::kNoSuchCity);
+  if (target->IsPlayers()) return Outcome::Refused(kCannotScoutOwnCity);
+  if (!city->ReduceGolds(kScoutPrice)) return Outcome::Refused(detail::kGoldShort);
+  Keep(state, ReportOf(state, *target));
+  return detail::Charged({}, kScoutPrice, 0);
+}
+
+ScoutPtr FindScoutReport(const OrvanGlobal& state, int cityId) {
+  for (const ScoutPtr& report : state.scoutReports) {
+    if (report->cityId == cityId) return report;
+  }
+  return nullptr;
+}
+
+bool HasScoutReport(const OrvanGlobal& state, int cityId) {
+  GameStateLock lock;
+  return FindScoutReport(state, cityId) != nullptr;
+}
+
+std::string ScoutAgeText(std::int64_t hours) {
+  if (hours < 1) return "刚刚";
+  if (hours < 24) return std::to_string(hours) + "小时前";
+  return std::to_string(hours / 24) + "天前";
+}
+
+std::optional<ScoutReportView> ViewScoutReport(const OrvanGlobal& state, int cityId) {
+  GameStateLock lock;
+  const ScoutPtr report = FindScoutReport(state, cityId);
+  if (!report) return std::nullopt;
+  ScoutReportView view;
+  view.cityName = report->name;
+  const CountryPtr owner = report->ascription > 0 ? state.FindCountry(report->ascription) : nullptr;
+  view.ownerless = owner == nullptr;
+  view.ownerName = owner ? owner->name : "无";
+  view.ownerColour = report->color2;
+  view.level = "LV" + std::to_string(report->level);
+  view.dateLine = report->date.ToLogDate() + " (" + ScoutAgeText(AgeInHours(state, *report)) + ")";
+  view.soldierTotal = "兵力:" + std::to_string(SoldierSum(report->soldierMap));
+  for (const auto& [name, stack] : report->soldierMap) {
+    view.stacks.push_back({stack->name, std::to_string(stack->count), StrengthText(*stack)});
+  }
+  view.generalCount = "武将:" + std::to_string(report->generalList.size()) + "人";
+  view.generalBonus = "加成合计:" + ReportBuffText(BuffSum(report->generalList));
+  view.topGenerals = TopGenerals(report->generalList);
+  return view;
+}
+
+std::string ScoutMarkText(const OrvanGlobal& state, int cityId) {
+  const ScoutPtr report = FindScoutReport(state, cityId);
+  return report ? ScoutAgeText(AgeInHours(state, *report)) : std::string();
+}
+
+OddsPlan PlanOdds(const OrvanGlobal& state, int targetId, const SoldierMap& army,
+                  const GeneralList& generals) {
+  GameStateLock lock;
+  OddsPlan plan;
+  const CityModel* target = map_side::CityOrNull(state, targetId);
+  plan.fights = target != nullptr && !target->IsPlayers();
+  if (!plan.fights) return plan;
+  const ScoutPtr report = FindScoutReport(state, targetId);
+  if (!report) return plan;
+  plan.scouted = true;
+  plan.age = ScoutAgeText(AgeInHours(state, *report));
+  plan.attacker = war::SideOf(army, generals);
+  plan.defender = war::SideOf(report->soldierMap, report->generalList);
+  return plan;
+}
+
+std::string PendingOddsLine(const OddsPlan& plan) {
+  if (!plan.fights) return {};
+  if (!plan.scouted) return kUnscoutedLine;
+  return "据侦察(" + plan.age + "):正在估算胜算…";
+}
+
+std::string OddsLine(const OddsPlan& plan, const war::Odds& odds) {
+  if (!plan.fights) return {};
+  if (!plan.scouted) return kUnscoutedLine;
+  return "据侦察(" + plan.age + "):胜算约" + RoundedText(odds.winChance * 100) + "%，预计损失约" +
+         RoundedText(odds.expectedLosses) + "兵";
+}
+
+std::string EstimateOddsLine(const OddsPlan& plan, std::uint64_t seed) {
+  if (!plan.scouted) return PendingOddsLine(plan);
+  return OddsLine(plan, war::EstimateOdds(plan.attacker, plan.defender, seed));
+}
+
+}  // namespace orvan::actions
