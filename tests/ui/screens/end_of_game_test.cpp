@@ -16,6 +16,7 @@
 #include "model/history_point.h"
 #include "model/soldier_model.h"
 #include "save/save_store.h"
+#include "screens/conquerors.h"
 #include "ui/screens/end_script.h"
 #include "ui/screens/main_script.h"
 #include "ui_harness.h"
@@ -65,30 +66,9 @@ class EndOfGameTest : public UiHarness {
     }
     ASSERT_TRUE(SaveStore::SaveGame());
     living_ = SaveBytes();
-    SendConquerorsToTheCapital();
+    SendConquerorsToTheCapital(*State());
     StepHours(1);
     ASSERT_TRUE(PlayerHasFallen(*State()));
-  }
-
-  void SendConquerorsToTheCapital() {
-    StatePtr state = State();
-    GameStateLock lock;
-    CityModel& capital = *state->CurrentCity();
-    capital.soldierMap.clear();
-    auto attr = std::make_shared<AttrModel>();
-    for (const CityPtr& city : state->cityList) {
-      if (city->IsComputers()) {
-        attr->countryId = city->ascription;
-        attr->startCity = city->id;
-        break;
-      }
-    }
-    attr->endCity = capital.id;
-    attr->time = 1;
-    auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
-    stack->count = 1000;
-    attr->soldierList.Set(stack->name, stack);
-    state->attrList.push_back(attr);
   }
 
   int MostCitiesInTheHistory() const {

@@ -18,6 +18,7 @@
 #include "model/general_model.h"
 #include "model/soldier_model.h"
 #include "save/save_store.h"
+#include "screens/conquerors.h"
 #include "ui/dialogs/alert.h"
 #include "ui/dialogs/setting_alerts.h"
 #include "ui/screens/main_script.h"
@@ -69,29 +70,6 @@ class FirstHourTest : public UiHarness {
   bool ClockStopped() const { return State()->threadId == OrvanGlobal::kStoppedToken; }
   std::string SaveBytes() const { return FileBytes(SaveStore::SavePath()); }
 
-  // A computer army that takes the player's only city in the next hour.
-  void SendConquerorsToTheCapital() {
-    StatePtr state = State();
-    GameStateLock lock;
-    CityModel& capital = *state->CurrentCity();
-    capital.soldierMap.clear();
-    capital.generalList.clear();
-    auto attr = std::make_shared<AttrModel>();
-    for (const CityPtr& city : state->cityList) {
-      if (city->IsComputers()) {
-        attr->countryId = city->ascription;
-        attr->startCity = city->id;
-        break;
-      }
-    }
-    attr->endCity = capital.id;
-    attr->time = 1;
-    auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
-    stack->count = 1000;
-    attr->soldierList.Set(stack->name, stack);
-    state->attrList.push_back(attr);
-  }
-
   void PressKey(Qt::Key key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
@@ -124,7 +102,7 @@ TEST_F(FirstHourTest, TheFallStopsTheClockAndNothingIsSavedFromThenOn) {
     GameStateLock lock;
     State()->timeDate = GameDate::Of(700, 2, 15, 0);
   }
-  SendConquerorsToTheCapital();
+  SendConquerorsToTheCapital(*State());
   StepHours(1);
   ASSERT_TRUE(PlayerHasFallen(*State()));
   EXPECT_TRUE(ClockStopped()) << "the clock stops at the fall";
@@ -502,7 +480,7 @@ TEST_F(FirstHourScriptTest, KeysAndEchoes) {
 
 TEST_F(FirstHourScriptTest, AfterTheEndHoursIsRefusedAndTextsStillWork) {
   HomeOfANewGame();
-  SendConquerorsToTheCapital();
+  SendConquerorsToTheCapital(*State());
   EXPECT_EQ(Run("hours 1\n"), 0) << err_.str();
   EXPECT_EQ(Run("hours 1\n"), 1) << "the fall ended the game";
   EXPECT_NE(err_.str().find("the game has ended"), std::string::npos) << err_.str();

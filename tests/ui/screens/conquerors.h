@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "model/attr_model.h"
+#include "model/city_model.h"
+#include "model/game_state_lock.h"
+#include "model/general_model.h"
+#include "model/orvan_global.h"
+#include "model/soldier_model.h"
+
+namespace orvan::ui {
+
+// A computer army that takes the player's current city, left bare, in the next hour: the fall of
+// a country that holds only that city.
+inline void SendConquerorsToTheCapital(OrvanGlobal& state) {
+  GameStateLock lock;
+  CityModel& capital = *state.CurrentCity();
+  capital.soldierMap.clear();
+  capital.generalList.clear();
+  auto attr = std::make_shared<AttrModel>();
+  for (const CityPtr& city : state.cityList) {
+    if (city->IsComputers()) {
+      attr->countryId = city->ascription;
+      attr->startCity = city->id;
+      break;
+    }
+  }
+  attr->endCity = capital.id;
+  attr->time = 1;
+  auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
+  stack->count = 1000;
+  attr->soldierList.Set(stack->name, stack);
+  state.attrList.push_back(attr);
+}
+
+}  // namespace orvan::ui
