@@ -294,12 +294,12 @@ Item {
         }
     }
 
-    // The war room's button beside the log's heading; while computer armies march on the player's
-    // cities, a red mark on it counts them.
+    // The war room's button beside the log's heading, wherever the goals panel leaves the log; while
+    // computer armies march on the player's cities, a red mark on it counts them.
     GameButton {
         objectName: "warRoom"
         x: canvas.width - 36 - 50 - width
-        y: 590 + 36
+        y: 590 + goals.room + 36
         width: 240
         height: 104
         text: "军情"
