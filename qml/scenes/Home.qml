@@ -8,8 +8,9 @@ Item {
     id: canvas
     objectName: "Canvas"
 
-    // Toasts stand in the middle of the event log, where no control is.
-    readonly property real toastCentreY: 1000
+    // Toasts stand in the middle of the event log, where no control is, wherever the goals panel
+    // leaves the log.
+    readonly property real toastCentreY: 1000 + goals.room / 2
     // One pixel of the window in canvas units. Each log row is a whole number of pixels high, so
     // every separator meets the pixel grid the same way and all are drawn alike.
     readonly property real pixel: parent && parent.scale > 0 ? 1 / parent.scale : 1

@@ -56,6 +56,15 @@ class FirstGoalsTest : public UiHarness {
     QQuickItem* item = At(path).Item();
     return item->mapRectToScene(item->boundingRect());
   }
+  QRectF ToastBox() const {
+    for (const Node& instance : stage_.Instances()) {
+      if (Stage::TemplateOf(instance) != kToastTemplate) continue;
+      QQuickItem* box = instance.Find("Box").Item();
+      return box->mapRectToScene(box->boundingRect());
+    }
+    ADD_FAILURE() << "no toast";
+    return {};
+  }
   // A computer's army on its way to the player's capital.
   void MarchOnTheCapital() const {
     GameStateLock lock;
@@ -259,7 +268,14 @@ TEST_F(FirstGoalsTest, ThePanelCoversNoControlInThePhoneWindows) {
       EXPECT_FALSE(rect.intersects(SceneRect("emptyLog"))) << part << " at " << window;
       EXPECT_LT(rect.bottom(), SceneRect("build").top()) << part << " at " << window;
     }
+    // A toast of two lines stands in the log below them.
+    Alert::ShowToast("敌军来袭:皇宵国出兵1500人进攻大汉城,143小时后抵达,游戏已暂停");
+    Advance(0.5);  // faded in
+    const QRectF toast = ToastBox();
+    EXPECT_GT(toast.top(), SceneRect("warRoom").bottom()) << window;
+    EXPECT_LT(toast.bottom(), SceneRect("build").top()) << window;
     Shot("goals_home_" + window);
+    Advance(5);  // the toast gone
   }
 }
 
