@@ -8,8 +8,9 @@ Item {
     id: canvas
     objectName: "Canvas"
 
-    // Toasts stand in the middle of the event log, where no control is.
-    readonly property real toastCentreY: 1000
+    // Toasts stand in the middle of the event log, where no control is, wherever the goals panel
+    // leaves the log.
+    readonly property real toastCentreY: 1000 + goals.room / 2
     // One pixel of the window in canvas units. Each log row is a whole number of pixels high, so
     // every separator meets the pixel grid the same way and all are drawn alike.
     readonly property real pixel: parent && parent.scale > 0 ? 1 / parent.scale : 1
@@ -294,12 +295,12 @@ Item {
         }
     }
 
-    // The war room's button beside the log's heading; while computer armies march on the player's
-    // cities, a red mark on it counts them.
+    // The war room's button beside the log's heading, wherever the goals panel leaves the log; while
+    // computer armies march on the player's cities, a red mark on it counts them.
     GameButton {
         objectName: "warRoom"
         x: canvas.width - 36 - 50 - width
-        y: 590 + 36
+        y: 590 + goals.room + 36
         width: 240
         height: 104
         text: "军情"

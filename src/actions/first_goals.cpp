@@ -1,6 +1,7 @@
 #include "actions/first_goals.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -12,7 +13,9 @@
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "model/prop_model.h"
+#include "model/scout_report.h"
 #include "model/soldier_model.h"
+#include "model/x_utils.h"
 
 namespace orvan::actions {
 namespace {
@@ -89,12 +92,24 @@ Holdings HoldingsOf(const OrvanGlobal& state) {
 
 bool TookACity(const Holdings& held) { return held.cities.size() >= 2; }
 
+bool Adjacent(int cityId, const CityModel& city) {
+  const std::array<int, 4> neighbours = XUtils::GetCityList(city.id);  // ids + 1
+  return std::find(neighbours.begin(), neighbours.end(), cityId + 1) != neighbours.end();
+}
+
+// A report of a city beside one of the player's: the look before an attack the map can make.
+bool ScoutedANeighbour(const OrvanGlobal& state, const Holdings& held) {
+  return std::any_of(state.scoutReports.begin(), state.scoutReports.end(), [&](const ScoutPtr& report) {
+    return held.Any([&](const CityModel& city) { return Adjacent(report->cityId, city); });
+  });
+}
+
 // Equipment stays in the warehouse only until it is trained; soldiers and orders show it was made.
 bool MadeEquipment(const Holdings& held) {
   return held.Any(HoldsEquipment) || held.training || held.soldiers > 0 || TookACity(held);
 }
 
-bool Met(FirstGoalKind kind, const Holdings& held) {
+bool Met(FirstGoalKind kind, const OrvanGlobal& state, const Holdings& held) {
   switch (kind) {
     case FirstGoalKind::kMine:
       return held.Any([](const CityModel& city) { return HasPlot(city, "金矿"); });
@@ -107,6 +122,8 @@ bool Met(FirstGoalKind kind, const Holdings& held) {
              (held.soldiers >= kFirstSoldiers || TookACity(held));
     case FirstGoalKind::kGeneral:
       return held.generals;
+    case FirstGoalKind::kScoutedNeighbour:
+      return ScoutedANeighbour(state, held);
     case FirstGoalKind::kCityTaken:
       return TookACity(held);
   }
@@ -126,6 +143,7 @@ constexpr GoalText kGoals[] = {
     {FirstGoalKind::kWorkshop, "建工部，造出第一批装备", "工部在仓库里生产装备，一件装备练一名士兵"},
     {FirstGoalKind::kBarracks, "建兵营，练成十名士兵", "三块地已满时，先在建筑里升级城池，多得一块地"},
     {FirstGoalKind::kGeneral, "招募一名武将", "武将随军出征，加成全军的攻守"},
+    {FirstGoalKind::kScoutedNeighbour, "侦察一座相邻的城池", "出征之前先侦察：看清守军，出征时便知胜算"},
     {FirstGoalKind::kCityTaken, "攻下一座城池", "在地图上选一座相邻的城池出征，胜则城归我有"},
 };
 
@@ -136,7 +154,7 @@ std::vector<FirstGoal> FirstGoals(const OrvanGlobal& state) {
   const Holdings held = HoldingsOf(state);
   std::vector<FirstGoal> goals;
   for (const GoalText& goal : kGoals)
-    goals.push_back({goal.kind, goal.title, goal.why, Met(goal.kind, held)});
+    goals.push_back({goal.kind, goal.title, goal.why, Met(goal.kind, state, held)});
   return goals;
 }
 

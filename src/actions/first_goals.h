@@ -12,7 +12,7 @@
 // closes them; the closing is kept in the save.
 namespace orvan::actions {
 
-enum class FirstGoalKind { kMine, kFarm, kWorkshop, kBarracks, kGeneral, kCityTaken };
+enum class FirstGoalKind { kMine, kFarm, kWorkshop, kBarracks, kGeneral, kScoutedNeighbour, kCityTaken };
 
 struct FirstGoal {
   FirstGoalKind kind;

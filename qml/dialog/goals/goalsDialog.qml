@@ -62,6 +62,7 @@ Item {
     DialogShade {}
 
     Panel {
+        id: panel
         anchors.centerIn: parent
         width: 960
         height: Math.min(column.implicitHeight + 2 * padding, dialog.height - 80)
@@ -71,8 +72,12 @@ Item {
             id: column
             width: parent.width
             spacing: 28
+            readonly property real listHeight: list.column.implicitHeight
+            readonly property real othersHeight: headingRow.height + rule.height + note.height + buttonRow.height
+                                                 + 4 * spacing
 
             Row {
+                id: headingRow
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 26
                 Seal { characters: "目标"; size: 96; anchors.verticalCenter: parent.verticalCenter }
@@ -84,13 +89,18 @@ Item {
                     color: Theme.vermilionDeep
                 }
             }
-            Rectangle { width: parent.width; height: 3; color: Theme.paperEdge }
-            Column {
-                objectName: "listBox"
+            Rectangle { id: rule; width: parent.width; height: 3; color: Theme.paperEdge }
+            // The goals scroll where the window is too short for them all; the heading, the note
+            // and the buttons stay in view.
+            ScrollBox {
+                id: list
                 width: parent.width
+                height: Math.min(column.listHeight, dialog.height - 80 - 2 * panel.padding - column.othersHeight)
+                contentName: "listBox"
                 spacing: 16
             }
             GameText {
+                id: note
                 width: parent.width
                 text: "目标只为指路，达成并无奖赏；游戏在此期间暂停。"
                 horizontalAlignment: Text.AlignHCenter
@@ -98,6 +108,7 @@ Item {
                 font.pixelSize: Theme.textSmall
             }
             Row {
+                id: buttonRow
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 36
                 GameButton { objectName: "close"; text: "不再显示目标"; kind: "paper"; width: 420 }

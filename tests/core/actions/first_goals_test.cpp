@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actions_test.h"
+#include "model/scout_report.h"
 
 namespace orvan::testing {
 namespace {
@@ -24,6 +25,11 @@ class FirstGoals : public ActionsTest {
     city.soldierMap.Set(name, stack);
   }
   void Goods(const std::string& name, std::int64_t count) { City().AddProp(name, count); }
+  void Report(int cityId) {
+    auto report = std::make_shared<ScoutReport>();
+    report->cityId = cityId;
+    state->scoutReports.push_back(report);
+  }
   CityModel& SecondCity() {
     if (state->cityList.size() < 2) state->cityList.push_back(std::make_shared<CityModel>(1, "空城", -1));
     return *state->cityList[1];
@@ -40,56 +46,56 @@ TEST_F(FirstGoals, EachIsMetWhenTheStateShowsIt) {
   struct Case {
     const char* what;
     std::function<void(FirstGoals&)> setUp;
-    std::vector<bool> met;  // mine, farm, workshop, barracks, general, city taken
+    std::vector<bool> met;  // mine, farm, workshop, barracks, general, scouted neighbour, city taken
   };
   const std::vector<Case> cases = {
-      {"a new city", [](FirstGoals&) {}, {false, false, false, false, false, false}},
+      {"a new city", [](FirstGoals&) {}, {false, false, false, false, false, false, false}},
       {"a mine under construction counts",
        [](FirstGoals& t) { t.Plot(0).Build("金矿"); },
-       {true, false, false, false, false, false}},
+       {true, false, false, false, false, false, false}},
       {"a farm alone",
        [](FirstGoals& t) { t.Finished(1, "农田", 1); },
-       {false, true, false, false, false, false}},
+       {false, true, false, false, false, false, false}},
       {"a workshop without equipment",
        [](FirstGoals& t) { t.Finished(2, "工部", 1); },
-       {false, false, false, false, false, false}},
+       {false, false, false, false, false, false, false}},
       {"equipment without a finished workshop",
        [](FirstGoals& t) {
          t.Plot(2).Build("工部");
          t.Goods("一级步兵装备", 10);
        },
-       {false, false, false, false, false, false}},
+       {false, false, false, false, false, false, false}},
       {"a workshop and its equipment",
        [](FirstGoals& t) {
          t.Finished(2, "工部", 1);
          t.Goods("一级步兵装备", 1);
        },
-       {false, false, true, false, false, false}},
+       {false, false, true, false, false, false, false}},
       {"bricks are not equipment",
        [](FirstGoals& t) {
          t.Finished(2, "工部", 1);
          t.Goods("一级砖", 5);
        },
-       {false, false, false, false, false, false}},
+       {false, false, false, false, false, false, false}},
       {"equipment spent on a training order still counts",
        [](FirstGoals& t) {
          t.Finished(2, "工部", 1);
          t.City().soldierBuildList.push_back(std::make_shared<SoldierModel>("一级步兵", 1));
        },
-       {false, false, true, false, false, false}},
+       {false, false, true, false, false, false, false}},
       {"nine soldiers are not ten",
        [](FirstGoals& t) {
          t.Finished(0, "兵营", 1);
          t.Stack(t.City(), "一级步兵", 9);
        },
-       {false, false, false, false, false, false}},
+       {false, false, false, false, false, false, false}},
       {"a barracks and ten soldiers in two stacks",
        [](FirstGoals& t) {
          t.Finished(0, "兵营", 1);
          t.Stack(t.City(), "一级步兵", 6);
          t.Stack(t.City(), "一级弓兵", 4);
        },
-       {false, false, false, true, false, false}},
+       {false, false, false, true, false, false, false}},
       {"soldiers on the march count",
        [](FirstGoals& t) {
          t.Finished(0, "兵营", 1);
@@ -100,7 +106,7 @@ TEST_F(FirstGoals, EachIsMetWhenTheStateShowsIt) {
          attr->soldierList.Set("一级步兵", stack);
          t.state->attrList.push_back(attr);
        },
-       {false, false, false, true, false, false}},
+       {false, false, false, true, false, false, false}},
       {"a computer's city is not the player's",
        [](FirstGoals& t) {
          CityModel& other = t.SecondCity();
@@ -108,19 +114,40 @@ TEST_F(FirstGoals, EachIsMetWhenTheStateShowsIt) {
          other.buildList[0]->Build("金矿");
          other.generalList.push_back(std::make_shared<GeneralModel>());
        },
-       {false, false, false, false, false, false}},
+       {false, false, false, false, false, false, false}},
       {"a general",
        [](FirstGoals& t) { t.City().generalList.push_back(std::make_shared<GeneralModel>()); },
-       {false, false, false, false, true, false}},
+       {false, false, false, false, true, false, false}},
+      {"a report of the city beside",
+       [](FirstGoals& t) { t.Report(1); },
+       {false, false, false, false, false, true, false}},
+      {"a report of the city below",
+       [](FirstGoals& t) { t.Report(10); },
+       {false, false, false, false, false, true, false}},
+      {"a report of a city a diagonal away",
+       [](FirstGoals& t) { t.Report(11); },
+       {false, false, false, false, false, false, false}},
+      {"a report beside a computer's city only",
+       [](FirstGoals& t) {
+         t.SecondCity().ascription = 123456;
+         t.Report(2);
+       },
+       {false, false, false, false, false, false, false}},
+      {"a report beside a city taken",
+       [](FirstGoals& t) {
+         t.SecondCity().ascription = kPlayerCountryId;
+         t.Report(2);
+       },
+       {false, false, false, false, false, true, true}},
       {"a second city is a city taken",
        [](FirstGoals& t) { t.SecondCity().ascription = kPlayerCountryId; },
-       {false, false, false, false, false, true}},
+       {false, false, false, false, false, false, true}},
       {"soldiers spent taking a city show the equipment was made",
        [](FirstGoals& t) {
          t.Finished(2, "工部", 1);
          t.SecondCity().ascription = kPlayerCountryId;
        },
-       {false, false, true, false, false, true}},
+       {false, false, true, false, false, false, true}},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -133,7 +160,7 @@ TEST_F(FirstGoals, ThePanelShowsTheNextUnmetGoalUntilAllAreMetOrClosed) {
   actions::FirstGoalsPanel panel = actions::FirstGoalsPanelOf(*state);
   ASSERT_TRUE(panel.shown);
   EXPECT_EQ(panel.place, 1U);
-  EXPECT_EQ(panel.count, 6U);
+  EXPECT_EQ(panel.count, 7U);
   EXPECT_EQ(panel.title, "建一座金矿");
 
   Plot(0).Build("金矿");
@@ -150,6 +177,8 @@ TEST_F(FirstGoals, ThePanelShowsTheNextUnmetGoalUntilAllAreMetOrClosed) {
   Finished(3, "兵营", 1);
   Stack(City(), "一级步兵", 10);
   SecondCity().ascription = kPlayerCountryId;
+  EXPECT_EQ(actions::FirstGoalsPanelOf(*state).title, "侦察一座相邻的城池") << "a city taken unscouted";
+  Report(1);
   EXPECT_FALSE(actions::FirstGoalsPanelOf(*state).shown) << "all met";
   EXPECT_TRUE(actions::FirstGoalsPanelOf(*state).allMet);
 

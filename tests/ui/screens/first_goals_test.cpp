@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "app/script_runner.h"
+#include "model/attr_model.h"
 #include "model/build_model.h"
 #include "model/city_model.h"
 #include "model/game_random.h"
 #include "model/game_state_lock.h"
+#include "model/soldier_model.h"
 #include "save/save_store.h"
 #include "ui/dialogs/alert.h"
 #include "ui_harness.h"
@@ -49,6 +51,36 @@ class FirstGoalsTest : public UiHarness {
       if (message.find(part) != std::string::npos) return true;
     }
     return false;
+  }
+  QRectF SceneRect(const std::string& path) const {
+    QQuickItem* item = At(path).Item();
+    return item->mapRectToScene(item->boundingRect());
+  }
+  QRectF ToastBox() const {
+    for (const Node& instance : stage_.Instances()) {
+      if (Stage::TemplateOf(instance) != kToastTemplate) continue;
+      QQuickItem* box = instance.Find("Box").Item();
+      return box->mapRectToScene(box->boundingRect());
+    }
+    ADD_FAILURE() << "no toast";
+    return {};
+  }
+  // A computer's army on its way to the player's capital.
+  void MarchOnTheCapital() const {
+    GameStateLock lock;
+    for (const CityPtr& city : State()->cityList) {
+      if (!city->IsComputers()) continue;
+      auto attr = std::make_shared<AttrModel>();
+      attr->countryId = city->ascription;
+      attr->startCity = city->id;
+      attr->endCity = State()->selectId;
+      attr->time = 48;
+      auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
+      stack->count = 500;
+      attr->soldierList.Set(stack->name, stack);
+      State()->attrList.push_back(attr);
+      return;
+    }
   }
   void HomeOfANewGame() {
     StartNewGame("大汉");
@@ -89,22 +121,22 @@ TEST_F(FirstGoalsTest, ANewPlayerFollowingTheGoalsAtSeedOneMeetsEachInTurnAndNoS
   Open("Main");
   ASSERT_EQ(Run(kNewGame), 0) << err_.str();
   ASSERT_TRUE(GoalsShown());
-  EXPECT_EQ(Place(), "目标 1/6");
+  EXPECT_EQ(Place(), "目标 1/7");
   EXPECT_EQ(TextAt("goals/title"), "建一座金矿");
   PhoneShots("goals_first");
 
   ASSERT_EQ(Run(BuildOnTheNextPlot("b1")), 0) << err_.str();
-  EXPECT_EQ(Place(), "目标 2/6") << "a mine under way is the step done";
+  EXPECT_EQ(Place(), "目标 2/7") << "a mine under way is the step done";
   EXPECT_EQ(TextAt("goals/why"), "士兵每日寅时食粮，无粮则饿死：先有农田，再练士兵");
   ASSERT_EQ(Run(BuildOnTheNextPlot("b2")), 0) << err_.str();
-  EXPECT_EQ(Place(), "目标 3/6");
+  EXPECT_EQ(Place(), "目标 3/7");
   ASSERT_EQ(
       Run(BuildOnTheNextPlot("b6") + "hours 72\n" + Equipment(10) + "click Box/back\nclick back\nhours 99\n"),
       0)
       << err_.str();
-  EXPECT_EQ(Place(), "目标 3/6") << "the equipment is not made yet";
+  EXPECT_EQ(Place(), "目标 3/7") << "the equipment is not made yet";
   ASSERT_EQ(Run("hours 1\n"), 0);
-  EXPECT_EQ(Place(), "目标 4/6");
+  EXPECT_EQ(Place(), "目标 4/7");
   EXPECT_EQ(TextAt("goals/why"), "三块地已满时，先在建筑里升级城池，多得一块地");
 
   // Three gold bags raise the city for its fourth plot.
@@ -114,14 +146,23 @@ TEST_F(FirstGoalsTest, ANewPlayerFollowingTheGoalsAtSeedOneMeetsEachInTurnAndNoS
                 BuildOnTheNextPlot("b3") + "hours 72\n" + Training(10) + "click back\nhours 99\n"),
             0)
       << err_.str();
-  EXPECT_EQ(Place(), "目标 4/6") << "nine soldiers' time: not trained yet";
+  EXPECT_EQ(Place(), "目标 4/7") << "nine soldiers' time: not trained yet";
   ASSERT_EQ(Run("hours 1\n"), 0);
-  EXPECT_EQ(Place(), "目标 5/6");
+  EXPECT_EQ(Place(), "目标 5/7");
   ASSERT_EQ(Run("click general\nclick recruit\nclick Content/普通招募\nclick Holder/SubmitBox/success\nclick "
                 "back\nhours 1\n"),
             0)
       << err_.str();
-  EXPECT_EQ(Place(), "目标 6/6");
+  EXPECT_EQ(Place(), "目标 6/7");
+  EXPECT_EQ(TextAt("goals/title"), "侦察一座相邻的城池");
+
+  // The ownerless city to the east, scouted from the map's menu.
+  ASSERT_EQ(Run("click mapBtn\nclick listBox/#26\nclick Content/侦察\nclick Holder/SubmitBox/success\nclick "
+                "back\nclick back\nhours 1\n"),
+            0)
+      << err_.str();
+  EXPECT_EQ(Place(), "目标 7/7");
+  EXPECT_EQ(TextAt("goals/title"), "攻下一座城池");
 
   // Fifty more soldiers, hurried with gold from three more bags, take the ownerless city to the east.
   ASSERT_EQ(Run(std::string(kGoldBag) + kGoldBag + kGoldBag + Equipment(50) + "click warehouseItem#1/more\n" +
@@ -134,7 +175,7 @@ TEST_F(FirstGoalsTest, ANewPlayerFollowingTheGoalsAtSeedOneMeetsEachInTurnAndNoS
                 "Holder/SubmitBox/success\nhours 24\nclick back\nclick back\nhours 1\n"),
             0)
       << err_.str();
-  EXPECT_FALSE(GoalsShown()) << "all six are met";
+  EXPECT_FALSE(GoalsShown()) << "all seven are met";
   EXPECT_EQ(Toasts().back(), actions::kGoalsAllMetText);
   EXPECT_FALSE(State()->goalsClosed.set) << "met, not closed";
   EXPECT_FALSE(Logged("饿死")) << "the farm came before the soldiers";
@@ -152,7 +193,8 @@ TEST_F(FirstGoalsTest, TheClockWaitsWhileTheHintAndTheListAreOpen) {
   EXPECT_TRUE(ClockStopped());
   EXPECT_EQ(TextAt("listBox/goalItem#1/title"), "建一座金矿");
   EXPECT_EQ(TextAt("listBox/goalItem#1/mark"), actions::kGoalOpenMark);
-  EXPECT_EQ(TextAt("listBox/goalItem#6/title"), "攻下一座城池");
+  EXPECT_EQ(TextAt("listBox/goalItem#6/title"), "侦察一座相邻的城池");
+  EXPECT_EQ(TextAt("listBox/goalItem#7/title"), "攻下一座城池");
   PhoneShots("goals_list");
   ASSERT_TRUE(Press("back"));
   EXPECT_TRUE(Dialogs().empty());
@@ -173,7 +215,7 @@ TEST_F(FirstGoalsTest, MetGoalsAreMarkedInTheList) {
     State()->CurrentCity()->buildList[0]->Build("金矿");
   }
   Play(1);
-  EXPECT_EQ(Place(), "目标 2/6");
+  EXPECT_EQ(Place(), "目标 2/7");
   ASSERT_TRUE(Press("goals"));
   EXPECT_EQ(TextAt("listBox/goalItem#1/mark"), actions::kGoalDoneMark);
   EXPECT_EQ(TextAt("listBox/goalItem#2/mark"), actions::kGoalOpenMark);
@@ -201,24 +243,39 @@ TEST_F(FirstGoalsTest, ClosedGoalsStayClosedAfterASaveAndAContinue) {
 }
 
 // The panel takes room from the event log and covers none of the controls, with room below the
-// last row of buttons for one more.
+// last row of buttons for one more; the war room's button, its red mark showing a hostile army,
+// moves down with the log's heading and covers neither the panel nor the log.
 TEST_F(FirstGoalsTest, ThePanelCoversNoControlInThePhoneWindows) {
   for (const QSize size : {QSize(450, 800), QSize(360, 640)}) {
+    const std::string window = std::to_string(size.width()) + "x" + std::to_string(size.height());
     stage_.Window().resize(size);
     Drain();
     HomeOfANewGame();
+    MarchOnTheCapital();
+    Play(1);
     ASSERT_TRUE(GoalsShown());
+    ASSERT_TRUE(At("warRoom/mark").IsActive()) << "a hostile army under way";
     stage_.Grab();
-    QQuickItem* panel = At("goals").Item();
-    const QRectF goals = panel->mapRectToScene(panel->boundingRect());
+    const QRectF goals = SceneRect("goals");
     for (const char* control :
-         {"start", "speed", "goods", "foods", "messageBox", "build", "general", "soldier", "city",
-          "warehouse", "mapBtn", "defense", "ranking", "journey", "setting", "bag"}) {
-      QQuickItem* item = At(control).Item();
-      const QRectF rect = item->mapRectToScene(item->boundingRect());
-      EXPECT_FALSE(goals.intersects(rect)) << control << " at " << size.width() << "x" << size.height();
+         {"start", "speed", "goods", "foods", "messageBox", "warRoom", "warRoom/mark", "build", "general",
+          "soldier", "city", "warehouse", "mapBtn", "defense", "ranking", "journey", "setting", "bag"}) {
+      EXPECT_FALSE(goals.intersects(SceneRect(control))) << control << " at " << window;
     }
-    Shot(std::string("goals_home_") + std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    for (const char* part : {"warRoom", "warRoom/mark"}) {
+      const QRectF rect = SceneRect(part);
+      EXPECT_GT(rect.top(), goals.bottom()) << part << " sits in the log's panel at " << window;
+      EXPECT_FALSE(rect.intersects(SceneRect("emptyLog"))) << part << " at " << window;
+      EXPECT_LT(rect.bottom(), SceneRect("build").top()) << part << " at " << window;
+    }
+    // A toast of two lines stands in the log below them.
+    Alert::ShowToast("敌军来袭:皇宵国出兵1500人进攻大汉城,143小时后抵达,游戏已暂停");
+    Advance(0.5);  // faded in
+    const QRectF toast = ToastBox();
+    EXPECT_GT(toast.top(), SceneRect("warRoom").bottom()) << window;
+    EXPECT_LT(toast.bottom(), SceneRect("build").top()) << window;
+    Shot("goals_home_" + window);
+    Advance(5);  // the toast gone
   }
 }
 

@@ -1,5 +1,6 @@
 // Every screen and dialog takes every press inside it. Each one is opened from each of its openers
-// (the home screen's buttons, the menus of the city list and the map, the screens' own buttons)
+// (the home screen's buttons and goals panel, the menus of the city list, the map and the war room,
+// the screens' own buttons, the title and the end of a lost game)
 // and tapped over a grid of the window: every tap must be taken by it, never by a layer beneath,
 // such as the city list under the transport screen opened from it, whose menu would open a second
 // transport screen.
@@ -22,9 +23,15 @@ constexpr char kMenu[] = "list/Scroll View/Viewport/Content/";
 constexpr char kTitleScene[] = "@title";
 constexpr char kBattleReport[] = "@report";
 constexpr char kMessageBox[] = "@message";
-// The player's capital and their second city on the map, as tiles.
+// The end of a lost game instead of the home screen, and the phone's back key there.
+constexpr char kEndScene[] = "@end";
+constexpr char kBackKey[] = "@backKey";
+// The goals panel of the home screen, brought back first if a tap on the list closed the goals.
+constexpr char kGoalsPanel[] = "@goals";
+// The player's capital and their second city on the map, and a computer's city, as tiles.
 constexpr char kCapitalTile[] = "@capitalTile";
 constexpr char kSecondTile[] = "@secondTile";
+constexpr char kComputerTile[] = "@computerTile";
 // Window points between two taps: a grid over the phone-sized window, and the heading of the
 // transport screen, which once let its press through to the city list.
 constexpr double kGridStep = 36;
@@ -39,6 +46,12 @@ struct Opening {
 void PrintTo(const Opening& opening, std::ostream* out) { *out << opening.name; }
 
 std::string Entry(const std::string& text) { return kMenu + text; }
+// The war room's rows, soonest first: the player's own march, then the hostile army.
+std::string WarRoomRow(int number) {
+  return "Box/Scroll View/Viewport/Content/#" + std::to_string(number) + "/more";
+}
+constexpr int kOwnMarchRow = 1;
+constexpr int kHostileRow = 2;
 
 const std::vector<Opening>& Openings() {
   static const std::vector<Opening> openings = {
@@ -93,21 +106,51 @@ const std::vector<Opening>& Openings() {
       {"SettingsQuit", {"setting", "Box/exit"}, "dialog/alert/DoubleDialog"},
       {"GoldOffer", {"bag"}, "dialog/alert/DoubleDialog"},
       {"GoldVideo", {"bag", "Holder/SubmitBox/success"}, "ads/RewardVideo"},
+      {"WarRoom", {"warRoom"}, "dialog/warroom/warRoomDialog"},
+      {"WarRoomRecall", {"warRoom", WarRoomRow(kOwnMarchRow)}, "dialog/alert/DoubleDialog"},
+      {"WarRoomAnswer", {"warRoom", WarRoomRow(kHostileRow)}, "dialog/alert/SelectDialog"},
+      {"WarRoomTransport",
+       {"warRoom", WarRoomRow(kHostileRow), Entry("运输到此城市")},
+       "dialog/map/TransportDialog"},
+      {"WarRoomReinforce",
+       {"warRoom", WarRoomRow(kHostileRow), Entry("增援此城")},
+       "dialog/journey/journeyDialog"},
+      {"MapScoutQuestion", {"mapBtn", kComputerTile, Entry("侦察")}, "dialog/alert/DoubleDialog"},
+      {"MapScoutReport",
+       {"mapBtn", kComputerTile, Entry("侦察"), "Holder/SubmitBox/success"},
+       "dialog/map/scoutDialog"},
+      {"MapScoutReread",
+       {"mapBtn", kComputerTile, Entry("侦察"), "Holder/SubmitBox/success", "back", kComputerTile,
+        Entry("查看侦察")},
+       "dialog/map/scoutDialog"},
+      {"GoalsList", {kGoalsPanel}, "dialog/goals/goalsDialog"},
       {"BattleReport", {kBattleReport}, "dialog/journey/attrLog"},
       {"MessageBox", {kMessageBox}, "dialog/alert/SimpleDIalog"},
       {"NewGame", {kTitleScene, "newGame"}, "dialog/alert/NewGameDialog"},
       {"TitleAgreement", {kTitleScene, "yh"}, "dialog/setting/WebTextDialog"},
       {"TitleAbout", {kTitleScene, "about"}, "dialog/alert/SimpleDIalog"},
+      {"EndNewGame", {kEndScene, "newGame"}, "dialog/alert/NewGameDialog"},
+      {"EndQuit", {kEndScene, "quit"}, "dialog/alert/DoubleDialog"},
+      {"EndBackKey", {kEndScene, kBackKey}, "dialog/alert/DoubleDialog"},
   };
   return openings;
 }
 
 class PressesStayTest : public MapScreensTest, public ::testing::WithParamInterface<Opening> {
  protected:
-  PressesStayTest() : capital_(CapitalId()), second_(OwnerlessCityId()) {
+  PressesStayTest() : capital_(CapitalId()), second_(OwnerlessCityId()), computer_(ComputerCityId()) {
     GiveToPlayer(second_);
+    {
+      GameStateLock lock;
+      CityAt(second_).golds = 500;
+      CityAt(capital_).golds = 100000;  // scouts again each time a tap closes the report
+    }
+    // The war room's two kinds of row: a march of the player's and a computer's army on the
+    // second city, which the war room offers to reinforce.
+    March(capital_, computer_, 5);
+    AttrPtr hostile = March(computer_, second_, 60);
     GameStateLock lock;
-    CityAt(second_).golds = 500;
+    hostile->countryId = CityAt(computer_).ascription;
   }
 
   // Takes the steps of the opening from the home screen, or from the title scene.
@@ -124,21 +167,36 @@ class PressesStayTest : public MapScreensTest, public ::testing::WithParamInterf
     return ::testing::AssertionSuccess();
   }
   ::testing::AssertionResult TakeStep(const std::string& step) {
-    if (step == kTitleScene) {
-      Open("Main");
+    if (step == kTitleScene || step == kEndScene) {
+      Open(step == kTitleScene ? "Main" : "End");
       return ::testing::AssertionSuccess();
     }
-    if (step == kBattleReport) {
+    if (step == kGoalsPanel) {
+      {
+        GameStateLock lock;
+        State()->goalsClosed.set = false;
+      }
+      Advance(0.6);  // the home screen's refresh shows the panel again
+      return Press("goals");
+    }
+    if (step == kBackKey) {
+      PressBackKey();
+    } else if (step == kBattleReport) {
       Alert::ShowAttrLogDialog(BattleReport{});
     } else if (step == kMessageBox) {
       Alert::ShowSimpleDialog("", "消息");
-    } else if (step == kCapitalTile || step == kSecondTile) {
-      return PressRow("listBox", static_cast<std::size_t>(step == kCapitalTile ? capital_ : second_));
+    } else if (step == kCapitalTile || step == kSecondTile || step == kComputerTile) {
+      return PressRow("listBox", static_cast<std::size_t>(TileOf(step)));
     } else {
       return Press(step);
     }
     Drain();
     return ::testing::AssertionSuccess();
+  }
+
+  int TileOf(const std::string& step) const {
+    if (step == kCapitalTile) return capital_;
+    return step == kSecondTile ? second_ : computer_;
   }
 
   // The screen's index among the driver's layers, -1 once it is gone.
@@ -168,7 +226,8 @@ class PressesStayTest : public MapScreensTest, public ::testing::WithParamInterf
     for (std::size_t i = layers.size(); i > keep; --i) Alert::Dismiss(layers[i - 1]);
     Drain();
     if (layer >= 0) return ::testing::AssertionSuccess();
-    const std::string scene = GetParam().steps.front() == kTitleScene ? "Main" : "Home";
+    const std::string& first = GetParam().steps.front();
+    const std::string scene = first == kTitleScene ? "Main" : first == kEndScene ? "End" : "Home";
     if (stage_.SceneName() != scene) Open(scene);
     return OpenScreen();
   }
@@ -185,6 +244,7 @@ class PressesStayTest : public MapScreensTest, public ::testing::WithParamInterf
 
   const int capital_;
   const int second_;
+  const int computer_;
   QPointer<QQuickItem> screen_;
 };
 

@@ -207,6 +207,43 @@ TEST_F(WarRoomTest, AnArmySentAt0300IsToldAtOnceMarkedAndStopsTheClock) {
   ShotsAtBothSizes("battle_report_named");
 }
 
+// The war room's stop is the player's pause: switching city, which opens the home screen anew,
+// keeps it until the player starts the clock, from the map's menu and from the city list alike.
+TEST_F(WarRoomTest, AStopForAHostileArmyLastsThroughASwitchOfCity) {
+  HostileNeighbourAtTwo();
+  StepHours(1);
+  ASSERT_TRUE(ClockStopped()) << "stopped for the army";
+  const int capital = CapitalId();
+  const int other = OwnerlessCityId();
+  GiveToPlayer(other);
+  const auto switchTo = [&](const std::string& opener, int cityId) -> ::testing::AssertionResult {
+    if (auto pressed = Press(opener); !pressed) return pressed;
+    std::size_t row = static_cast<std::size_t>(cityId);  // the map's tile
+    if (opener == "city") {
+      GameStateLock lock;
+      const std::vector<CityPtr> cities = State()->GetCityForCountry(kPlayerCountryId);
+      row = cities[0]->id == cityId ? 0 : 1;
+    }
+    if (auto pressed = PressRow("listBox", row, opener == "mapBtn" ? "" : "more"); !pressed) return pressed;
+    if (auto chosen = Choose("切换到此城市"); !chosen) return chosen;
+    Drain();
+    if (State()->selectId != cityId) return ::testing::AssertionFailure() << "not switched";
+    return ::testing::AssertionSuccess();
+  };
+  ASSERT_TRUE(switchTo("mapBtn", other));
+  EXPECT_TRUE(ClockStopped()) << "still stopped on the other city";
+  Advance(0.5);
+  EXPECT_TRUE(ClockStopped());
+  EXPECT_EQ(TextAt("startTv"), "开始");
+  ASSERT_TRUE(switchTo("city", capital));
+  EXPECT_TRUE(ClockStopped()) << "and back through the city list";
+
+  ASSERT_TRUE(Press("start"));
+  ASSERT_FALSE(ClockStopped());
+  ASSERT_TRUE(switchTo("city", other));
+  EXPECT_FALSE(ClockStopped()) << "started again, it runs on through the next switch";
+}
+
 TEST_F(WarRoomTest, WithItsSwitchOffAHostileArmyIsToldButTheClockRunsOn) {
   ASSERT_TRUE(Press("setting"));
   ASSERT_TRUE(Press("Box/pauseOnHostileArmy"));
