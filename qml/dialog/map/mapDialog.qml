@@ -14,7 +14,12 @@ ScreenFrame {
     // The tile size at which every text reads well on a phone; the whole map shrinks the tiles and
     // what they show alike.
     readonly property real readableTile: 220
+    // The whole map is too small for the tiles' texts: it shows the owners by colour, with the
+    // legend of the countries (set by the screen) beneath, and a tap names the city above it.
     property bool wholeMap: false
+    property var legend: []
+    property string picked
+    onWholeMapChanged: picked = ""
 
     // A scouted city: a small ink tag in the tile's top corner with the age of its report, at the
     // tile's scale like the texts.
@@ -58,8 +63,10 @@ ScreenFrame {
         MapTile {
             id: tile
             size: grid.tileSize
+            onClicked: if (screen.wholeMap) screen.picked = cityName.text + " · " + owner.text + " · " + cityLevel.text
             Column {
                 objectName: "Box"
+                visible: !screen.wholeMap
                 anchors.centerIn: parent
                 // Down a little under the scouting mark, which takes the top edge.
                 anchors.verticalCenterOffset: scoutMark.visible ? 21 * tile.size / screen.readableTile : 0
@@ -67,6 +74,7 @@ ScreenFrame {
                 scale: tile.size / screen.readableTile
                 spacing: scoutMark.visible ? 1 : 6
                 TitleText {
+                    id: cityName
                     objectName: "name"
                     width: parent.width
                     height: 62
@@ -75,6 +83,7 @@ ScreenFrame {
                     minimumPixelSize: 26
                 }
                 GameText {
+                    id: owner
                     objectName: "ascription"
                     width: parent.width
                     font.pixelSize: Theme.textSmall
@@ -84,6 +93,7 @@ ScreenFrame {
                     horizontalAlignment: Text.AlignHCenter
                 }
                 GameText {
+                    id: cityLevel
                     objectName: "level"
                     width: parent.width
                     font.pixelSize: Theme.textSmall
@@ -129,8 +139,10 @@ ScreenFrame {
 
     GameText {
         id: hint
+        objectName: "hint"
         width: parent.width
-        text: "拖动地图或点“全图”看全部城池，点城池选择操作"
+        text: !screen.wholeMap ? "拖动地图或点“全图”看全部城池，点城池选择操作"
+              : screen.picked.length > 0 ? screen.picked : "全图以颜色示归属，点城池可见其名"
         font.pixelSize: Theme.textSmall
         color: Theme.inkSoft
         horizontalAlignment: Text.AlignHCenter
@@ -170,6 +182,40 @@ ScreenFrame {
                 width: screen.wholeMap ? view.width : 10 * screen.readableTile + 9 * spacing
                 spacing: 8
                 onPositioningComplete: view.centreOnMarked()
+            }
+        }
+
+        // The countries by colour, under the whole map.
+        Flow {
+            objectName: "legend"
+            visible: screen.wholeMap
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: 24
+            spacing: 22
+            Repeater {
+                model: screen.legend
+                Row {
+                    id: entry
+                    required property var modelData
+                    spacing: 10
+                    Rectangle {
+                        width: 44
+                        height: 44
+                        radius: 6
+                        color: entry.modelData.colour
+                        border.color: Theme.inkSoft
+                        border.width: 2
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    GameText {
+                        text: entry.modelData.name
+                        font.pixelSize: Theme.textSmall
+                        wrapMode: Text.NoWrap
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
             }
         }
     }
