@@ -12,6 +12,10 @@ Item {
     // Names for scripts and screens that reach the sheet or set the title themselves.
     property string sheetName
     property string titleName
+    // A scene of its own (the end of a game) has no screen to go back to, and shows the landscape
+    // beneath its sheet instead of the home screen.
+    property bool backShown: true
+    property bool landscape: false
     default property alias content: body.data
     // The screen's own buttons, laid out in a row at the right of the footer.
     property alias actions: actionRow.data
@@ -22,7 +26,12 @@ Item {
     // The middle of the toast band: the free strip above the sheet.
     readonly property real toastCentreY: sheet.y / 2
 
-    DialogShade {}
+    InkLandscape {
+        anchors.fill: parent
+        visible: frame.landscape
+        mist: 0.7
+    }
+    DialogShade { visible: !frame.landscape }
 
     Panel {
         id: sheet
@@ -75,6 +84,7 @@ Item {
             height: Theme.buttonHeight
             GameButton {
                 objectName: "back"
+                visible: frame.backShown
                 width: 280
                 height: parent.height
                 text: "返回"
@@ -82,7 +92,7 @@ Item {
             }
             Row {
                 id: actionRow
-                anchors.right: parent.right
+                x: frame.backShown ? parent.width - width : (parent.width - width) / 2
                 height: parent.height
                 spacing: 24
             }
