@@ -18,6 +18,7 @@
 #include "ui/screens/goals_script.h"
 #include "ui/screens/scenes_utils.h"
 #include "ui/screens/scout_report_dialog.h"
+#include "ui/screens/trend_script.h"
 
 namespace orvan::ui {
 namespace {
@@ -139,6 +140,7 @@ TEST_F(ScreenSheet, EveryManagementScreenAtBothPhoneWindows) {
       {"journey", [] { ScenesUtils::Showjourney(); }},
       {"transport", [this] { ScenesUtils::ShowTransport(CapitalId()); }},
       {"ranking", [] { ScenesUtils::ShowRanking(); }},
+      {"trend", [] { ScenesUtils::ShowScreen<TrendScript>(TrendScript::kTemplatePath); }},
       {"warroom", [] { ScenesUtils::ShowWarRoom(); }},
       {"goals", [] { GoalsScript::Show(); }},
   };
