@@ -78,8 +78,9 @@ Item {
                 ctx.lineWidth = 2
                 ctx.textBaseline = "middle"
                 ctx.textAlign = "right"
-                // Steps of a round size: a top of 1 or 5 in fifths, a top of 2 in quarters.
-                const steps = screen.leadingDigit(most) === 2 ? 4 : 5
+                // Steps of a round size: a top of 1 or 5 in fifths, a top of 2 in quarters; the
+                // figures are whole, so a top of 5 or less goes up by ones.
+                const steps = most <= 5 ? Math.round(most) : screen.leadingDigit(most) === 2 ? 4 : 5
                 for (let i = 0; i <= steps; ++i) {
                     const value = most * i / steps
                     const y = yOf(value, most)

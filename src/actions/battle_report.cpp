@@ -14,11 +14,17 @@ std::string BattleNameText(const BattleReport& report) {
          countryText(report.defenderCountryName);
 }
 
+bool PlayerFought(const BattleReport& report) {
+  return (report.attackerCountryId == kPlayerCountryId) != (report.defenderCountryId == kPlayerCountryId);
+}
+
+bool PlayerWon(const BattleReport& report) {
+  return PlayerFought(report) && report.win == (report.attackerCountryId == kPlayerCountryId);
+}
+
 std::string PlayerResultText(const BattleReport& report) {
-  const bool attacked = report.attackerCountryId == kPlayerCountryId;
-  const bool defended = report.defenderCountryId == kPlayerCountryId;
-  if (attacked == defended) return "";
-  return report.win == attacked ? kPlayerWonText : kPlayerLostText;
+  if (!PlayerFought(report)) return "";
+  return PlayerWon(report) ? kPlayerWonText : kPlayerLostText;
 }
 
 ReportSide ReportSideRows(const StackTexts& before, const StackTexts& losses,
@@ -36,9 +42,12 @@ ReportSide ReportSideRows(const StackTexts& before, const StackTexts& losses,
 }
 
 BattleReportView ReportView(const BattleReport& report) {
-  return {BattleNameText(report), PlayerResultText(report), BattleStatusText(report.win),
+  return {BattleNameText(report),
+          PlayerResultText(report),
+          BattleStatusText(report.win),
           ReportSideRows(report.attackerBefore, report.attackerLosses, report.attackerGenerals),
-          ReportSideRows(report.defenderBefore, report.defenderLosses, report.defenderGenerals)};
+          ReportSideRows(report.defenderBefore, report.defenderLosses, report.defenderGenerals),
+          PlayerWon(report)};
 }
 
 }  // namespace orvan::actions

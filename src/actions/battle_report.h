@@ -42,6 +42,8 @@ struct BattleReportView {
   std::string status;
   ReportSide attacker;
   ReportSide defender;
+  // The player's country fought and won: the verdict is shown in jade, a defeat in vermilion.
+  bool playerWon = false;
 };
 
 std::string BattleStatusText(bool attackerWon);

@@ -41,6 +41,7 @@ ExpeditionRow DescribeExpedition(const OrvanGlobal& state, const AttrPtr& attr) 
   row.startName = NameOf(start);
   const bool sameOwner = start != nullptr && end != nullptr && start->ascription == end->ascription;
   row.kind = sameOwner ? kTransportKind : kWarKind;
+  row.war = !sameOwner;
   row.endName = NameOf(end);
   row.timeText = XUtils::Sec_to_hms(attr->time);
   return row;

@@ -18,6 +18,7 @@ struct ExpeditionRow {
   AttrPtr attr;
   std::string startName;  // the origin's name
   std::string kind;       // "运输" when origin and target now have the same owner, else "战争"
+  bool war = false;       // the kind is "战争"
   std::string endName;    // the target's name
   std::string timeText;   // the hours still to march, as hours:minutes:seconds
 };

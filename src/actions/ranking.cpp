@@ -21,7 +21,7 @@ std::vector<RankingRow> Ranking(OrvanGlobal& state) {
     if (!country) continue;
     country->cityNum = static_cast<int>(state.GetCityForCountry(id).size());
     rows.push_back({country, CountryNameMarkup(country->name, country->color2), country->cityNum,
-                    RelationText(*country)});
+                    RelationText(*country), id != kPlayerCountryId && country->enemy});
   }
   std::stable_sort(rows.begin(), rows.end(),
                    [](const RankingRow& a, const RankingRow& b) { return a.cityNum > b.cityNum; });

@@ -16,6 +16,7 @@ struct RankingRow {
   std::string nameMarkup;  // the name in the country's colour, bold (CountryNameMarkup)
   int cityNum = 0;
   std::string relation;  // empty for the player's own country, else "敌对" or "中立"
+  bool hostile = false;  // at war with the player: the screen shows the relation in vermilion
 };
 
 // Every country of the world by the cities it holds now, largest first; countries holding as many

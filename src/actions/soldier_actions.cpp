@@ -118,6 +118,12 @@ std::vector<TrainableRow> TrainableRows(const CityModel& city) {
   return rows;
 }
 
+std::string TrainingQueueLimitText() { return "至多" + std::to_string(detail::kMaxOrders) + "队"; }
+
+std::string TrainingRuleText() {
+  return "每名士兵消耗一件装备,训练" + std::to_string(kHoursPerSoldier) + "小时";
+}
+
 Outcome CheckTrainingQueueRoom(const CityModel& city) {
   GameStateLock lock;
   if (city.soldierBuildList.size() >= detail::kMaxOrders) return Outcome::Refused(detail::kQueueFull);

@@ -55,6 +55,10 @@ std::vector<TrainableRow> TrainableRows(const CityModel& city);
 
 // "队列已满" when the training queue holds 8 orders; done otherwise.
 Outcome CheckTrainingQueueRoom(const CityModel& city);
+// The rules the screens show beside the lists: "至多8队" over the queue, and what one soldier
+// takes, "每名士兵消耗一件装备,训练10小时", over the training dialog.
+std::string TrainingQueueLimitText();
+std::string TrainingRuleText();
 inline const std::string kTrainingCountTitle = "请选择招募数量";
 // The count dialog's maximum: the city's stock of the soldier's equipment.
 std::int64_t TrainingMaximum(const CityModel& city, const std::string& soldierName);

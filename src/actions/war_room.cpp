@@ -46,7 +46,10 @@ WarRoomRow Describe(const OrvanGlobal& state, const AttrPtr& attr, bool own) {
   WarRoomRow row;
   row.attr = attr;
   row.own = own;
-  row.kind = own ? DescribeExpedition(state, attr).kind : kHostileKind;
+  const ExpeditionRow expedition = own ? DescribeExpedition(state, attr) : ExpeditionRow{};
+  row.kind = own ? expedition.kind : kHostileKind;
+  row.hostile = !own;
+  row.war = !own || expedition.war;
   row.countryId = attr->countryId;
   if (const CountryPtr country = state.FindCountry(attr->countryId)) {
     row.countryName = country->name;

@@ -26,6 +26,9 @@ struct WarRoomRow {
   bool own = false;
   // "战争" or "运输" as the expedition list tells them; "来犯" for a hostile army.
   std::string kind;
+  // A march on one of the player's cities, or the player's own war: the screen shows them in vermilion.
+  bool hostile = false;
+  bool war = false;
   int countryId = 0;
   std::string countryName;
   Color countryColour{0, 0, 0, 0};

@@ -78,6 +78,10 @@ std::vector<ProductionOrderRow> ProductionOrderRows(const CityModel& city) {
   return rows;
 }
 
+std::string ProductionRuleText() {
+  return "每件产品耗铜钱" + std::to_string(kGoldPerUnit) + ",生产" + std::to_string(kHoursPerUnit) + "小时";
+}
+
 Outcome CheckProductionQueueRoom(const CityModel& city) {
   GameStateLock lock;
   if (city.propBuildList.size() >= detail::kMaxOrders) return Outcome::Refused(detail::kQueueFull);

@@ -47,6 +47,8 @@ std::vector<ProductionOrderRow> ProductionOrderRows(const CityModel& city);
 
 // "队列已满" when the workshop queue holds 8 orders; done otherwise.
 Outcome CheckProductionQueueRoom(const CityModel& city);
+// What one unit takes, shown over the list of products: "每件产品耗铜钱10,生产10小时".
+std::string ProductionRuleText();
 inline const std::string kProductionCountTitle = "请选择生产数量";
 inline const std::string kProductionPayment = "铜钱";
 // The count dialog's maximum: as many units as the city's gold pays for.

@@ -130,7 +130,7 @@ ScreenFrame {
     Rectangle {
         id: cityStrip
         width: parent.width
-        height: 220
+        height: 244
         radius: Theme.radius
         color: Theme.paperDeep
         border.color: Theme.gold

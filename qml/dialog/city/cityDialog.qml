@@ -3,10 +3,12 @@ import QtQuick
 import Orvan
 
 // The city list: one card per city of the player's country, its menu behind "操作".
-Item {
+ScreenFrame {
     id: screen
     // What the back key presses.
     readonly property string backButton: "back"
+    title: "城池"
+    seal: "城池"
 
     // One city: its name and level above, its gold, food, generals and soldiers below.
     property Component tempItem: Component {
@@ -105,46 +107,9 @@ Item {
         }
     }
 
-    DialogShade {}
-
-    Panel {
+    RowList {
         anchors.fill: parent
-        anchors.margins: 30
-        anchors.topMargin: 60
-        anchors.bottomMargin: 60
-        padding: 56
-
-        Row {
-            id: heading
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 26
-            Seal { characters: "城池"; size: 96; anchors.verticalCenter: parent.verticalCenter }
-            TitleText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: "城 池"
-                font.pixelSize: Theme.titleLarge
-                color: Theme.vermilionDeep
-            }
-        }
-
-        RowList {
-            anchors.top: heading.bottom
-            anchors.topMargin: 36
-            anchors.bottom: back.top
-            anchors.bottomMargin: 30
-            width: parent.width
-            contentName: "listBox"
-            spacing: 4
-        }
-
-        GameButton {
-            id: back
-            objectName: "back"
-            anchors.bottom: parent.bottom
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 420
-            text: "返回"
-            kind: "paper"
-        }
+        contentName: "listBox"
+        spacing: 4
     }
 }

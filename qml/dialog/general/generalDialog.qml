@@ -109,19 +109,16 @@ ScreenFrame {
     RowList {
         anchors.top: heads.bottom
         anchors.topMargin: 8
-        anchors.bottom: recruit.top
-        anchors.bottomMargin: 30
+        anchors.bottom: parent.bottom
         width: parent.width
         contentName: "listBox"
         spacing: 16
         emptyText: "帐下尚无武将"
     }
 
-    GameButton {
-        id: recruit
+    actions: GameButton {
         objectName: "recruit"
-        anchors.bottom: parent.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
+        height: Theme.buttonHeight
         text: "招募武将"
         width: 420
     }

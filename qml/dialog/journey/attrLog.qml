@@ -9,6 +9,8 @@ Item {
     id: dialog
     // What the back key presses.
     readonly property string backButton: "back"
+    // The player's country won the battle (set by the report).
+    property bool playerWon: false
 
     // One stack: its name, its count before the fight and its losses.
     property Component soldierItem: Component {
@@ -190,7 +192,7 @@ Item {
                     width: visible ? playerResult.implicitWidth + 36 : 0
                     height: 60
                     radius: 8
-                    color: playerResult.text === "我军胜利" ? Theme.jade : Theme.vermilion
+                    color: dialog.playerWon ? Theme.jade : Theme.vermilion
                     TitleText {
                         id: playerResult
                         objectName: "playerResult"

@@ -4,10 +4,12 @@ import Orvan
 
 // The expedition setup: the target, the gold to carry, the soldiers, goods and generals picked
 // out of the city, and the send.
-Item {
+ScreenFrame {
     id: screen
     // What the back key presses.
     readonly property string backButton: "back"
+    title: "出征"
+    seal: "出征"
 
     // A picked soldier stack or goods item: "name" and "count".
     property Component soldierItem: Component { CountRow {} }
@@ -107,7 +109,7 @@ Item {
         property alias contentName: list.contentName
         property alias emptyText: list.emptyText
         default property alias buttons: buttonRow.data
-        property int headerHeight: 100
+        property int headerHeight: 90
 
         TitleText {
             x: 8
@@ -225,86 +227,66 @@ Item {
         }
     }
 
-    InkLandscape { anchors.fill: parent; mist: 0.7 }
+    FieldLine {
+        id: target
+        width: parent.width
+        label: "目的地"
+        buttonName: "selectCity"
+        buttonText: "选择城池"
+        valueName: "cityTv"
+        styledValue: true
+        placeholder: "尚未选择"
+    }
+    FieldLine {
+        id: gold
+        anchors.top: target.bottom
+        anchors.topMargin: 14
+        width: parent.width
+        label: "携带铜钱"
+        buttonName: "AddCost"
+        buttonText: "输入铜钱"
+        valueName: "costTv"
+        placeholder: "不携带"
+        valueColor: Theme.gold
+    }
 
-    Panel {
-        id: sheet
-        x: 30; y: 30
-        width: parent.width - 60
-        height: parent.height - 60
-        padding: 44
-
-        Row {
-            id: heading
-            anchors.horizontalCenter: parent.horizontalCenter
-            height: 120
-            spacing: 24
-            Seal { characters: "出征"; size: 110; anchors.verticalCenter: parent.verticalCenter }
-            TitleText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: "出 征"
-                font.pixelSize: Theme.titleLarge
-                color: Theme.vermilionDeep
-            }
-        }
-
-        FieldLine {
-            y: 140
-            width: parent.width
-            label: "目的地"
-            buttonName: "selectCity"
-            buttonText: "选择城池"
-            valueName: "cityTv"
-            styledValue: true
-            placeholder: "尚未选择"
-        }
-        FieldLine {
-            y: 276
-            width: parent.width
-            label: "携带铜钱"
-            buttonName: "AddCost"
-            buttonText: "输入铜钱"
-            valueName: "costTv"
-            placeholder: "不携带"
-            valueColor: Theme.gold
-        }
+    Column {
+        id: picks
+        // What the three lists share of the height below the two lines.
+        readonly property real listsHeight: height - 2 * spacing
+        anchors.top: gold.bottom
+        anchors.topMargin: 14
+        anchors.bottom: parent.bottom
+        width: parent.width
+        spacing: 12
 
         PickSection {
-            y: 416
             width: parent.width
-            height: 420
+            height: picks.listsHeight * 0.38
             title: "兵种"
             contentName: "soldierListBox"
             emptyText: "尚未选择兵种"
-            GameButton { objectName: "addSoldier"; text: "添加兵种"; width: 250; height: 90; fontSize: Theme.textSize; anchors.verticalCenter: parent.verticalCenter }
-            GameButton { objectName: "addAllSoldier"; text: "全部上阵"; kind: "ink"; width: 250; height: 90; fontSize: Theme.textSize; anchors.verticalCenter: parent.verticalCenter }
+            GameButton { objectName: "addSoldier"; text: "添加兵种"; width: 250; height: 84; fontSize: Theme.textSize; anchors.verticalCenter: parent.verticalCenter }
+            GameButton { objectName: "addAllSoldier"; text: "全部上阵"; kind: "ink"; width: 250; height: 84; fontSize: Theme.textSize; anchors.verticalCenter: parent.verticalCenter }
         }
         PickSection {
-            y: 852
             width: parent.width
-            height: 350
+            height: picks.listsHeight * 0.24
             title: "物资"
             contentName: "propListBox"
             emptyText: "尚未选择物资"
-            GameButton { objectName: "addProp"; text: "添加物资"; width: 250; height: 90; fontSize: Theme.textSize; anchors.verticalCenter: parent.verticalCenter }
+            GameButton { objectName: "addProp"; text: "添加物资"; width: 250; height: 84; fontSize: Theme.textSize; anchors.verticalCenter: parent.verticalCenter }
         }
         PickSection {
-            y: 1218
             width: parent.width
-            height: 420
+            height: picks.listsHeight * 0.38
             title: "武将"
             contentName: "generalListBox"
             emptyText: "尚未选择武将"
-            GameButton { objectName: "addGeneral"; text: "添加武将"; width: 250; height: 90; fontSize: Theme.textSize; anchors.verticalCenter: parent.verticalCenter }
-            GameButton { objectName: "addAllGeneral"; text: "全部上阵"; kind: "ink"; width: 250; height: 90; fontSize: Theme.textSize; anchors.verticalCenter: parent.verticalCenter }
-        }
-
-        Row {
-            anchors.bottom: parent.bottom
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 60
-            GameButton { objectName: "back"; text: "返回"; kind: "paper"; width: 400 }
-            GameButton { objectName: "go"; text: "出征"; width: 400 }
+            GameButton { objectName: "addGeneral"; text: "添加武将"; width: 250; height: 84; fontSize: Theme.textSize; anchors.verticalCenter: parent.verticalCenter }
+            GameButton { objectName: "addAllGeneral"; text: "全部上阵"; kind: "ink"; width: 250; height: 84; fontSize: Theme.textSize; anchors.verticalCenter: parent.verticalCenter }
         }
     }
+
+    actions: GameButton { objectName: "go"; text: "出征"; width: 400; height: Theme.buttonHeight }
 }

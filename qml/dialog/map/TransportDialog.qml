@@ -4,10 +4,12 @@ import Orvan
 
 // The transport screen: gold and food planned from each of the player's other cities to the
 // target city, sent as convoys when carried out. The game stands still while it is open.
-Item {
+ScreenFrame {
     id: screen
     // What the back key presses.
     readonly property string backButton: "back"
+    title: "运输"
+    seal: "运输"
 
     // One source city: its name and menu "more", what it has, and what it is to send.
     property Component tempItem: Component {
@@ -79,88 +81,63 @@ Item {
         Amount { objectName: amounts.foodName; color: amounts.tone }
     }
 
-    InkLandscape { anchors.fill: parent; mist: 0.7 }
-
-    Panel {
-        x: 30; y: 30
-        width: parent.width - 60
-        height: parent.height - 60
-        padding: 44
-
-        Row {
-            id: heading
-            anchors.horizontalCenter: parent.horizontalCenter
-            height: 120
-            spacing: 24
-            Seal { characters: "运输"; size: 110; anchors.verticalCenter: parent.verticalCenter }
-            TitleText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: "运 输"
-                font.pixelSize: Theme.titleLarge
-                color: Theme.vermilionDeep
-            }
-        }
-        Row {
-            y: 136
-            anchors.horizontalCenter: parent.horizontalCenter
+    Row {
+        id: target
+        anchors.horizontalCenter: parent.horizontalCenter
+        height: 70
+        spacing: 16
+        GameText { text: "运往"; height: 70; color: Theme.inkSoft; verticalAlignment: Text.AlignVCenter }
+        TitleText {
+            objectName: "targetName"
             height: 70
-            spacing: 16
-            GameText { text: "运往"; height: 70; color: Theme.inkSoft; verticalAlignment: Text.AlignVCenter }
-            TitleText {
-                objectName: "targetName"
-                height: 70
-                font.pixelSize: Theme.titleSize
-                color: Theme.vermilionDeep
-            }
-        }
-        GameText {
-            y: 206
-            width: parent.width
-            height: 50
-            text: "运输安排期间，时间停止流逝"
-            color: Theme.inkFaint
-            font.pixelSize: Theme.textSmall
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-
-        Rectangle {
-            y: 270
-            width: parent.width
-            height: 1090
-            radius: Theme.radius
-            color: Qt.lighter(Theme.paper, 1.03)
-            border.color: Theme.paperEdge
-            border.width: 3
-            RowList {
-                anchors.fill: parent
-                anchors.margins: 14
-                contentName: "listBox"
-                spacing: 0
-                emptyText: "没有其他城池可以运输"
-            }
-        }
-
-        Grid {
-            id: bulk
-            y: 1384
-            anchors.horizontalCenter: parent.horizontalCenter
-            columns: 2
-            columnSpacing: 40
-            rowSpacing: 24
-            property int cell: (parent.width - columnSpacing) / 2
-            GameButton { objectName: "allGoods"; text: "全部铜钱"; kind: "ink"; width: bulk.cell; height: 104; fontSize: Theme.textSize }
-            GameButton { objectName: "allFoods"; text: "全部粮食"; kind: "ink"; width: bulk.cell; height: 104; fontSize: Theme.textSize }
-            GameButton { objectName: "canGoods"; text: "取消铜钱"; kind: "paper"; width: bulk.cell; height: 104; fontSize: Theme.textSize }
-            GameButton { objectName: "canFoods"; text: "取消粮食"; kind: "paper"; width: bulk.cell; height: 104; fontSize: Theme.textSize }
-        }
-
-        Row {
-            anchors.bottom: parent.bottom
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 60
-            GameButton { objectName: "back"; text: "返回"; kind: "paper"; width: 400 }
-            GameButton { objectName: "submit"; text: "执行运输"; width: 400 }
+            font.pixelSize: Theme.titleSize
+            color: Theme.vermilionDeep
         }
     }
+    GameText {
+        id: stillNote
+        anchors.top: target.bottom
+        width: parent.width
+        height: 50
+        text: "运输安排期间，时间停止流逝"
+        color: Theme.inkFaint
+        font.pixelSize: Theme.textSmall
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    Rectangle {
+        anchors.top: stillNote.bottom
+        anchors.topMargin: 14
+        anchors.bottom: bulk.top
+        anchors.bottomMargin: 20
+        width: parent.width
+        radius: Theme.radius
+        color: Qt.lighter(Theme.paper, 1.03)
+        border.color: Theme.paperEdge
+        border.width: 3
+        RowList {
+            anchors.fill: parent
+            anchors.margins: 14
+            contentName: "listBox"
+            spacing: 0
+            emptyText: "没有其他城池可以运输"
+        }
+    }
+
+    Grid {
+        id: bulk
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        columns: 2
+        columnSpacing: 40
+        rowSpacing: 20
+        property int cell: (parent.width - columnSpacing) / 2
+        GameButton { objectName: "allGoods"; text: "全部铜钱"; kind: "ink"; width: bulk.cell; height: 100; fontSize: Theme.textSize }
+        GameButton { objectName: "allFoods"; text: "全部粮食"; kind: "ink"; width: bulk.cell; height: 100; fontSize: Theme.textSize }
+        GameButton { objectName: "canGoods"; text: "取消铜钱"; kind: "paper"; width: bulk.cell; height: 100; fontSize: Theme.textSize }
+        GameButton { objectName: "canFoods"; text: "取消粮食"; kind: "paper"; width: bulk.cell; height: 100; fontSize: Theme.textSize }
+    }
+
+    actions: GameButton { objectName: "submit"; text: "执行运输"; width: 400; height: Theme.buttonHeight }
 }

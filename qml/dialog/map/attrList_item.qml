@@ -6,6 +6,8 @@ import Orvan
 // a long list.
 Rectangle {
     id: row
+    // A march to war, not a convoy (set by the screen).
+    property bool war: false
     width: parent ? parent.width : 890
     height: 120
     radius: Theme.radius
@@ -34,7 +36,7 @@ Rectangle {
         x: 408
         width: 100; height: row.height
         font.pixelSize: Theme.textSize
-        color: text === "战争" ? Theme.vermilion : Theme.jade
+        color: row.war ? Theme.vermilion : Theme.jade
     }
     Text {
         objectName: "time"

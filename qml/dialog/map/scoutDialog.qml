@@ -5,7 +5,7 @@ import Orvan
 // A scouting report: the city as the scout saw it, its owner in the owner's colour, its level and
 // the report's date; every stack of the garrison with its count and strength per soldier, in a
 // list that scrolls (a city holds up to 75 kinds); then its generals in short.
-Item {
+ScreenFrame {
     id: dialog
     // What the back key presses.
     readonly property string backButton: "back"
@@ -87,156 +87,117 @@ Item {
         color: Theme.inkSoft
     }
 
-    DialogShade {}
+    seal: "侦察"
+    titleName: "cityName"
 
-    Panel {
-        anchors.centerIn: parent
-        width: 1000
-        height: 1800
-        padding: 56
+    // Owner and level on one line, the date of the report and the garrison's size on the next.
+    Grid {
+        id: facts
+        width: parent.width
+        columns: 2
+        rowSpacing: 10
+        Row {
+            width: facts.width / 2
+            spacing: 12
+            Fact { text: "归属:"; color: Theme.inkSoft }
+            Fact { objectName: "owner"; width: facts.width / 2 - 140; font.weight: Font.Bold }
+        }
+        Row {
+            width: facts.width / 2
+            spacing: 12
+            Fact { text: "等级:"; color: Theme.inkSoft }
+            Fact { objectName: "level"; font.weight: Font.Bold; color: Theme.vermilionDeep }
+        }
+        Row {
+            width: facts.width / 2
+            spacing: 12
+            Fact { text: "侦察于"; color: Theme.inkSoft }
+            Fact { objectName: "date"; width: facts.width / 2 - 140; font.pixelSize: Theme.textSmall }
+        }
+        Fact { objectName: "soldierTotal"; width: facts.width / 2; font.weight: Font.Bold }
+    }
+
+    // The garrison, every stack of it.
+    Rectangle {
+        id: garrison
+        anchors.top: facts.bottom
+        anchors.topMargin: 24
+        anchors.bottom: generals.top
+        anchors.bottomMargin: 24
+        width: parent.width
+        color: Theme.paperDeep
+        radius: Theme.radius
+        border.color: Theme.paperEdge
+        border.width: 3
 
         Item {
-            id: heading
-            width: parent.width
-            height: 120
-            Seal {
-                characters: "侦察"
-                size: 104
-                anchors.verticalCenter: parent.verticalCenter
+            id: columns
+            x: 28
+            width: parent.width - 56 - 18
+            height: 72
+            ColumnTitle { x: 0; text: "守军" ; font.weight: Font.Bold; color: Theme.vermilionDeep }
+            ColumnTitle {
+                x: parent.width * 0.3
+                width: parent.width * 0.26
+                horizontalAlignment: Text.AlignRight
+                text: "兵力"
             }
-            TitleText {
-                objectName: "cityName"
-                anchors.fill: parent
-                anchors.leftMargin: 130
-                anchors.rightMargin: 130
-                font.pixelSize: Theme.titleLarge
-                color: Theme.vermilionDeep
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 40
-            }
-        }
-
-        // Owner and level on one line, the date of the report and the garrison's size on the next.
-        Grid {
-            id: facts
-            anchors.top: heading.bottom
-            anchors.topMargin: 16
-            width: parent.width
-            columns: 2
-            rowSpacing: 10
-            Row {
-                width: facts.width / 2
-                spacing: 12
-                Fact { text: "归属:"; color: Theme.inkSoft }
-                Fact { objectName: "owner"; width: facts.width / 2 - 140; font.weight: Font.Bold }
-            }
-            Row {
-                width: facts.width / 2
-                spacing: 12
-                Fact { text: "等级:"; color: Theme.inkSoft }
-                Fact { objectName: "level"; font.weight: Font.Bold; color: Theme.vermilionDeep }
-            }
-            Row {
-                width: facts.width / 2
-                spacing: 12
-                Fact { text: "侦察于"; color: Theme.inkSoft }
-                Fact { objectName: "date"; width: facts.width / 2 - 140; font.pixelSize: Theme.textSmall }
-            }
-            Fact { objectName: "soldierTotal"; width: facts.width / 2; font.weight: Font.Bold }
-        }
-
-        // The garrison, every stack of it.
-        Rectangle {
-            id: garrison
-            anchors.top: facts.bottom
-            anchors.topMargin: 24
-            anchors.bottom: generals.top
-            anchors.bottomMargin: 24
-            width: parent.width
-            color: Theme.paperDeep
-            radius: Theme.radius
-            border.color: Theme.paperEdge
-            border.width: 3
-
-            Item {
-                id: columns
-                x: 28
-                width: parent.width - 56 - 18
-                height: 72
-                ColumnTitle { x: 0; text: "守军" ; font.weight: Font.Bold; color: Theme.vermilionDeep }
-                ColumnTitle {
-                    x: parent.width * 0.3
-                    width: parent.width * 0.26
-                    horizontalAlignment: Text.AlignRight
-                    text: "兵力"
-                }
-                ColumnTitle {
-                    x: parent.width * 0.6
-                    width: parent.width * 0.4
-                    horizontalAlignment: Text.AlignRight
-                    text: "每兵 攻/防/血"
-                }
-            }
-            ScrollBox {
-                x: 28
-                anchors.top: columns.bottom
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 16
-                width: parent.width - 56
-                spacing: 0
-                Column {
-                    id: stacks
-                    objectName: "stackBox"
-                    width: parent.width
-                }
-                GameText {
-                    visible: stacks.children.length === 0
-                    width: parent.width
-                    height: 72
-                    verticalAlignment: Text.AlignVCenter
-                    text: "无兵"
-                    font.pixelSize: Theme.textSmall
-                    color: Theme.inkFaint
-                }
+            ColumnTitle {
+                x: parent.width * 0.6
+                width: parent.width * 0.4
+                horizontalAlignment: Text.AlignRight
+                text: "每兵 攻/防/血"
             }
         }
-
-        // The generals: how many, their bonus in all, and the three of the largest bonus.
-        Column {
-            id: generals
-            anchors.bottom: back.top
-            anchors.bottomMargin: 30
-            width: parent.width
-            spacing: 8
-            Row {
-                spacing: 40
-                Fact { objectName: "generalCount"; font.weight: Font.Bold }
-                Fact { objectName: "generalBonus"; color: Theme.jade }
-            }
-            Flow {
-                id: topGenerals
-                objectName: "generalBox"
+        ScrollBox {
+            x: 28
+            anchors.top: columns.bottom
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 16
+            width: parent.width - 56
+            spacing: 0
+            Column {
+                id: stacks
+                objectName: "stackBox"
                 width: parent.width
-                spacing: 20
             }
             GameText {
-                visible: topGenerals.children.length === 0
+                visible: stacks.children.length === 0
                 width: parent.width
-                height: 80
+                height: 72
                 verticalAlignment: Text.AlignVCenter
-                text: "无武将"
+                text: "无兵"
                 font.pixelSize: Theme.textSmall
                 color: Theme.inkFaint
             }
         }
+    }
 
-        GameButton {
-            id: back
-            objectName: "back"
-            anchors.bottom: parent.bottom
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 360
-            text: "返回"
+    // The generals: how many, their bonus in all, and the three of the largest bonus.
+    Column {
+        id: generals
+        anchors.bottom: parent.bottom
+        width: parent.width
+        spacing: 8
+        Row {
+            spacing: 40
+            Fact { objectName: "generalCount"; font.weight: Font.Bold }
+            Fact { objectName: "generalBonus"; color: Theme.jade }
+        }
+        Flow {
+            id: topGenerals
+            objectName: "generalBox"
+            width: parent.width
+            spacing: 20
+        }
+        GameText {
+            visible: topGenerals.children.length === 0
+            width: parent.width
+            height: 80
+            verticalAlignment: Text.AlignVCenter
+            text: "无武将"
+            font.pixelSize: Theme.textSmall
+            color: Theme.inkFaint
         }
     }
 }

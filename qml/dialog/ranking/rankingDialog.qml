@@ -3,10 +3,12 @@ import QtQuick
 import Orvan
 
 // The ranking of the countries by the cities they hold, with their relation to the player.
-Item {
+ScreenFrame {
     id: screen
     // What the back key presses.
     readonly property string backButton: "back"
+    title: "排行"
+    seal: "天下"
 
     readonly property real nameWidth: 470
     readonly property real numberWidth: 190
@@ -14,6 +16,9 @@ Item {
     // One country: its name in its colour, its cities and its relation.
     property Component tempItem: Component {
         Item {
+            id: countryRow
+            // At war with the player (set by the screen).
+            property bool hostile: false
             width: parent ? parent.width : 900
             height: 130
             Rectangle {
@@ -64,72 +69,41 @@ Item {
                     width: parent.width - screen.nameWidth - screen.numberWidth
                     height: parent.height
                     font.pixelSize: Theme.textLarge
-                    color: text === "敌对" ? Theme.vermilion : Theme.jade
+                    color: countryRow.hostile ? Theme.vermilion : Theme.jade
                 }
             }
         }
     }
 
-    DialogShade {}
-
-    Panel {
-        anchors.fill: parent
-        anchors.margins: 30
-        anchors.topMargin: 60
-        anchors.bottomMargin: 60
-        padding: 56
-
-        Row {
-            id: heading
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 26
-            Seal { characters: "天下"; size: 96; anchors.verticalCenter: parent.verticalCenter }
-            TitleText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: "排 行"
-                font.pixelSize: Theme.titleLarge
-                color: Theme.vermilionDeep
+    Row {
+        id: columns
+        x: 30
+        width: parent.width - 60
+        Repeater {
+            model: [["国家", screen.nameWidth, Text.AlignLeft], ["城池", screen.numberWidth, Text.AlignHCenter],
+                    ["关系", columns.width - screen.nameWidth - screen.numberWidth, Text.AlignHCenter]]
+            GameText {
+                required property var modelData
+                width: modelData[1]
+                text: modelData[0]
+                font.pixelSize: Theme.textSmall
+                color: Theme.inkFaint
+                horizontalAlignment: modelData[2]
             }
-        }
-
-        Row {
-            id: columns
-            anchors.top: heading.bottom
-            anchors.topMargin: 30
-            x: 30
-            width: parent.width - 60
-            Repeater {
-                model: [["国家", screen.nameWidth, Text.AlignLeft], ["城池", screen.numberWidth, Text.AlignHCenter],
-                        ["关系", columns.width - screen.nameWidth - screen.numberWidth, Text.AlignHCenter]]
-                GameText {
-                    required property var modelData
-                    width: modelData[1]
-                    text: modelData[0]
-                    font.pixelSize: Theme.textSmall
-                    color: Theme.inkFaint
-                    horizontalAlignment: modelData[2]
-                }
-            }
-        }
-
-        RowList {
-            anchors.top: columns.bottom
-            anchors.topMargin: 12
-            anchors.bottom: buttons.top
-            anchors.bottomMargin: 30
-            width: parent.width
-            contentName: "listBox"
-            spacing: 2
-        }
-
-        Row {
-            id: buttons
-            anchors.bottom: parent.bottom
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 30
-            GameButton { objectName: "politics"; text: "外交"; kind: "ink"; width: 270 }
-            GameButton { objectName: "trend"; text: "国势"; kind: "ink"; width: 270 }
-            GameButton { objectName: "back"; text: "返回"; kind: "paper"; width: 270 }
         }
     }
+
+    RowList {
+        anchors.top: columns.bottom
+        anchors.topMargin: 12
+        anchors.bottom: parent.bottom
+        width: parent.width
+        contentName: "listBox"
+        spacing: 2
+    }
+
+    actions: [
+        GameButton { objectName: "politics"; text: "外交"; kind: "ink"; width: 270; height: Theme.buttonHeight },
+        GameButton { objectName: "trend"; text: "国势"; kind: "ink"; width: 270; height: Theme.buttonHeight }
+    ]
 }

@@ -3,10 +3,12 @@ import QtQuick
 import Orvan
 
 // The soldier screen: the stacks stationed in the city above, its training queue below.
-Item {
+ScreenFrame {
     id: screen
     // What the back key presses.
     readonly property string backButton: "back"
+    title: "兵营军务"
+    seal: "士兵"
 
     // The columns of a stack row and of their heading, in canvas units: wide enough for a
     // ten-digit count and a four-digit strength at the row's type size.
@@ -101,36 +103,10 @@ Item {
         }
     }
 
-    InkLandscape { anchors.fill: parent; mist: 0.4 }
-    // Nothing of the home screen beneath takes a touch.
-    MouseArea { anchors.fill: parent; preventStealing: true }
-
-    Row {
-        x: 36; y: 40
-        spacing: 26
-        height: 150
-        Seal { characters: "士兵"; size: 130; anchors.verticalCenter: parent.verticalCenter }
-        TitleText {
-            anchors.verticalCenter: parent.verticalCenter
-            text: "兵 营 军 务"
-            font.pixelSize: Theme.titleLarge
-            color: Theme.vermilionDeep
-        }
-    }
-    GameButton {
-        objectName: "back"
-        x: parent.width - width - 36; y: 55
-        width: 240
-        text: "返回"
-        kind: "paper"
-    }
-
-    Panel {
+    Item {
         id: stacks
-        x: 36; y: 220
-        width: parent.width - 72
-        height: 790
-        padding: 40
+        width: parent.width
+        height: parent.height * 0.53
 
         TitleText {
             id: stacksTitle
@@ -167,11 +143,20 @@ Item {
         }
     }
 
-    Panel {
-        x: 36; y: 1030
-        width: parent.width - 72
-        height: 720
-        padding: 40
+    Rectangle {
+        id: split
+        anchors.top: stacks.bottom
+        anchors.topMargin: 14
+        width: parent.width
+        height: 3
+        color: Theme.paperEdge
+    }
+
+    Item {
+        anchors.top: split.bottom
+        anchors.topMargin: 14
+        anchors.bottom: parent.bottom
+        width: parent.width
 
         TitleText {
             id: queueTitle
@@ -181,10 +166,11 @@ Item {
             font.pixelSize: Theme.textLarge
             color: Theme.vermilionDeep
         }
+        // How many orders the queue holds (set by the screen).
         GameText {
+            objectName: "queueLimit"
             anchors.right: parent.right
             anchors.verticalCenter: queueTitle.verticalCenter
-            text: "至多8队"
             color: Theme.inkFaint
             font.pixelSize: Theme.textSmall
         }
@@ -199,12 +185,10 @@ Item {
         }
     }
 
-    GameButton {
+    actions: GameButton {
         objectName: "createSoldier"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 1775
-        width: 560
-        height: 124
+        width: 420
+        height: Theme.buttonHeight
         text: "招募士兵"
     }
 }

@@ -3,10 +3,12 @@ import QtQuick
 import Orvan
 
 // The warehouse screen: the goods stored in the city, and the way into its workshop.
-Item {
+ScreenFrame {
     id: screen
     // What the back key presses.
     readonly property string backButton: "back"
+    title: "仓廪府库"
+    seal: "仓库"
 
     // The columns of a goods row and of their heading, in canvas units (a ten-digit stock fits its
     // column); the last holds "more".
@@ -48,77 +50,44 @@ Item {
         }
     }
 
-    InkLandscape { anchors.fill: parent; mist: 0.4 }
-    // Nothing of the home screen beneath takes a touch.
-    MouseArea { anchors.fill: parent; preventStealing: true }
-
+    TitleText {
+        id: goodsTitle
+        width: parent.width
+        height: 66
+        text: "库存货物"
+        font.pixelSize: Theme.textLarge
+        color: Theme.vermilionDeep
+    }
     Row {
-        x: 36; y: 40
-        spacing: 26
-        height: 150
-        Seal { characters: "仓库"; size: 130; anchors.verticalCenter: parent.verticalCenter }
-        TitleText {
-            anchors.verticalCenter: parent.verticalCenter
-            text: "仓 廪 府 库"
-            font.pixelSize: Theme.titleLarge
-            color: Theme.vermilionDeep
-        }
-    }
-    GameButton {
-        objectName: "back"
-        x: parent.width - width - 36; y: 55
-        width: 240
-        text: "返回"
-        kind: "paper"
-    }
-
-    Panel {
-        x: 36; y: 220
-        width: parent.width - 72
-        height: 1530
-        padding: 40
-
-        TitleText {
-            id: goodsTitle
-            width: parent.width
-            height: 66
-            text: "库存货物"
-            font.pixelSize: Theme.textLarge
-            color: Theme.vermilionDeep
-        }
-        Row {
-            id: heading
-            anchors.top: goodsTitle.bottom
-            height: 56
-            Repeater {
-                model: ["名称", "数量", "价格", "出售", ""]
-                RowCell {
-                    required property string modelData
-                    required property int index
-                    width: screen.goodsColumns[index]
-                    height: 56
-                    text: modelData
-                    color: Theme.inkFaint
-                    size: Theme.textSmall
-                }
+        id: heading
+        anchors.top: goodsTitle.bottom
+        height: 56
+        Repeater {
+            model: ["名称", "数量", "价格", "出售", ""]
+            RowCell {
+                required property string modelData
+                required property int index
+                width: screen.goodsColumns[index]
+                height: 56
+                text: modelData
+                color: Theme.inkFaint
+                size: Theme.textSmall
             }
         }
-        RowList {
-            anchors.top: heading.bottom
-            anchors.bottom: parent.bottom
-            width: parent.width
-            contentName: "listBox"
-            spacing: 0
-            emptyText: "仓库空空如也"
-        }
+    }
+    RowList {
+        anchors.top: heading.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        contentName: "listBox"
+        spacing: 0
+        emptyText: "仓库空空如也"
     }
 
-    GameButton {
+    actions: GameButton {
         objectName: "createProp"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 1775
-        width: 560
-        height: 124
+        width: 420
+        height: Theme.buttonHeight
         text: "工部生产"
     }
 }

@@ -6,7 +6,9 @@ import Orvan
 // edged in vermilion.
 Rectangle {
     id: row
-    property bool hostile: kind.text === "来犯"
+    // Set by the screen: a computer army marching on the player, and any march to war.
+    property bool hostile: false
+    property bool war: false
     width: parent ? parent.width : 890
     height: 206
     radius: Theme.radius
@@ -20,7 +22,7 @@ Rectangle {
         x: 18; y: 18
         width: 104; height: 64
         radius: Theme.radius
-        color: kind.text === "运输" ? Theme.jade : Theme.vermilion
+        color: row.war ? Theme.vermilion : Theme.jade
         Text {
             id: kind
             objectName: "kind"

@@ -28,6 +28,7 @@ void AttrLogDialog::Open() {
   Stage::KeepThroughSceneChanges(Root());
   Root().SetText("battleName", view_.battleName);
   Root().SetText("playerResult", view_.playerResult);
+  Root().Item()->setProperty("playerWon", view_.playerWon);
   SetStatus(view_.status);
   ShowStart(view_.attacker);
   ShowEnd(view_.defender);

@@ -1,6 +1,8 @@
 #include "ui/dialogs/toast_place.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "ui/kit/stage.h"
 
@@ -11,24 +13,68 @@ namespace {
 constexpr char kToastTemplate[] = "dialog/alert/TipsDialog";
 // The middle of a one-line toast that starts just below the canvas's top edge.
 constexpr double kAboveDialogsY = 72;
+// The paper between two toasts stacked in one band.
+constexpr double kStackGap = 12;
 
-bool DialogOpen(const Stage& stage) {
+bool IsToast(const Node& instance) { return Stage::TemplateOf(instance) == kToastTemplate; }
+
+std::optional<double> BandOf(const Node& element) {
+  const QVariant band = element ? element.Item()->property("toastCentreY") : QVariant();
+  if (!band.isValid()) return std::nullopt;
+  return band.toDouble();
+}
+
+// The band's middle for a toast shown now: the topmost open screen or dialog decides; a scene that
+// names no band leaves the toast where it stands.
+std::optional<double> BandCentre(const Stage& stage) {
   const std::vector<Node> instances = stage.Instances();
-  return std::any_of(instances.begin(), instances.end(),
-                     [](const Node& instance) { return Stage::TemplateOf(instance) != kToastTemplate; });
+  for (auto it = instances.rbegin(); it != instances.rend(); ++it) {
+    if (IsToast(*it)) continue;
+    return BandOf(*it).value_or(kAboveDialogsY);
+  }
+  return BandOf(stage.Canvas());
+}
+
+double BoxHeight(const Node& toast) {
+  const Node box = toast.TryFind("Box");
+  return box ? box.Height() : 0;
+}
+
+struct Span {
+  double top;
+  double bottom;
+};
+
+std::vector<Span> OtherToasts(const Stage& stage, const Node& toast) {
+  std::vector<Span> spans;
+  for (const Node& instance : stage.Instances()) {
+    if (!IsToast(instance) || instance == toast) continue;
+    const double centre = instance.Item()->property("centreY").toDouble();
+    const double half = BoxHeight(instance) / 2;
+    spans.push_back({centre - half, centre + half});
+  }
+  return spans;
+}
+
+// The first middle at or below `centre` where a toast `height` tall meets none of `others`.
+double FreeCentre(double centre, double height, std::vector<Span> others) {
+  std::sort(others.begin(), others.end(), [](const Span& a, const Span& b) { return a.top < b.top; });
+  for (const Span& other : others) {
+    const bool overlaps =
+        centre - height / 2 < other.bottom + kStackGap && centre + height / 2 > other.top - kStackGap;
+    if (overlaps) centre = other.bottom + kStackGap + height / 2;
+  }
+  return centre;
 }
 
 }  // namespace
 
 void PlaceToast(const Node& toast) {
   if (!toast) return;
-  Stage& stage = Stage::Current();
-  if (DialogOpen(stage)) {
-    toast.Item()->setProperty("centreY", kAboveDialogsY);
-    return;
-  }
-  const QVariant band = stage.Canvas() ? stage.Canvas().Item()->property("toastCentreY") : QVariant();
-  if (band.isValid()) toast.Item()->setProperty("centreY", band);
+  const Stage& stage = Stage::Current();
+  const double band = BandCentre(stage).value_or(toast.Item()->property("centreY").toDouble());
+  const double centre = FreeCentre(band, BoxHeight(toast), OtherToasts(stage, toast));
+  toast.Item()->setProperty("centreY", centre);
 }
 
 }  // namespace orvan::ui

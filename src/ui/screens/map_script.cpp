@@ -1,5 +1,8 @@
 #include "ui/screens/map_script.h"
 
+#include <QVariantList>
+#include <QVariantMap>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -89,10 +92,30 @@ void MapScript::Opened() {
   ShowList();
 }
 
+namespace {
+
+// The owners of the map's cities in the order of their first city, each with its colour, for the
+// whole map's legend.
+QVariantList Legend(const std::vector<TileLine>& lines) {
+  QVariantList legend;
+  std::vector<std::string> named;
+  for (const TileLine& line : lines) {
+    if (!line.owned || std::find(named.begin(), named.end(), line.owner) != named.end()) continue;
+    named.push_back(line.owner);
+    legend.push_back(QVariantMap{{QStringLiteral("name"), ToQString(line.owner)},
+                                 {QStringLiteral("colour"), ToQColor(line.colour)}});
+  }
+  return legend;
+}
+
+}  // namespace
+
 void MapScript::ShowList() {
   const Node box = Find(kTileBox);
   box.RemoveAllChildren();
-  for (const TileLine& line : TileLines()) {
+  const std::vector<TileLine> lines = TileLines();
+  Root().Item()->setProperty("legend", Legend(lines));
+  for (const TileLine& line : lines) {
     const Node tile = Root().MakeRow(line.owned ? kOwnedTile : kOwnerlessTile, box);
     if (!tile) return;
     if (line.owned) {
@@ -156,6 +179,7 @@ void AttrListScript::ShowList() {
               [state](const Node& row, const actions::ExpeditionRow& line) {
                 row.SetText("start_name", line.startName);
                 row.SetText("type", line.kind);
+                row.Item()->setProperty("war", line.war);
                 row.SetText("end_name", line.endName);
                 row.SetText("time", line.timeText);
                 row.Find("more").OnClick([state, attr = line.attr, row] { OfferRecall(state, attr, row); });

@@ -31,6 +31,7 @@ void RankingScript::ShowList() {
                 ShowMarkup(row.Find("name"), line.nameMarkup);
                 row.SetText("cityNum", std::to_string(line.cityNum));
                 row.SetText("relation", line.relation);
+                row.Item()->setProperty("hostile", line.hostile);
               });
 }
 

@@ -44,6 +44,7 @@ void SoldierCreateAlert::Open() {
     if (callback_) callback_();
     Alert::Dismiss(Root());
   });
+  Find("Box/hint").SetText(actions::TrainingRuleText());
   if (!city_) return;
   const std::vector<actions::TrainableRow> trainable = actions::TrainableRows(*city_);
   RebuildRows(Find(kRowsPath), RowSource::TemplatePath(SoldierAlert::kCreateItemTemplate), trainable,
@@ -66,7 +67,9 @@ void SoldierCreateAlert::Open() {
 }
 
 TemplateNames SoldierCreateAlert::Names() {
-  return {.elements = {{"Box/back", ElementKind::kButton}, {kRowsPath, ElementKind::kElement}},
+  return {.elements = {{"Box/back", ElementKind::kButton},
+                       {"Box/hint", ElementKind::kText},
+                       {kRowsPath, ElementKind::kElement}},
           .rowPaths = {SoldierAlert::kCreateItemTemplate}};
 }
 

@@ -27,6 +27,7 @@ OrvanGlobal& State() { return *OrvanGlobal::GetInstance(); }
 void ScenesUtils::ShowSoldier() { ShowScreen<SoldierScript>(SoldierScript::kTemplate); }
 
 void SoldierScript::Opened() {
+  Find("queueLimit").SetText(actions::TrainingQueueLimitText());
   city_ = City();
   if (!city_) return;
   QPointer<SoldierScript> self(this);
@@ -126,6 +127,7 @@ TemplateNames SoldierScript::Names() {
   return {.elements = {BackName(),
                        {"listBox", ElementKind::kElement},
                        {"buildListBox", ElementKind::kElement},
+                       {"queueLimit", ElementKind::kText},
                        {"createSoldier", ElementKind::kButton}},
           .rowTemplates = {"tempItem", "tempBuildItem"}};
 }

@@ -68,6 +68,8 @@ void ShowDetail(const Node& row, const actions::WarRoomRow& line) {
 
 void Fill(const Node& row, const actions::WarRoomRow& line) {
   row.SetText("kind", line.kind);
+  row.Item()->setProperty("hostile", line.hostile);
+  row.Item()->setProperty("war", line.war);
   row.SetText("route", line.fromName + " → " + line.toName);
   ShowDetail(row, line);
   row.SetText("arrival", "抵达 " + line.arrivalText);

@@ -126,6 +126,7 @@ WarehouseProductsAlert::WarehouseProductsAlert(const Node& root, CityPtr city, A
 
 void WarehouseProductsAlert::Open() {
   WireBack(Root(), callback_);
+  Find("Box/hint").SetText(actions::ProductionRuleText());
   if (!city_) return;
   RebuildRows(Find(WarehouseAlert::kRowsPath), RowSource::TemplatePath(WarehouseAlert::kProductItemTemplate),
               actions::Products(*city_), [city = city_](const Node& row, const actions::Product& product) {
@@ -157,9 +158,10 @@ TemplateNames WarehouseQueueAlert::ItemNames() {
 }
 
 TemplateNames WarehouseProductsAlert::Names() {
-  return {
-      .elements = {{"Box/back", ElementKind::kButton}, {WarehouseAlert::kRowsPath, ElementKind::kElement}},
-      .rowPaths = {WarehouseAlert::kProductItemTemplate}};
+  return {.elements = {{"Box/back", ElementKind::kButton},
+                       {"Box/hint", ElementKind::kText},
+                       {WarehouseAlert::kRowsPath, ElementKind::kElement}},
+          .rowPaths = {WarehouseAlert::kProductItemTemplate}};
 }
 
 TemplateNames WarehouseProductsAlert::ItemNames() {

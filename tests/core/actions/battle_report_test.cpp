@@ -94,6 +94,7 @@ TEST(BattleReportView, NamesTheBattleAndThePlayersOutcome) {
     const actions::BattleReportView view = actions::ReportView(report);
     EXPECT_EQ(view.battleName, c.name);
     EXPECT_EQ(view.playerResult, c.result);
+    EXPECT_EQ(view.playerWon, std::string(c.result) == "我军胜利") << "the flag the verdict's colour follows";
     EXPECT_EQ(view.status, c.attackerWon ? "进攻方胜利" : "防守方胜利") << "the verdict stays as it was";
   }
 }

@@ -38,6 +38,7 @@ TEST_F(ExpeditionList, KindsFollowTodaysOwners) {
   ASSERT_EQ(rows.size(), 2U);  // a computer's expeditions are not listed
   EXPECT_EQ(rows[0].attr, transport);
   EXPECT_EQ(rows[0].kind, "运输");
+  EXPECT_FALSE(rows[0].war);
   EXPECT_EQ(rows[0].startName, "城1");
   EXPECT_EQ(rows[0].endName, "城0");
   EXPECT_EQ(rows[0].timeText, "00:00:24");
@@ -45,6 +46,7 @@ TEST_F(ExpeditionList, KindsFollowTodaysOwners) {
   EXPECT_EQ(rows[1].attr, war);
   EXPECT_EQ(rows[1].startName, "城0");
   EXPECT_EQ(rows[1].kind, "战争");
+  EXPECT_TRUE(rows[1].war);
   EXPECT_EQ(rows[1].endName, "城22");
   EXPECT_EQ(rows[1].timeText, "00:01:36");
   EXPECT_NE(theirs, nullptr);

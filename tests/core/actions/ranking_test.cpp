@@ -57,6 +57,9 @@ TEST_F(Ranking, CountriesByCitiesHeldWithTiesInCountryOrder) {
     for (const auto& [city, country] : c.owners) Own(city, country);
     state->FindCountry(kWei)->enemy = c.weiHostile;
     EXPECT_EQ(Lines(), c.lines);
+    for (const actions::RankingRow& row : actions::Ranking(*state)) {
+      EXPECT_EQ(row.hostile, row.relation == "敌对") << "the flag the relation's colour follows";
+    }
   }
 }
 

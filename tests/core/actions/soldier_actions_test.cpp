@@ -116,6 +116,20 @@ TEST_F(SoldierActions, TrainingFiveOfLevelTwoConsumesTheirEquipment) {
   EXPECT_EQ((*City().soldierMap.Find("二级步兵"))->level, 2);
 }
 
+// The screens' rule lines tell what training takes, as Train charges it.
+TEST_F(SoldierActions, TheRuleLinesSayWhatTrainingTakes) {
+  Finished(0, "兵营", 1);
+  City().AddProp("一级步兵装备", 1);
+  ExpectDone(actions::Train(*state, City(), "一级步兵", 1), "已成功加入队列");
+  EXPECT_EQ(actions::TrainingRuleText(),
+            "每名士兵消耗一件装备,训练" + std::to_string(City().soldierBuildList[0]->time) + "小时");
+  EXPECT_EQ(actions::TrainingRuleText(), "每名士兵消耗一件装备,训练10小时");
+  while (City().soldierBuildList.size() < 8) Order(10);
+  ExpectRefused(actions::CheckTrainingQueueRoom(City()), "队列已满");
+  EXPECT_EQ(actions::TrainingQueueLimitText(),
+            "至多" + std::to_string(City().soldierBuildList.size()) + "队");
+}
+
 TEST_F(SoldierActions, TrainingTheWholeStockRemovesTheItem) {
   Finished(0, "靶场", 1);
   City().AddProp("一级弓兵装备", 4);

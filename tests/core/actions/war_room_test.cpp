@@ -83,6 +83,8 @@ TEST_F(WarRoom, ListsTheMarchesThatConcernThePlayerSoonestFirst) {
     EXPECT_EQ(rows[i].generals, expected[i].generals);
     EXPECT_EQ(rows[i].hoursLeft, expected[i].hours);
     EXPECT_EQ(rows[i].own, expected[i].own);
+    EXPECT_EQ(rows[i].hostile, !expected[i].own) << "the flags the card's colours follow";
+    EXPECT_EQ(rows[i].war, std::string(expected[i].kind) != "运输");
   }
   EXPECT_EQ(rows[1].gold, 300);
   EXPECT_EQ(rows[1].goods, "粮食120");

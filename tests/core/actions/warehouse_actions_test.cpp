@@ -63,6 +63,17 @@ TEST_F(WarehouseActions, NinetyFiveGoldOrdersNineUnits) {
   EXPECT_EQ(row.time, "00:01:30");
 }
 
+// The rule line over the products tells what a unit takes, as Produce charges it.
+TEST_F(WarehouseActions, TheRuleLineSaysWhatAUnitTakes) {
+  Finished(0, "工部", 1);
+  City().golds = 100;
+  const Outcome outcome = actions::Produce(*state, City(), "一级砖", 1);
+  ASSERT_TRUE(outcome.done);
+  EXPECT_EQ(actions::ProductionRuleText(), "每件产品耗铜钱" + std::to_string(outcome.price) + ",生产" +
+                                               std::to_string(City().propBuildList[0]->time) + "小时");
+  EXPECT_EQ(actions::ProductionRuleText(), "每件产品耗铜钱10,生产10小时");
+}
+
 TEST_F(WarehouseActions, ProduceRefusals) {
   struct Case {
     const char* label;
