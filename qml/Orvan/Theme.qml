@@ -34,4 +34,13 @@ QtObject {
     readonly property int radius: 14
     readonly property int margin: 48
     readonly property int border: 4
+
+    // The boxes of the title's heading and motto (TitleHeading, TitleMotto), drawn into pictures
+    // when the game is built.
+    readonly property int titleHeadingWidth: 800
+    readonly property int titleHeadingHeight: 350
+    // The motto's box is its column of text's own (the build checks it): its effect lifts it by
+    // its height.
+    readonly property real titleMottoWidth: 76.8
+    readonly property real titleMottoHeight: 703.2
 }

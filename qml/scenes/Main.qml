@@ -10,54 +10,36 @@ Item {
 
     InkLandscape { anchors.fill: parent }
 
-    Column {
-        id: heading
+    // The game's name, its seal and the line under it, and the motto, are pictures of the same
+    // glyphs drawn when the game is built (Orvan/TitleHeading, Orvan/TitleMotto): nothing to lay
+    // out or rasterise before the first frame.
+    BuiltPicture {
+        objectName: "Heading"
+        name: "heading"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 230
-        spacing: 30
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 30
-            TitleText {
-                text: "九州城池"
-                font.pixelSize: Theme.titleHuge
-                font.weight: Font.Black
-                color: Theme.ink
-                style: Text.Raised
-                styleColor: Theme.paperEdge
-            }
-            Seal {
-                anchors.verticalCenter: parent.verticalCenter
-                characters: "城池"
-                size: 120
-            }
-        }
-        TitleText {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "百城之地　九国争雄"
-            font.pixelSize: Theme.textLarge
-            color: Theme.inkSoft
-        }
+        y: 230 - 16
+        width: Theme.titleHeadingWidth
+        height: Theme.titleHeadingHeight
     }
 
     // The motto stands as a couplet down the left margin and rises up it, a column that the
-    // heading, the seal and the buttons all keep clear of.
+    // heading, the seal and the buttons all keep clear of. Its effect fades it by its colour's
+    // alpha, as it would a text.
     Item {
         objectName: "Slogan"
         anchors.fill: parent
         Item {
             objectName: "Box"
             anchors.fill: parent
-            TitleText {
+            BuiltPicture {
                 objectName: "Text"
+                property color color: Theme.vermilion
+                name: "motto"
                 x: 52
                 y: 860
-                width: font.pixelSize * 1.2
-                text: "群雄逐鹿　一统九州"
-                wrapMode: Text.WrapAnywhere
-                lineHeight: 0.95
-                font.pixelSize: 64
-                color: Theme.vermilion
+                width: Theme.titleMottoWidth
+                height: Theme.titleMottoHeight
+                opacity: color.a
             }
         }
         TextMovedByTween {}

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <utility>
 
+#include "ui/kit/built_pictures.h"
 #include "ui/kit/press_catcher.h"
 
 namespace orvan::ui {
@@ -49,7 +50,10 @@ QUrl TemplateUrl(const std::string& templatePath) {
 
 const QUrl kShellUrl(QStringLiteral("qrc:/qml/Shell.qml"));
 
-void AddTemplateImports(QQmlEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/qml")); }
+void AddTemplateImports(QQmlEngine& engine) {
+  engine.addImportPath(QStringLiteral("qrc:/qml"));
+  engine.addImageProvider(QLatin1StringView(BuiltPictures::kProviderId), new BuiltPictures());
+}
 
 }  // namespace
 
