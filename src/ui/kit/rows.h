@@ -1,8 +1,16 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
 #include <cstddef>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "ui/kit/node.h"
 
@@ -24,6 +32,8 @@ class RowSource {
   // step: the rows of "dialog/alert/warehouse/warehouseItem" are warehouseItem#1, #2, ...); no
   // element when it cannot be made (counted as a template problem).
   Node Make(const Node& parent) const;
+  // The name its rows take.
+  std::string RowName() const;
 
  private:
   RowSource(Node owner, std::string rowName, std::string templatePath)
@@ -48,6 +58,59 @@ std::size_t RebuildRows(const Node& box, const RowSource& source, const Records&
     ++made;
   }
   return made;
+}
+
+// The rows of a scrolling list (a column within a Flickable), made as they come into view. A row
+// costs about a tenth of a millisecond to make, so a list of a hundred made at once would miss the
+// first frame; instead each row out of view stands as a bare placeholder of a row's height, named
+// and numbered as the row (so "listBox/tempItem#57" still counts it), and is made from its record
+// when the list scrolls to it or a path reaches it. The records are the rebuild's own copies, so a
+// row made late still shows the state of the last rebuild.
+class RowsInView : public QObject {
+  Q_OBJECT
+ public:
+  using Fill = std::function<void(const Node& row, std::size_t index)>;
+
+  // Empties `box` and lays out `count` rows from `source`, those in view made and handed to
+  // `fill(row, index)` at once, the others when they come into view. A box outside a Flickable, or
+  // other than a column, has every row made at once. Returns `count`.
+  static std::size_t Rebuild(const Node& box, const RowSource& source, std::size_t count, Fill fill);
+  // The row in place of `item` when it is a placeholder (made now), else `item` itself.
+  static QQuickItem* Made(QQuickItem* item);
+  // Makes every row still waiting below `root`: what reads every row, in view or not.
+  static void MakeAllBelow(const Node& root);
+  // Whether `item` is a row not made yet.
+  static bool IsWaiting(const QQuickItem* item);
+
+ private slots:
+  void MakeInView();
+
+ private:
+  RowsInView(QQuickItem* box, RowSource source);
+  static RowsInView* On(QQuickItem* box);
+  void Lay(std::size_t count, Fill fill);
+  QQuickItem* Make(QQuickItem* placeholder);
+  QQuickItem* AddPlaceholder(std::size_t index, double height);
+  void MakeAll();
+  void Follow(QQuickItem* view);
+
+  QPointer<QQuickItem> box_;
+  QPointer<QQuickItem> view_;
+  RowSource source_;
+  Fill fill_;
+  bool making_ = false;
+};
+
+// ShowRows is RebuildRows for a scrolling list: one row per record, each made as it comes into view
+// (RowsInView), from a copy of the records taken now.
+template <typename Records, typename Fill>
+std::size_t ShowRows(const Node& box, const RowSource& source, const Records& records, Fill&& fill) {
+  using Record = std::decay_t<decltype(*std::begin(records))>;
+  auto kept = std::make_shared<const std::vector<Record>>(std::begin(records), std::end(records));
+  return RowsInView::Rebuild(box, source, kept->size(),
+                             [kept, fill = std::forward<Fill>(fill)](const Node& row, std::size_t index) {
+                               fill(row, (*kept)[index]);
+                             });
 }
 
 }  // namespace orvan::ui

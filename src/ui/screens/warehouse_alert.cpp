@@ -127,19 +127,19 @@ WarehouseProductsAlert::WarehouseProductsAlert(const Node& root, CityPtr city, A
 void WarehouseProductsAlert::Open() {
   WireBack(Root(), callback_);
   if (!city_) return;
-  RebuildRows(Find(WarehouseAlert::kRowsPath), RowSource::TemplatePath(WarehouseAlert::kProductItemTemplate),
-              actions::Products(*city_), [city = city_](const Node& row, const actions::Product& product) {
-                row.SetText("name", product.name);
-                row.SetText("need", product.need);
-                row.Find("build").OnClick([city, name = product.name] {
-                  if (const actions::Outcome room = actions::CheckProductionQueueRoom(*city); !room.done) {
-                    ToastOutcome(room);
-                    return;
-                  }
-                  WarehouseAlert::ShowSoldierDiaog(city, actions::kProductionCountTitle,
-                                                   actions::kProductionPayment, name, [] {});
-                });
-              });
+  ShowRows(Find(WarehouseAlert::kRowsPath), RowSource::TemplatePath(WarehouseAlert::kProductItemTemplate),
+           actions::Products(*city_), [city = city_](const Node& row, const actions::Product& product) {
+             row.SetText("name", product.name);
+             row.SetText("need", product.need);
+             row.Find("build").OnClick([city, name = product.name] {
+               if (const actions::Outcome room = actions::CheckProductionQueueRoom(*city); !room.done) {
+                 ToastOutcome(room);
+                 return;
+               }
+               WarehouseAlert::ShowSoldierDiaog(city, actions::kProductionCountTitle,
+                                                actions::kProductionPayment, name, [] {});
+             });
+           });
 }
 
 TemplateNames WarehouseQueueAlert::Names() {

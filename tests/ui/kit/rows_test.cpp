@@ -141,5 +141,44 @@ TEST_F(RowsTest, RowsAreNamedAfterTheirTemplateAndFoundByTheirNumber) {
   EXPECT_EQ(Screen().TryFind("listBox/mapItem#100"), grid.Children().back());
 }
 
+// A hundred rows of 110 units in a list 600 high: only those about the view are made; the others
+// stand in as placeholders that paths, scrolling and the driver's texts still reach.
+TEST_F(RowsTest, ShowRowsMakesTheRowsInViewAndTheRestWhenReached) {
+  std::vector<std::string> cities;
+  for (int i = 1; i <= 100; ++i) cities.push_back("城" + std::to_string(i));
+  int made = 0;
+  const auto fill = [&made](const Node& row, const std::string& text) {
+    row.SetText(text);
+    ++made;
+  };
+  EXPECT_EQ(ShowRows(Content(), RowSource::RowTemplate(Screen(), "rowItem"), cities, fill), 100U);
+  EXPECT_EQ(Content().Children().size(), 100U) << "every row has its place";
+  EXPECT_GE(made, 6) << "the view is filled";
+  EXPECT_LE(made, 12) << "rows out of view wait";
+  EXPECT_FALSE(Screen().Find("rows/empty").IsActive());
+
+  cities[56] = "改";  // the rows show the records of the rebuild, whenever they are made
+  const Node row57 = Screen().TryFind("rows/rowItem#57");
+  ASSERT_TRUE(row57.IsClickable()) << "a path makes the row it reaches";
+  EXPECT_EQ(row57.Text(), "城57");
+  EXPECT_EQ(row57.PathStep(), "rowItem#57");
+  EXPECT_EQ(Screen().TryFind("rows/rowItem#57"), row57) << "made once";
+  EXPECT_FALSE(Screen().TryFind("rows/rowItem#101"));
+
+  const int before = made;
+  stage_.Grab();  // the column lays its rows out when a frame is made
+  Node view = Screen().Find("rows/Scroll View");
+  view.Item()->setProperty("contentY", view.Item()->property("contentHeight").toDouble() - 600);
+  EXPECT_GT(made, before) << "scrolling makes the rows that come into view";
+  EXPECT_EQ(Screen().TryFind("rows/rowItem#100").Text(), "城100");
+
+  ShowRows(Content(), RowSource::RowTemplate(Screen(), "rowItem"), std::vector<std::string>{"邺城"}, fill);
+  EXPECT_EQ(RowTexts(), std::vector<std::string>{"邺城"}) << "a rebuild drops the waiting rows too";
+
+  ShowRows(Content(), RowSource::RowTemplate(Screen(), "rowItem"), cities, fill);
+  RowsInView::MakeAllBelow(Screen());
+  EXPECT_EQ(RowTexts().at(99), "城100") << "every row made, for what reads them all";
+}
+
 }  // namespace
 }  // namespace orvan::ui
