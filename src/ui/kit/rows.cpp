@@ -78,15 +78,16 @@ void RowsInView::Lay(std::size_t count, Fill fill) {
   Node first = source_.Make(Node(box_));
   if (!first) return;
   fill_(first, 0);
-  const double height = first.Height();
-  for (std::size_t index = 1; index < count; ++index) AddPlaceholder(index, height);
+  const QSizeF size = first.Item()->size();
+  for (std::size_t index = 1; index < count; ++index) AddPlaceholder(index, size);
   MakeInView();
 }
 
-QQuickItem* RowsInView::AddPlaceholder(std::size_t index, double height) {
+QQuickItem* RowsInView::AddPlaceholder(std::size_t index, QSizeF size) {
   auto* placeholder = new QQuickItem(box_);
   placeholder->setParentItem(box_);
-  placeholder->setHeight(height);
+  // A column leaves out what has no width or no height.
+  placeholder->setSize(QSizeF(std::max(size.width(), 1.0), size.height()));
   placeholder->setProperty(kWaitingIndex, QVariant::fromValue(static_cast<qulonglong>(index)));
   Node(placeholder).NameAsRow(source_.RowName());
   return placeholder;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSizeF>
 #include <cstddef>
 #include <functional>
 #include <iterator>
@@ -90,7 +91,7 @@ class RowsInView : public QObject {
   static RowsInView* On(QQuickItem* box);
   void Lay(std::size_t count, Fill fill);
   QQuickItem* Make(QQuickItem* placeholder);
-  QQuickItem* AddPlaceholder(std::size_t index, double height);
+  QQuickItem* AddPlaceholder(std::size_t index, QSizeF size);
   void MakeAll();
   void Follow(QQuickItem* view);
 

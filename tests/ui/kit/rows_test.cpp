@@ -168,6 +168,8 @@ TEST_F(RowsTest, ShowRowsMakesTheRowsInViewAndTheRestWhenReached) {
   const int before = made;
   stage_.Grab();  // the column lays its rows out when a frame is made
   Node view = Screen().Find("rows/Scroll View");
+  EXPECT_DOUBLE_EQ(view.Item()->property("contentHeight").toDouble(), 100 * 110 + 99 * 12)
+      << "the rows not made yet take their room";
   view.Item()->setProperty("contentY", view.Item()->property("contentHeight").toDouble() - 600);
   EXPECT_GT(made, before) << "scrolling makes the rows that come into view";
   EXPECT_EQ(Screen().TryFind("rows/rowItem#100").Text(), "城100");
