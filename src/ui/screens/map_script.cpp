@@ -152,14 +152,14 @@ TemplateNames MapScript::Names() {
 
 void AttrListScript::ShowList() {
   StatePtr state = OrvanGlobal::GetInstance();
-  RebuildRows(Find(kRowBox), RowSource::TemplatePath(kRowTemplatePath), actions::ExpeditionRows(*state),
-              [state](const Node& row, const actions::ExpeditionRow& line) {
-                row.SetText("start_name", line.startName);
-                row.SetText("type", line.kind);
-                row.SetText("end_name", line.endName);
-                row.SetText("time", line.timeText);
-                row.Find("more").OnClick([state, attr = line.attr, row] { OfferRecall(state, attr, row); });
-              });
+  ShowRows(Find(kRowBox), RowSource::TemplatePath(kRowTemplatePath), actions::ExpeditionRows(*state),
+           [state](const Node& row, const actions::ExpeditionRow& line) {
+             row.SetText("start_name", line.startName);
+             row.SetText("type", line.kind);
+             row.SetText("end_name", line.endName);
+             row.SetText("time", line.timeText);
+             row.Find("more").OnClick([state, attr = line.attr, row] { OfferRecall(state, attr, row); });
+           });
 }
 
 TemplateNames AttrListScript::Names() {
