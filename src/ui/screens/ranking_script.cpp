@@ -25,13 +25,13 @@ void RankingScript::Opened() {
 }
 
 void RankingScript::ShowList() {
-  RebuildRows(Find("listBox"), RowSource::RowTemplate(Root(), kRowTemplate),
-              actions::Ranking(*OrvanGlobal::GetInstance()),
-              [](const Node& row, const actions::RankingRow& line) {
-                ShowMarkup(row.Find("name"), line.nameMarkup);
-                row.SetText("cityNum", std::to_string(line.cityNum));
-                row.SetText("relation", line.relation);
-              });
+  ShowRows(Find("listBox"), RowSource::RowTemplate(Root(), kRowTemplate),
+           actions::Ranking(*OrvanGlobal::GetInstance()),
+           [](const Node& row, const actions::RankingRow& line) {
+             ShowMarkup(row.Find("name"), line.nameMarkup);
+             row.SetText("cityNum", std::to_string(line.cityNum));
+             row.SetText("relation", line.relation);
+           });
 }
 
 TemplateNames RankingScript::Names() {
