@@ -93,6 +93,16 @@ QQuickItem* RowsInView::AddPlaceholder(std::size_t index, QSizeF size) {
   return placeholder;
 }
 
+void RowsInView::Redraw(const Node& box, Fill fill, const Fill& redraw) {
+  if (!box) return;
+  if (RowsInView* rows = On(box.Item())) rows->fill_ = std::move(fill);
+  std::size_t index = 0;
+  for (QQuickItem* child : box.Item()->childItems()) {
+    if (!IsWaiting(child)) redraw(Node(child), index);
+    ++index;
+  }
+}
+
 bool RowsInView::IsWaiting(const QQuickItem* item) {
   return item != nullptr && item->property(kWaitingIndex).isValid();
 }

@@ -76,6 +76,9 @@ class RowsInView : public QObject {
   // `fill(row, index)` at once, the others when they come into view. A box outside a Flickable, or
   // other than a column, has every row made at once. Returns `count`.
   static std::size_t Rebuild(const Node& box, const RowSource& source, std::size_t count, Fill fill);
+  // Keeps the rows of `box` as they stand: those made are drawn again by `redraw(row, index)` (their
+  // place in the list), those not made yet will be made with `fill`.
+  static void Redraw(const Node& box, Fill fill, const Fill& redraw);
   // The row in place of `item` when it is a placeholder (made now), else `item` itself.
   static QQuickItem* Made(QQuickItem* item);
   // Makes every row still waiting below `root`: what reads every row, in view or not.
@@ -112,6 +115,23 @@ std::size_t ShowRows(const Node& box, const RowSource& source, const Records& re
                              [kept, fill = std::forward<Fill>(fill)](const Node& row, std::size_t index) {
                                fill(row, (*kept)[index]);
                              });
+}
+
+// RedrawRows draws new records over the rows that ShowRows made in `box`, one a row in order, as a
+// list refreshed in place: `redraw(row, record)` on each row made, and the rows not made yet made
+// later with `fill(row, record)`. The records are as many as the rows, in the same order.
+template <typename Records, typename Fill, typename Redraw>
+void RedrawRows(const Node& box, const Records& records, Fill&& fill, Redraw&& redraw) {
+  using Record = std::decay_t<decltype(*std::begin(records))>;
+  auto kept = std::make_shared<const std::vector<Record>>(std::begin(records), std::end(records));
+  RowsInView::Redraw(
+      box,
+      [kept, fill = std::forward<Fill>(fill)](const Node& row, std::size_t index) {
+        if (index < kept->size()) fill(row, (*kept)[index]);
+      },
+      [&kept, &redraw](const Node& row, std::size_t index) {
+        if (index < kept->size()) redraw(row, (*kept)[index]);
+      });
 }
 
 }  // namespace orvan::ui

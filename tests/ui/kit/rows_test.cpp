@@ -182,5 +182,26 @@ TEST_F(RowsTest, ShowRowsMakesTheRowsInViewAndTheRestWhenReached) {
   EXPECT_EQ(RowTexts().at(99), "城100") << "every row made, for what reads them all";
 }
 
+// A list refreshed in place (the war room's hourly redraw): the rows made take the new records at
+// once, those not made yet are made from them, none from the records of the first build.
+TEST_F(RowsTest, RedrawRowsGivesTheNewRecordsToRowsMadeAndNotYetMade) {
+  std::vector<std::string> hours;
+  for (int i = 1; i <= 60; ++i) hours.push_back("旧" + std::to_string(i));
+  const auto fill = [](const Node& row, const std::string& text) { row.SetText(text); };
+  ShowRows(Content(), RowSource::RowTemplate(Screen(), "rowItem"), hours, fill);
+  ASSERT_TRUE(RowsInView::IsWaiting(Content().Children().at(50).Item()));
+  for (int i = 0; i < 60; ++i) hours[i] = "新" + std::to_string(i + 1);
+  int redrawn = 0;
+  RedrawRows(Content(), hours, fill, [&redrawn](const Node& row, const std::string& text) {
+    row.SetText(text);
+    ++redrawn;
+  });
+  EXPECT_GT(redrawn, 0);
+  EXPECT_LT(redrawn, 60) << "only the rows made are redrawn";
+  EXPECT_EQ(Screen().TryFind("rows/rowItem#1").Text(), "新1");
+  EXPECT_EQ(Screen().TryFind("rows/rowItem#51").Text(), "新51") << "a row made later takes the new record";
+  EXPECT_EQ(Content().Children().size(), 60U);
+}
+
 }  // namespace
 }  // namespace orvan::ui
