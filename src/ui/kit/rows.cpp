@@ -135,8 +135,9 @@ void RowsInView::MakeAllBelow(const Node& root) {
   for (RowsInView* rows : root.Item()->findChildren<RowsInView*>()) rows->MakeAll();
 }
 
-// Makes the placeholders within the view and half a view either side of it, so a flick shows
-// made rows; the place of each row is the sum of the heights above it, as the column lays them.
+// Makes the placeholders within the view; the place of each row is the sum of the heights above
+// it, as the column lays them. It runs on each move of the view, before the frame that shows it,
+// so a flick shows made rows without any made ahead of it.
 void RowsInView::MakeInView() {
   if (!box_ || !view_ || making_) return;
   auto* content = view_->property("contentItem").value<QQuickItem*>();
@@ -144,8 +145,8 @@ void RowsInView::MakeInView() {
   making_ = true;
   const double viewHeight = view_->height() > 0 ? view_->height() : Stage::kCanvasHeight;
   const double contentY = view_->property("contentY").toDouble();
-  const double from = contentY - viewHeight / 2;
-  const double to = contentY + viewHeight * 1.5;
+  const double from = contentY;
+  const double to = contentY + viewHeight;
   const double spacing = box_->property("spacing").toDouble();
   const bool shown = box_->isVisible();
   double y = box_->mapToItem(content, QPointF(0, 0)).y();

@@ -153,8 +153,8 @@ TEST_F(RowsTest, ShowRowsMakesTheRowsInViewAndTheRestWhenReached) {
   };
   EXPECT_EQ(ShowRows(Content(), RowSource::RowTemplate(Screen(), "rowItem"), cities, fill), 100U);
   EXPECT_EQ(Content().Children().size(), 100U) << "every row has its place";
-  EXPECT_GE(made, 6) << "the view is filled";
-  EXPECT_LE(made, 12) << "rows out of view wait";
+  EXPECT_GE(made, 5) << "the view is filled";
+  EXPECT_LE(made, 6) << "rows out of view wait";
   EXPECT_FALSE(Screen().Find("rows/empty").IsActive());
 
   cities[56] = "改";  // the rows show the records of the rebuild, whenever they are made
