@@ -173,6 +173,7 @@ TEST_F(RowsTest, ShowRowsMakesTheRowsInViewAndTheRestWhenReached) {
   view.Item()->setProperty("contentY", view.Item()->property("contentHeight").toDouble() - 600);
   EXPECT_GT(made, before) << "scrolling makes the rows that come into view";
   EXPECT_EQ(Screen().TryFind("rows/rowItem#100").Text(), "城100");
+  Shot("kit_rows_scrolled_to_the_end");  // the rows at the end, made by the scroll alone
 
   ShowRows(Content(), RowSource::RowTemplate(Screen(), "rowItem"), std::vector<std::string>{"邺城"}, fill);
   EXPECT_EQ(RowTexts(), std::vector<std::string>{"邺城"}) << "a rebuild drops the waiting rows too";
