@@ -23,7 +23,7 @@ QQuickItem* ScrollingAncestor(QQuickItem* item) {
 Node RowSource::Make(const Node& parent) const {
   if (templatePath_.empty()) return owner_.MakeRow(rowName_.c_str(), parent);
   Node row = Stage::Current().Instantiate(templatePath_, parent);
-  row.NameAsRow(RowName());
+  if (numbered_) row.NameAsRow(RowName());
   return row;
 }
 
@@ -44,7 +44,8 @@ RowsInView* RowsInView::On(QQuickItem* box) {
   return box->findChild<RowsInView*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-std::size_t RowsInView::Rebuild(const Node& box, const RowSource& source, std::size_t count, Fill fill) {
+std::size_t RowsInView::Rebuild(const Node& box, const RowSource& source, std::size_t count, Fill fill,
+                                NameOf nameOf) {
   if (!box) return 0;
   box.RemoveAllChildren();
   RowsInView* rows = On(box.Item());
@@ -53,7 +54,7 @@ std::size_t RowsInView::Rebuild(const Node& box, const RowSource& source, std::s
   } else {
     rows->source_ = source;
   }
-  rows->Lay(count, std::move(fill));
+  rows->Lay(count, std::move(fill), std::move(nameOf));
   return count;
 }
 
@@ -63,7 +64,7 @@ void RowsInView::Follow(QQuickItem* view) {
   connect(view, SIGNAL(heightChanged()), this, SLOT(MakeInView()));
 }
 
-void RowsInView::Lay(std::size_t count, Fill fill) {
+void RowsInView::Lay(std::size_t count, Fill fill, NameOf nameOf) {
   fill_ = std::move(fill);
   if (count == 0) return;
   if (!view_) {
@@ -79,17 +80,21 @@ void RowsInView::Lay(std::size_t count, Fill fill) {
   if (!first) return;
   fill_(first, 0);
   const QSizeF size = first.Item()->size();
-  for (std::size_t index = 1; index < count; ++index) AddPlaceholder(index, size);
+  for (std::size_t index = 1; index < count; ++index) AddPlaceholder(index, size, nameOf);
   MakeInView();
 }
 
-QQuickItem* RowsInView::AddPlaceholder(std::size_t index, QSizeF size) {
+QQuickItem* RowsInView::AddPlaceholder(std::size_t index, QSizeF size, const NameOf& nameOf) {
   auto* placeholder = new QQuickItem(box_);
   placeholder->setParentItem(box_);
   // A column leaves out what has no width or no height.
   placeholder->setSize(QSizeF(std::max(size.width(), 1.0), size.height()));
   placeholder->setProperty(kWaitingIndex, QVariant::fromValue(static_cast<qulonglong>(index)));
-  Node(placeholder).NameAsRow(source_.RowName());
+  if (source_.Numbered() || !nameOf) {
+    Node(placeholder).NameAsRow(source_.RowName());
+  } else {
+    Node(placeholder).SetName(nameOf(index));
+  }
   return placeholder;
 }
 

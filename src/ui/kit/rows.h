@@ -28,6 +28,13 @@ class RowSource {
   static RowSource TemplatePath(std::string templatePath) {
     return RowSource({}, {}, std::move(templatePath));
   }
+  // A template of its own whose rows the screen names itself (a pick list's entries, by their
+  // text), without a number of their own.
+  static RowSource NamedByTheScreen(std::string templatePath) {
+    RowSource source({}, {}, std::move(templatePath));
+    source.numbered_ = false;
+    return source;
+  }
 
   // A new row as the last child of `parent`, named after its row template (a template path's last
   // step: the rows of "dialog/alert/warehouse/warehouseItem" are warehouseItem#1, #2, ...); no
@@ -35,6 +42,8 @@ class RowSource {
   Node Make(const Node& parent) const;
   // The name its rows take.
   std::string RowName() const;
+  // Whether its rows are named after it and carry their number.
+  bool Numbered() const { return numbered_; }
 
  private:
   RowSource(Node owner, std::string rowName, std::string templatePath)
@@ -43,6 +52,7 @@ class RowSource {
   Node owner_;
   std::string rowName_;
   std::string templatePath_;
+  bool numbered_ = true;
 };
 
 // A list rebuilt wholesale: empties `box`, then makes one row per record from `source`, in order,
@@ -71,11 +81,14 @@ class RowsInView : public QObject {
   Q_OBJECT
  public:
   using Fill = std::function<void(const Node& row, std::size_t index)>;
+  using NameOf = std::function<std::string(std::size_t index)>;
 
   // Empties `box` and lays out `count` rows from `source`, those in view made and handed to
   // `fill(row, index)` at once, the others when they come into view. A box outside a Flickable, or
-  // other than a column, has every row made at once. Returns `count`.
-  static std::size_t Rebuild(const Node& box, const RowSource& source, std::size_t count, Fill fill);
+  // other than a column, has every row made at once. Returns `count`. Rows that their screen names
+  // (RowSource::NamedByTheScreen) wait under the name `nameOf(index)`.
+  static std::size_t Rebuild(const Node& box, const RowSource& source, std::size_t count, Fill fill,
+                             NameOf nameOf = {});
   // Keeps the rows of `box` as they stand: those made are drawn again by `redraw(row, index)` (their
   // place in the list), those not made yet will be made with `fill`.
   static void Redraw(const Node& box, Fill fill, const Fill& redraw);
@@ -92,9 +105,9 @@ class RowsInView : public QObject {
  private:
   RowsInView(QQuickItem* box, RowSource source);
   static RowsInView* On(QQuickItem* box);
-  void Lay(std::size_t count, Fill fill);
+  void Lay(std::size_t count, Fill fill, NameOf nameOf);
   QQuickItem* Make(QQuickItem* placeholder);
-  QQuickItem* AddPlaceholder(std::size_t index, QSizeF size);
+  QQuickItem* AddPlaceholder(std::size_t index, QSizeF size, const NameOf& nameOf);
   void MakeAll();
   void Follow(QQuickItem* view);
 
