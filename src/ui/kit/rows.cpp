@@ -90,11 +90,8 @@ QQuickItem* RowsInView::AddPlaceholder(std::size_t index, QSizeF size, const Nam
   // A column leaves out what has no width or no height.
   placeholder->setSize(QSizeF(std::max(size.width(), 1.0), size.height()));
   placeholder->setProperty(kWaitingIndex, QVariant::fromValue(static_cast<qulonglong>(index)));
-  if (source_.Numbered() || !nameOf) {
-    Node(placeholder).NameAsRow(source_.RowName());
-  } else {
-    Node(placeholder).SetName(nameOf(index));
-  }
+  if (source_.Numbered()) Node(placeholder).NameAsRow(source_.RowName());
+  if (nameOf) Node(placeholder).SetName(nameOf(index));
   return placeholder;
 }
 

@@ -86,7 +86,7 @@ class RowsInView : public QObject {
   // Empties `box` and lays out `count` rows from `source`, those in view made and handed to
   // `fill(row, index)` at once, the others when they come into view. A box outside a Flickable, or
   // other than a column, has every row made at once. Returns `count`. Rows that their screen names
-  // (RowSource::NamedByTheScreen) wait under the name `nameOf(index)`.
+  // (after a stack or an entry's text) wait under the name `nameOf(index)`.
   static std::size_t Rebuild(const Node& box, const RowSource& source, std::size_t count, Fill fill,
                              NameOf nameOf = {});
   // Keeps the rows of `box` as they stand: those made are drawn again by `redraw(row, index)` (their
@@ -128,6 +128,23 @@ std::size_t ShowRows(const Node& box, const RowSource& source, const Records& re
                              [kept, fill = std::forward<Fill>(fill)](const Node& row, std::size_t index) {
                                fill(row, (*kept)[index]);
                              });
+}
+
+// ShowRows for rows that the screen names after their record (`fill` sets the name): a row not made
+// yet bears the name `name(record)` already, so a path by that name reaches it.
+template <typename Records, typename Name, typename Fill>
+std::size_t ShowNamedRows(const Node& box, const RowSource& source, const Records& records, Name&& name,
+                          Fill&& fill) {
+  using Record = std::decay_t<decltype(*std::begin(records))>;
+  auto kept = std::make_shared<const std::vector<Record>>(std::begin(records), std::end(records));
+  return RowsInView::Rebuild(
+      box, source, kept->size(),
+      [kept, fill = std::forward<Fill>(fill)](const Node& row, std::size_t index) {
+        fill(row, (*kept)[index]);
+      },
+      [kept, name = std::forward<Name>(name)](std::size_t index) {
+        return std::string(name((*kept)[index]));
+      });
 }
 
 // RedrawRows draws new records over the rows that ShowRows made in `box`, one a row in order, as a

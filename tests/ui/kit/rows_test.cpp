@@ -183,6 +183,25 @@ TEST_F(RowsTest, ShowRowsMakesTheRowsInViewAndTheRestWhenReached) {
   EXPECT_EQ(RowTexts().at(99), "城100") << "every row made, for what reads them all";
 }
 
+// Rows their screen names after their record (the expedition's picks): one out of view is reached
+// by that name, and made with it.
+TEST_F(RowsTest, NamedRowsOutOfViewAreReachedByTheirName) {
+  std::vector<std::string> stacks;
+  for (int level = 1; level <= 40; ++level) stacks.push_back("兵" + std::to_string(level));
+  ShowNamedRows(
+      Content(), RowSource::RowTemplate(Screen(), "rowItem"), stacks,
+      [](const std::string& name) { return name; },
+      [](const Node& row, const std::string& name) {
+        row.SetName(name);
+        row.SetText(name);
+      });
+  ASSERT_TRUE(RowsInView::IsWaiting(Content().Children().at(34).Item()));
+  const Node row = Screen().TryFind("rows/兵35");
+  ASSERT_TRUE(row.IsClickable());
+  EXPECT_EQ(row.Text(), "兵35");
+  EXPECT_EQ(row.PathStep(), "兵35#1") << "a row carries its number among its namesakes";
+}
+
 // A list refreshed in place (the war room's hourly redraw): the rows made take the new records at
 // once, those not made yet are made from them, none from the records of the first build.
 TEST_F(RowsTest, RedrawRowsGivesTheNewRecordsToRowsMadeAndNotYetMade) {
