@@ -42,14 +42,14 @@ Node WarehouseAlert::ShowWarehouseCreateDialog(const CityPtr& city, Action callb
 
 void WarehouseAlert::ShowList(const Node& dialog, const Node& listBox, const CityPtr& city) {
   if (!city) return;
-  RebuildRows(listBox, RowSource::TemplatePath(kQueueItemTemplate), actions::ProductionOrderRows(*city),
-              [dialog, city](const Node& row, const actions::ProductionOrderRow& shown) {
-                row.SetText("name", shown.name);
-                row.SetText("count", shown.count);
-                row.SetText("time", shown.time);
-                row.Find("more").OnClick(
-                    [dialog, city, order = shown.order, row] { OpenOrderMenu(dialog, city, order, row); });
-              });
+  ShowRows(listBox, RowSource::TemplatePath(kQueueItemTemplate), actions::ProductionOrderRows(*city),
+           [dialog, city](const Node& row, const actions::ProductionOrderRow& shown) {
+             row.SetText("name", shown.name);
+             row.SetText("count", shown.count);
+             row.SetText("time", shown.time);
+             row.Find("more").OnClick(
+                 [dialog, city, order = shown.order, row] { OpenOrderMenu(dialog, city, order, row); });
+           });
 }
 
 void WarehouseAlert::OpenOrderMenu(const Node& dialog, const CityPtr& city, const PropPtr& order,
