@@ -120,6 +120,22 @@ void BM_CityScreen_BuildDialog(benchmark::State& s) {
 void BM_CityScreen_General_30Generals(benchmark::State& s) {
   CityScreensBench::Get().Run(s, [] { ScenesUtils::ShowGeneral(); });
 }
+// The general screen of a capital with `count` generals, copies of the 30 with names of their own;
+// the 30 come back afterwards.
+void RunWithGenerals(benchmark::State& s, std::size_t count) {
+  CityScreensBench& bench = CityScreensBench::Get();
+  const std::vector<orvan::GeneralPtr> kept = bench.city->generalList;
+  bench.city->generalList.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    auto general = std::make_shared<orvan::GeneralModel>(*kept[i % kept.size()]);
+    general->name = "武将" + std::to_string(i + 1);
+    bench.city->generalList.push_back(general);
+  }
+  bench.Run(s, [] { ScenesUtils::ShowGeneral(); });
+  bench.city->generalList = kept;
+}
+void BM_CityScreen_General_45Generals(benchmark::State& s) { RunWithGenerals(s, 45); }
+void BM_CityScreen_General_5Generals(benchmark::State& s) { RunWithGenerals(s, 5); }
 void BM_CityScreen_Defense(benchmark::State& s) {
   CityScreensBench::Get().Run(s, [] { ScenesUtils::ShowDefense(); });
 }
@@ -129,6 +145,8 @@ CITY_SCREEN_BENCHMARK(BM_CityScreen_Reference_PickListOf30Generals);
 CITY_SCREEN_BENCHMARK(BM_CityScreen_Build_8Plots);
 CITY_SCREEN_BENCHMARK(BM_CityScreen_BuildDialog);
 CITY_SCREEN_BENCHMARK(BM_CityScreen_General_30Generals);
+CITY_SCREEN_BENCHMARK(BM_CityScreen_General_45Generals);
+CITY_SCREEN_BENCHMARK(BM_CityScreen_General_5Generals);
 CITY_SCREEN_BENCHMARK(BM_CityScreen_Defense);
 
 }  // namespace

@@ -4,7 +4,8 @@
 // the same way in the same run, is the reference.
 //
 // The full city: 8 training and 8 production orders, a level-25 barracks, archery range, stable
-// and workshop (75 trainable soldiers, 125 products), 75 soldier stacks and 40 kinds of goods.
+// and workshop (75 trainable soldiers, 125 products), 75 soldier stacks and 40 kinds of goods; and
+// each screen again on a city of five rows a list, to show what the rows cost.
 
 #include <benchmark/benchmark.h>
 
@@ -39,34 +40,50 @@ constexpr int kRepetitions = 5;
 using orvan::CityModel;
 using orvan::Common;
 
-void FillCity(CityModel& city) {
+// How full the city is: the level of its barracks, archery range, stable and workshop, and how
+// many soldier stacks, kinds of goods and orders of each queue it holds.
+struct CitySize {
+  int levels[4];
+  int stacks;
+  int kinds;
+  int orders;
+};
+// The largest honest content: 75 trainable soldiers, 125 products, 75 stacks, 40 kinds, 8 orders.
+constexpr CitySize kFullCity = {
+    {Common::kMaxLevel, Common::kMaxLevel, Common::kMaxLevel, Common::kMaxLevel}, 75, 40, 8};
+// Five rows on every list: 2 + 2 + 1 trainable soldiers, 5 products, 5 stacks, 5 kinds, 5 orders.
+constexpr CitySize kFiveRowCity = {{2, 2, 1, 1}, 5, 5, 5};
+
+void FillCity(CityModel& city, const CitySize& size) {
   const char* buildings[] = {"兵营", "靶场", "马厩", "工部"};
   city.buildList.clear();
-  for (const char* name : buildings) {
+  for (int i = 0; i < 4; ++i) {
     auto plot = std::make_shared<orvan::BuildModel>();
-    plot->name = name;
-    plot->type = *Common::buildMap().Find(name);
-    plot->level = Common::kMaxLevel;
+    plot->name = buildings[i];
+    plot->type = *Common::buildMap().Find(buildings[i]);
+    plot->level = size.levels[i];
     plot->isBuild = true;
     city.buildList.push_back(plot);
   }
   city.soldierMap.clear();
+  int stacks = 0;
   for (int type = 0; type < 3; ++type) {
-    for (int level = 1; level <= Common::kMaxLevel; ++level) {
+    for (int level = 1; level <= Common::kMaxLevel && stacks < size.stacks; ++level, ++stacks) {
       auto stack = std::make_shared<orvan::SoldierModel>(Common::SoldierName(level, type), level);
       stack->count = 1000000000;
       city.soldierMap.Set(stack->name, stack);
     }
   }
   city.warehouse.clear();
+  int kinds = 0;
   for (int level = 1; level <= 8; ++level) {
     for (const char* kind : {"级步兵装备", "级弓兵装备", "级骑兵装备", "级陷阱", "级砖"}) {
-      city.AddProp(Common::LevelWord(level) + kind, 1000000000LL * level);
+      if (kinds++ < size.kinds) city.AddProp(Common::LevelWord(level) + kind, 1000000000LL * level);
     }
   }
   city.soldierBuildList.clear();
   city.propBuildList.clear();
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < size.orders; ++i) {
     auto order = std::make_shared<orvan::SoldierModel>(Common::SoldierName(i + 1, i % 3), i + 1);
     order->count = 100;
     order->time = 1000;
@@ -97,7 +114,7 @@ struct ScreenBench {
     state->difficulty = 1;
     state->StartNewGame("大汉");
     city = state->CurrentCity();
-    FillCity(*city);
+    FillCity(*city, kFullCity);
     driver.Settle();
   }
   static ScreenBench& Get() { return orvan::bench::FixtureOnce<ScreenBench>(); }
@@ -105,6 +122,13 @@ struct ScreenBench {
   template <typename Open>
   void Run(benchmark::State& state, Open open) {
     orvan::bench::TimeOpenings(state, stage, driver, open);
+  }
+  // Run on the city of five rows a list, the full city again afterwards.
+  template <typename Open>
+  void RunOnFiveRows(benchmark::State& state, Open open) {
+    FillCity(*city, kFiveRowCity);
+    Run(state, open);
+    FillCity(*city, kFullCity);
   }
 };
 
@@ -131,12 +155,31 @@ void BM_Screen_WorkshopProducts125(benchmark::State& s) {
   ScreenBench& bench = ScreenBench::Get();
   bench.Run(s, [&] { orvan::ui::WarehouseAlert::ShowWarehouseCreateListDialog(bench.city, nullptr); });
 }
+void BM_Screen_Soldier5(benchmark::State& s) {
+  ScreenBench::Get().RunOnFiveRows(s, [] { ScenesUtils::ShowSoldier(); });
+}
+void BM_Screen_SoldierCreateDialog5(benchmark::State& s) {
+  ScreenBench& bench = ScreenBench::Get();
+  bench.RunOnFiveRows(s, [&] { orvan::ui::SoldierAlert::ShowCreateSoldierDialog(bench.city, nullptr); });
+}
+void BM_Screen_Warehouse5(benchmark::State& s) {
+  ScreenBench::Get().RunOnFiveRows(s, [] { ScenesUtils::ShowWarehouse(); });
+}
+void BM_Screen_WorkshopProducts5(benchmark::State& s) {
+  ScreenBench& bench = ScreenBench::Get();
+  bench.RunOnFiveRows(s,
+                      [&] { orvan::ui::WarehouseAlert::ShowWarehouseCreateListDialog(bench.city, nullptr); });
+}
 BENCHMARK(BM_Reference_DoubleDialog)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Screen_Soldier)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Screen_SoldierCreateDialog75)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Screen_Warehouse40)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Screen_WorkshopQueue8)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Screen_WorkshopProducts125)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Screen_Soldier5)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Screen_SoldierCreateDialog5)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Screen_Warehouse5)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Screen_WorkshopProducts5)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench_fixture.h"
 #include "model/city_model.h"
@@ -90,6 +92,23 @@ struct ScreenBench {
   }
 };
 
+// The transport screen of a country that holds `sources` cities beside the capital (at most 99),
+// each with gold and food, the others ownerless; the map goes back as it was afterwards.
+void RunTransport(benchmark::State& s, int sources) {
+  ScreenBench& bench = ScreenBench::Get();
+  orvan::StatePtr state = orvan::OrvanGlobal::GetInstance();
+  std::vector<std::pair<orvan::CityModel*, int>> owners;
+  int owned = 0;
+  for (const orvan::CityPtr& other : state->cityList) {
+    if (other->id == bench.capital) continue;
+    owners.emplace_back(other.get(), other->ascription);
+    other->ascription = owned++ < sources ? orvan::kPlayerCountryId : 0;  // 0: no owner
+    other->golds = 123456789;
+  }
+  bench.Run(s, [&] { ScenesUtils::ShowTransport(bench.capital); });
+  for (auto& [city, owner] : owners) city->ascription = owner;
+}
+
 void BM_Reference_DoubleDialog(benchmark::State& s) {
   ScreenBench::Get().Run(s, [] { orvan::ui::Alert::ShowDoubleDialog("", "确认一键全部上阵吗？"); });
 }
@@ -104,10 +123,14 @@ void BM_Screen_Transport20Cities(benchmark::State& s) {
   ScreenBench& bench = ScreenBench::Get();
   bench.Run(s, [&] { ScenesUtils::ShowTransport(bench.capital); });
 }
+void BM_Screen_Transport99Cities(benchmark::State& s) { RunTransport(s, 99); }
+void BM_Screen_Transport5Cities(benchmark::State& s) { RunTransport(s, 5); }
 BENCHMARK(BM_Reference_DoubleDialog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Screen_JourneyFromHome)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Screen_JourneyFromTheMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Screen_Transport20Cities)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen_Transport99Cities)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen_Transport5Cities)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,13 +1,16 @@
 // The screens across the map, offscreen with the software renderer in a 450 x 800 window: each
 // timed from the call of its opener to its first drawn frame, then closed again, beside the kit's
 // simple dialog and a pick list of 8 texts timed the same way in the same run, as references.
-// The figure is the median of the repetitions.
+// The city and expedition lists and the war room are timed at their largest and again with 5 rows. The figure
+// is the median of the repetitions.
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench_arguments.h"
 #include "bench_fixture.h"
@@ -38,6 +41,8 @@ struct ScreensBench {
   orvan::ui::SteppedTimers timers;
   orvan::ui::Stage stage{QSize(450, 800)};
   orvan::ui::UiDriver driver{stage};
+  // 50 more expeditions, for the war room of 100 rows.
+  std::vector<orvan::AttrPtr> more;
 
   ScreensBench() {
     ports.Install();
@@ -49,6 +54,7 @@ struct ScreensBench {
     game->difficulty = 2;
     game->StartNewGame("大汉");
     for (int i = 0; i < kExpeditions; ++i) game->attrList.push_back(Expedition(game->selectId, i));
+    for (int i = kExpeditions; i < 2 * kExpeditions; ++i) more.push_back(Expedition(game->selectId, i));
     orvan::OrvanGlobal::SetInstance(game);
     stage.LoadScene("Main");
     driver.Settle();
@@ -96,6 +102,38 @@ void BM_ExpeditionList50Rows(benchmark::State& s) {
 void BM_CityList(benchmark::State& s) {
   ScreensBench::Get().Run(s, [] { ScenesUtils::ShowCity(); });
 }
+// A screen of a player who holds `cities` cities and has `expeditions` expeditions under way (at
+// most 100); the game goes back to its one city and 50 expeditions.
+template <typename Open>
+void RunHolding(benchmark::State& s, std::size_t cities, std::size_t expeditions, Open open) {
+  orvan::OrvanGlobal& game = *orvan::OrvanGlobal::GetInstance();
+  std::vector<int> owners;
+  for (const orvan::CityPtr& city : game.cityList) owners.push_back(city->ascription);
+  for (std::size_t i = 0; i < cities && i < game.cityList.size(); ++i)
+    game.cityList[i]->ascription = orvan::kPlayerCountryId;
+  ScreensBench& bench = ScreensBench::Get();
+  const std::vector<orvan::AttrPtr> kept = game.attrList;
+  game.attrList.insert(game.attrList.end(), bench.more.begin(), bench.more.end());
+  game.attrList.resize(std::min(expeditions, game.attrList.size()));
+  bench.Run(s, open);
+  game.attrList = kept;
+  for (std::size_t i = 0; i < owners.size(); ++i) game.cityList[i]->ascription = owners[i];
+}
+void BM_CityList100(benchmark::State& s) {
+  RunHolding(s, 100, kExpeditions, [] { ScenesUtils::ShowCity(); });
+}
+void BM_CityList5(benchmark::State& s) {
+  RunHolding(s, 5, kExpeditions, [] { ScenesUtils::ShowCity(); });
+}
+void BM_ExpeditionList5Rows(benchmark::State& s) {
+  RunHolding(s, 0, 5, [] { ScenesUtils::ShowAttrList(); });
+}
+void BM_WarRoom100Rows(benchmark::State& s) {
+  RunHolding(s, 0, 2 * kExpeditions, [] { ScenesUtils::ShowWarRoom(); });
+}
+void BM_WarRoom5Rows(benchmark::State& s) {
+  RunHolding(s, 0, 5, [] { ScenesUtils::ShowWarRoom(); });
+}
 
 #define ORVAN_SCREEN_BENCHMARK(name) \
   BENCHMARK(name)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)
@@ -106,6 +144,11 @@ ORVAN_SCREEN_BENCHMARK(BM_Map100Tiles);
 ORVAN_SCREEN_BENCHMARK(BM_Ranking);
 ORVAN_SCREEN_BENCHMARK(BM_ExpeditionList50Rows);
 ORVAN_SCREEN_BENCHMARK(BM_CityList);
+ORVAN_SCREEN_BENCHMARK(BM_CityList100);
+ORVAN_SCREEN_BENCHMARK(BM_CityList5);
+ORVAN_SCREEN_BENCHMARK(BM_ExpeditionList5Rows);
+ORVAN_SCREEN_BENCHMARK(BM_WarRoom100Rows);
+ORVAN_SCREEN_BENCHMARK(BM_WarRoom5Rows);
 
 }  // namespace
 

@@ -162,14 +162,18 @@ void BM_Dialog_SelectList8(benchmark::State& s) {
                                 [](const std::string&) {});
   });
 }
-void BM_Dialog_SelectGenerals30(benchmark::State& s) {
+// A pick list of `count` generals.
+void RunSelectGenerals(benchmark::State& s, int count) {
   std::vector<orvan::GeneralPtr> generals;
-  for (int i = 0; i < 30; ++i) {
+  for (int i = 0; i < count; ++i) {
     generals.push_back(std::make_shared<orvan::GeneralModel>());
     generals.back()->name = "武将" + std::to_string(i);
   }
   DialogBench::Get().Run(s, [&] { Alert::ShowSelectGeneralListDialog(generals, "请选择武将", nullptr); });
 }
+void BM_Dialog_SelectGenerals30(benchmark::State& s) { RunSelectGenerals(s, 30); }
+void BM_Dialog_SelectGenerals45(benchmark::State& s) { RunSelectGenerals(s, 45); }
+void BM_Dialog_SelectGenerals5(benchmark::State& s) { RunSelectGenerals(s, 5); }
 void BM_Dialog_Slider(benchmark::State& s) {
   DialogBench::Get().Run(s, [] { Alert::ShowSliderDiaog(5000, "请选择运输铜钱数", nullptr); });
 }
@@ -193,6 +197,8 @@ BENCHMARK(BM_Dialog_Simple)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dialog_Double)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dialog_SelectList8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dialog_SelectGenerals30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dialog_SelectGenerals45)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dialog_SelectGenerals5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dialog_Slider)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dialog_Input)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dialog_NumberInput)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include "ports/log_sink.h"
 #include "qtports/local_ad_network.h"
 #include "qtports/qt_ports.h"
+#include "ui/kit/rows.h"
 #include "ui/kit/stage.h"
 #include "ui/kit/ui_timers.h"
 #include "ui/testing/ui_driver.h"
@@ -35,7 +36,13 @@ class UiHarness : public ::testing::Test {
   ::testing::AssertionResult Type(const std::string& path, const std::string& text);
   ::testing::AssertionResult Slide(const std::string& path, double value);
   std::string TextAt(const std::string& path) const { return driver_.Lookup(path).Text(); }
-  Node At(const std::string& path) const { return driver_.Lookup(path); }
+  // The element at `path`; a list found so has every row made (those out of view from the records
+  // of its last rebuild), as the tests read a list whole.
+  Node At(const std::string& path) const {
+    Node found = driver_.Lookup(path);
+    RowsInView::MakeAllBelow(found);
+    return found;
+  }
   std::vector<std::string> Dialogs() const { return driver_.Dialogs(); }
   std::vector<std::string> Toasts() const { return driver_.Toasts(); }
   // Writes screenshots/NAME.png in the build folder and returns its path.

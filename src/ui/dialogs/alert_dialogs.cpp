@@ -7,6 +7,7 @@
 
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
+#include "ui/kit/rows.h"
 #include "ui/kit/stage.h"
 
 namespace orvan::ui {
@@ -75,14 +76,16 @@ void SelectAlert::Open() {
   Root().SetText("list/Text", title_);
   // The template knows how much its title of this many lines takes beyond the rows' room.
   Find("list").SetHeight(listHeight_ + Root().Item()->property("titleRoom").toDouble());
-  Node content = Find("list/Scroll View/Viewport/Content");
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    Node entry = Stage::Current().Instantiate(kItemTemplate, content);
-    entry.TextElement().SetText(entries_[i]);
-    entry.SetName(entries_[i]);  // so a script can pick it by path
-    if (i < prices_.size()) entry.SetText("price", prices_[i]);
-    CloseAfter(entry, Root(), [pick = pick_, i] { pick(i); });
-  }
+  // The entries out of view are made as the list scrolls to them, from the entries kept here.
+  RowsInView::Rebuild(
+      Find("list/Scroll View/Viewport/Content"), RowSource::NamedByTheScreen(kItemTemplate), entries_.size(),
+      [this](const Node& entry, std::size_t i) {
+        entry.TextElement().SetText(entries_[i]);
+        entry.SetName(entries_[i]);  // so a script can pick it by path
+        if (i < prices_.size()) entry.SetText("price", prices_[i]);
+        CloseAfter(entry, Root(), [pick = pick_, i] { pick(i); });
+      },
+      [this](std::size_t i) { return entries_[i]; });
   if (hasBackButton_) CloseAfter(Find("list/back"), Root(), nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include <deque>
 #include <utility>
 
+#include "ui/kit/rows.h"
 #include "ui/kit/stage.h"
 
 namespace orvan::ui {
@@ -107,11 +108,17 @@ QQuickItem* Nth(const QList<QQuickItem*>& items, qsizetype number) {
   return number >= 1 && number <= items.size() ? items[number - 1] : nullptr;
 }
 
-QQuickItem* TakeStep(QQuickItem* from, const PathStep& step) {
+QQuickItem* StepTarget(QQuickItem* from, const PathStep& step) {
   if (!step.numbered) return FindDescendant(from, step.name);
   if (step.name.isEmpty()) return Nth(from->childItems(), step.number);
   QQuickItem* nearest = FindDescendant(from, step.name);
   return nearest == nullptr ? nullptr : Nth(Namesakes(nearest), step.number);
+}
+
+// A path that reaches a row of a list not made yet (out of view) has it made there.
+QQuickItem* TakeStep(QQuickItem* from, const PathStep& step) {
+  QQuickItem* target = StepTarget(from, step);
+  return target == nullptr ? nullptr : RowsInView::Made(target);
 }
 
 }  // namespace

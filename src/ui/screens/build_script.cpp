@@ -1,6 +1,7 @@
 #include "ui/screens/build_script.h"
 
 #include <QPointer>
+#include <string>
 #include <vector>
 
 #include "actions/build_actions.h"
@@ -25,39 +26,63 @@ OrvanGlobal& State() { return *OrvanGlobal::GetInstance(); }
 
 void ScenesUtils::ShowBuild() { ShowScreen<BuildScript>(BuildScript::kTemplate); }
 
-void BuildScript::Opened() {
-  city_ = City();
-  if (!city_) return;
-  const actions::CityLevelUpOffer offer = actions::CityLevelUpOfferFor(*city_);
-  Find("upLevel/Text").SetText(offer.label);
-  Find("upLevelPrice").SetText(actions::QuoteText(offer.quote));
-  Find("upLevel").OnClick([this] { OfferCityLevelUp(); });
-  ShowList(city_);
-  Find("cityLevel").SetText(actions::CityLevelText(*city_));
-}
-
-void BuildScript::ShowList(const CityPtr& city) {
-  if (!city) return;
-  struct PlotRow {
+struct BuildScript::Plots {
+  struct Row {
     BuildPtr plot;
     bool empty;
     std::string name;
     std::string level;
   };
-  std::vector<PlotRow> rows;
+  std::string levelUpTime;
+  std::vector<Row> rows;
+
+  // The caller holds the lock.
+  static Plots Of(const CityModel& city) {
+    Plots plots{actions::CityLevelUpTimeText(city), {}};
+    for (const BuildPtr& plot : city.buildList) {
+      const bool empty = plot->IsEmptyPlot();
+      plots.rows.push_back({plot, empty, plot->name, empty ? std::string() : actions::PlotLevelText(*plot)});
+    }
+    return plots;
+  }
+};
+
+// The screen's records in one locked read, then drawn without the lock.
+void BuildScript::Opened() {
+  city_ = City();
+  if (!city_) return;
+  actions::CityLevelUpOffer offer;
+  std::string cityLevel;
+  Plots plots;
   {
     GameStateLock lock;
-    if (const std::string time = actions::CityLevelUpTimeText(*city); !time.empty())
-      Find("time").SetText(time);
-    for (const BuildPtr& plot : city->buildList) {
-      const bool empty = plot->IsEmptyPlot();
-      rows.push_back({plot, empty, plot->name, empty ? std::string() : actions::PlotLevelText(*plot)});
-    }
+    offer = actions::CityLevelUpOfferFor(*city_);
+    cityLevel = actions::CityLevelText(*city_);
+    plots = Plots::Of(*city_);
   }
+  Find("upLevel/Text").SetText(offer.label);
+  Find("upLevelPrice").SetText(actions::QuoteText(offer.quote));
+  Find("upLevel").OnClick([this] { OfferCityLevelUp(); });
+  DrawPlots(city_, plots);
+  Find("cityLevel").SetText(cityLevel);
+}
+
+void BuildScript::ShowList(const CityPtr& city) {
+  if (!city) return;
+  Plots plots;
+  {
+    GameStateLock lock;
+    plots = Plots::Of(*city);
+  }
+  DrawPlots(city, plots);
+}
+
+void BuildScript::DrawPlots(const CityPtr& city, const Plots& plots) {
+  if (!plots.levelUpTime.empty()) Find("time").SetText(plots.levelUpTime);
   const Node box = Find("listBox");
   box.RemoveAllChildren();
   QPointer<BuildScript> self(this);
-  for (const PlotRow& shown : rows) {
+  for (const Plots::Row& shown : plots.rows) {
     Node row = RowSource::RowTemplate(Root(), shown.empty ? "emptyItem" : "tempItem").Make(box);
     if (!row) return;
     const BuildPtr& plot = shown.plot;

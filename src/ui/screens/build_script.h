@@ -30,6 +30,9 @@ class BuildScript : public Screen {
   void AskUpgrade(const BuildPtr& plot);
   void AskRemove(const BuildPtr& plot);
   void OfferCityLevelUp();
+  // What the plot rows and the level-up's remaining time show, read under the lock.
+  struct Plots;
+  void DrawPlots(const CityPtr& city, const Plots& plots);
 
   CityPtr city_;
 };

@@ -40,16 +40,16 @@ std::vector<CityLine> CityLines() {
 void ScenesUtils::ShowCity() { ShowScreen<CityScript>("dialog/city/cityDialog"); }
 
 void CityScript::ShowList() {
-  RebuildRows(Find("listBox"), RowSource::RowTemplate(Root(), kRowTemplate), CityLines(),
-              [this](const Node& row, const CityLine& line) {
-                row.SetText("name", line.name);
-                row.SetText("level", line.level);
-                row.SetText("golds", line.golds);
-                row.SetText("foods", line.foods);
-                row.SetText("general", line.general);
-                row.SetText("soldier", line.soldier);
-                row.Find("more").OnClick([this, city = line.city, row] { ShowMenu(city, row); });
-              });
+  ShowRows(Find("listBox"), RowSource::RowTemplate(Root(), kRowTemplate), CityLines(),
+           [this](const Node& row, const CityLine& line) {
+             row.SetText("name", line.name);
+             row.SetText("level", line.level);
+             row.SetText("golds", line.golds);
+             row.SetText("foods", line.foods);
+             row.SetText("general", line.general);
+             row.SetText("soldier", line.soldier);
+             row.Find("more").OnClick([this, city = line.city, row] { ShowMenu(city, row); });
+           });
 }
 
 void CityScript::ShowMenu(const CityPtr& city, const Node& row) {

@@ -34,16 +34,16 @@ void GeneralScript::Opened() {
 void GeneralScript::ShowList(const CityPtr& city) {
   if (!city) return;
   const std::vector<actions::GeneralRow> generals = actions::GeneralRows(*city);
-  RebuildRows(Find("listBox"), RowSource::RowTemplate(Root(), "tempItem"), generals,
-              [this](const Node& row, const actions::GeneralRow& general) {
-                row.SetText("name", general.name);
-                row.SetText("level", general.level);
-                row.SetText("age", general.age);
-                row.SetText("hp", general.hp);
-                row.SetText("command", general.command);
-                row.SetText("buff", general.buff);
-                GetImg(row.Find("star/Image"), general.star);
-              });
+  ShowRows(Find("listBox"), RowSource::RowTemplate(Root(), "tempItem"), generals,
+           [this](const Node& row, const actions::GeneralRow& general) {
+             row.SetText("name", general.name);
+             row.SetText("level", general.level);
+             row.SetText("age", general.age);
+             row.SetText("hp", general.hp);
+             row.SetText("command", general.command);
+             row.SetText("buff", general.buff);
+             GetImg(row.Find("star/Image"), general.star);
+           });
 }
 
 void GeneralScript::GetImg(const Node& image, int star) const {

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,22 @@
 
 namespace orvan::ui {
 namespace {
+
+// A picked general's row and the question its removal asks, read in the rebuild's one locked
+// section (the caller holds the lock), so a row made later still shows the list as it stood.
+struct PickedGeneralLine {
+  actions::PickedGeneralRow general;
+  std::string question;
+};
+
+std::vector<PickedGeneralLine> PickedGeneralLines(std::vector<actions::PickedGeneralRow> rows) {
+  std::vector<PickedGeneralLine> lines;
+  for (actions::PickedGeneralRow& row : rows) {
+    std::string question = actions::RemoveGeneralQuestion(*row.general);
+    lines.push_back({std::move(row), std::move(question)});
+  }
+  return lines;
+}
 
 // A text element that shows the lists' markup (a neighbour's owner in colour and bold).
 void SetStyledText(const Node& element, const std::string& markup) {
@@ -107,60 +124,66 @@ void JourneyScript::ShowTarget() { SetStyledText(Find("cityTv"), draft_->TargetL
 void JourneyScript::ShowGold() { Find("costTv").SetText(draft_->GoldText()); }
 
 void JourneyScript::ShowSoldierList() {
-  RebuildRows(Find("soldierListBox"), RowSource::RowTemplate(Root(), "soldierItem"), draft_->SoldierRows(),
-              [this](const Node& row, const actions::PickRow& pick) {
-                row.SetName(pick.name);  // so a script can pick it by path
-                row.SetText("name", pick.name);
-                row.SetText("count", pick.count);
-                row.Find("more").OnClick([self = QPointer<JourneyScript>(this), name = pick.name] {
-                  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kRemoveSoldiersQuestion,
-                                          [self, name] {
-                                            if (!self) return;
-                                            ToastOutcome(self->draft_->RemoveSoldiers(name));
-                                            self->ShowSoldierList();
-                                          });
-                });
-              });
+  ShowNamedRows(
+      Find("soldierListBox"), RowSource::RowTemplate(Root(), "soldierItem"), draft_->SoldierRows(),
+      [](const actions::PickRow& pick) { return pick.name; },
+      [this](const Node& row, const actions::PickRow& pick) {
+        row.SetName(pick.name);  // so a script can pick it by path
+        row.SetText("name", pick.name);
+        row.SetText("count", pick.count);
+        row.Find("more").OnClick([self = QPointer<JourneyScript>(this), name = pick.name] {
+          Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kRemoveSoldiersQuestion, [self, name] {
+            if (!self) return;
+            ToastOutcome(self->draft_->RemoveSoldiers(name));
+            self->ShowSoldierList();
+          });
+        });
+      });
 }
 
 void JourneyScript::ShowPropList() {
-  RebuildRows(Find("propListBox"), RowSource::RowTemplate(Root(), "propItem"), draft_->GoodsRows(),
-              [this](const Node& row, const actions::PickRow& pick) {
-                row.SetName(pick.name);  // so a script can pick it by path
-                row.SetText("name", pick.name);
-                row.SetText("count", pick.count);
-                row.Find("more").OnClick([self = QPointer<JourneyScript>(this), name = pick.name] {
-                  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kRemoveGoodsQuestion, [self, name] {
-                    if (!self) return;
-                    ToastOutcome(self->draft_->RemoveGoods(name));
-                    self->ShowPropList();
-                  });
-                });
-              });
+  ShowNamedRows(
+      Find("propListBox"), RowSource::RowTemplate(Root(), "propItem"), draft_->GoodsRows(),
+      [](const actions::PickRow& pick) { return pick.name; },
+      [this](const Node& row, const actions::PickRow& pick) {
+        row.SetName(pick.name);  // so a script can pick it by path
+        row.SetText("name", pick.name);
+        row.SetText("count", pick.count);
+        row.Find("more").OnClick([self = QPointer<JourneyScript>(this), name = pick.name] {
+          Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kRemoveGoodsQuestion, [self, name] {
+            if (!self) return;
+            ToastOutcome(self->draft_->RemoveGoods(name));
+            self->ShowPropList();
+          });
+        });
+      });
 }
 
 void JourneyScript::ShowGeneralList() {
-  RebuildRows(Find("generalListBox"), RowSource::RowTemplate(Root(), "generalItem"), draft_->GeneralRows(),
-              [this](const Node& row, const actions::PickedGeneralRow& general) {
-                row.SetName(general.name);
-                row.SetText("name", general.name);
-                row.SetText("hp", general.hp);
-                row.SetText("command", general.command);
-                row.SetText("buff", general.buff);
-                std::string question;
-                {
-                  GameStateLock lock;
-                  question = actions::RemoveGeneralQuestion(*general.general);
-                }
-                row.Find("more").OnClick([self = QPointer<JourneyScript>(this), picked = general.general,
-                                          question = std::move(question)] {
-                  Alert::ShowDoubleDialog(Alert::kDefaultTitle, question, [self, picked] {
-                    if (!self) return;
-                    ToastOutcome(self->draft_->RemoveGeneral(picked));
-                    self->ShowGeneralList();
-                  });
-                });
+  std::vector<PickedGeneralLine> lines;
+  {
+    GameStateLock lock;
+    lines = PickedGeneralLines(draft_->GeneralRows());
+  }
+  ShowNamedRows(
+      Find("generalListBox"), RowSource::RowTemplate(Root(), "generalItem"), lines,
+      [](const PickedGeneralLine& line) { return line.general.name; },
+      [this](const Node& row, const PickedGeneralLine& line) {
+        const actions::PickedGeneralRow& general = line.general;
+        row.SetName(general.name);
+        row.SetText("name", general.name);
+        row.SetText("hp", general.hp);
+        row.SetText("command", general.command);
+        row.SetText("buff", general.buff);
+        row.Find("more").OnClick(
+            [self = QPointer<JourneyScript>(this), picked = general.general, question = line.question] {
+              Alert::ShowDoubleDialog(Alert::kDefaultTitle, question, [self, picked] {
+                if (!self) return;
+                ToastOutcome(self->draft_->RemoveGeneral(picked));
+                self->ShowGeneralList();
               });
+            });
+      });
 }
 
 void JourneyScript::AddSoldier() {

@@ -175,15 +175,15 @@ TemplateNames MapScript::Names() {
 
 void AttrListScript::ShowList() {
   StatePtr state = OrvanGlobal::GetInstance();
-  RebuildRows(Find(kRowBox), RowSource::TemplatePath(kRowTemplatePath), actions::ExpeditionRows(*state),
-              [state](const Node& row, const actions::ExpeditionRow& line) {
-                row.SetText("start_name", line.startName);
-                row.SetText("type", line.kind);
-                row.Item()->setProperty("war", line.war);
-                row.SetText("end_name", line.endName);
-                row.SetText("time", line.timeText);
-                row.Find("more").OnClick([state, attr = line.attr, row] { OfferRecall(state, attr, row); });
-              });
+  ShowRows(Find(kRowBox), RowSource::TemplatePath(kRowTemplatePath), actions::ExpeditionRows(*state),
+           [state](const Node& row, const actions::ExpeditionRow& line) {
+             row.SetText("start_name", line.startName);
+             row.SetText("type", line.kind);
+             row.Item()->setProperty("war", line.war);
+             row.SetText("end_name", line.endName);
+             row.SetText("time", line.timeText);
+             row.Find("more").OnClick([state, attr = line.attr, row] { OfferRecall(state, attr, row); });
+           });
 }
 
 TemplateNames AttrListScript::Names() {

@@ -25,14 +25,14 @@ void RankingScript::Opened() {
 }
 
 void RankingScript::ShowList() {
-  RebuildRows(Find("listBox"), RowSource::RowTemplate(Root(), kRowTemplate),
-              actions::Ranking(*OrvanGlobal::GetInstance()),
-              [](const Node& row, const actions::RankingRow& line) {
-                ShowMarkup(row.Find("name"), line.nameMarkup);
-                row.SetText("cityNum", std::to_string(line.cityNum));
-                row.SetText("relation", line.relation);
-                row.Item()->setProperty("hostile", line.hostile);
-              });
+  ShowRows(Find("listBox"), RowSource::RowTemplate(Root(), kRowTemplate),
+           actions::Ranking(*OrvanGlobal::GetInstance()),
+           [](const Node& row, const actions::RankingRow& line) {
+             ShowMarkup(row.Find("name"), line.nameMarkup);
+             row.SetText("cityNum", std::to_string(line.cityNum));
+             row.SetText("relation", line.relation);
+             row.Item()->setProperty("hostile", line.hostile);
+           });
 }
 
 TemplateNames RankingScript::Names() {

@@ -1,9 +1,11 @@
 #include "ui/screens/soldier_alert.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "actions/soldier_actions.h"
+#include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "ui/dialogs/count_alert.h"
 #include "ui/kit/rows.h"
@@ -14,6 +16,23 @@ namespace orvan::ui {
 namespace {
 
 constexpr char kRowsPath[] = "Box/Scroll View/Viewport/Content";
+
+// A trainable soldier and its price as its row shows them.
+struct TrainableLine {
+  actions::TrainableRow soldier;
+  std::string price;
+};
+
+// The rows and their prices in one locked read, so the list shows one moment of the city.
+std::vector<TrainableLine> TrainableLines(const CityModel& city) {
+  GameStateLock lock;
+  std::vector<TrainableLine> lines;
+  for (actions::TrainableRow& soldier : actions::TrainableRows(city)) {
+    std::string price = actions::TrainingPriceText(city, soldier.name);
+    lines.push_back({std::move(soldier), std::move(price)});
+  }
+  return lines;
+}
 
 }  // namespace
 
@@ -46,24 +65,24 @@ void SoldierCreateAlert::Open() {
   });
   Find("Box/hint").SetText(actions::TrainingRuleText());
   if (!city_) return;
-  const std::vector<actions::TrainableRow> trainable = actions::TrainableRows(*city_);
-  RebuildRows(Find(kRowsPath), RowSource::TemplatePath(SoldierAlert::kCreateItemTemplate), trainable,
-              [city = city_](const Node& row, const actions::TrainableRow& soldier) {
-                row.SetText("name", soldier.name);
-                row.SetText("hp", soldier.hp);
-                row.SetText("attr", soldier.attr);
-                row.SetText("def", soldier.def);
-                row.SetText("need", soldier.need);
-                row.SetText("price", actions::TrainingPriceText(*city, soldier.name));
-                row.Find("more").OnClick([city, soldier] {
-                  if (const actions::Outcome room = actions::CheckTrainingQueueRoom(*city); !room.done) {
-                    Alert::ShowToast(room.text);
-                    return;
-                  }
-                  SoldierAlert::ShowSoldierDiaog(city, actions::kTrainingCountTitle, soldier.need,
-                                                 soldier.level, soldier.name, [] {});
-                });
-              });
+  ShowRows(Find(kRowsPath), RowSource::TemplatePath(SoldierAlert::kCreateItemTemplate),
+           TrainableLines(*city_), [city = city_](const Node& row, const TrainableLine& line) {
+             const actions::TrainableRow& soldier = line.soldier;
+             row.SetText("name", soldier.name);
+             row.SetText("hp", soldier.hp);
+             row.SetText("attr", soldier.attr);
+             row.SetText("def", soldier.def);
+             row.SetText("need", soldier.need);
+             row.SetText("price", line.price);
+             row.Find("more").OnClick([city, soldier] {
+               if (const actions::Outcome room = actions::CheckTrainingQueueRoom(*city); !room.done) {
+                 Alert::ShowToast(room.text);
+                 return;
+               }
+               SoldierAlert::ShowSoldierDiaog(city, actions::kTrainingCountTitle, soldier.need, soldier.level,
+                                              soldier.name, [] {});
+             });
+           });
 }
 
 TemplateNames SoldierCreateAlert::Names() {

@@ -55,16 +55,16 @@ void SoldierScript::TrainingDialogClosed(const CityPtr& city) {
 void SoldierScript::ShowList(const CityPtr& city) {
   if (!city) return;
   const std::vector<actions::StackRow> stacks = actions::StackRows(*city);
-  RebuildRows(Find("listBox"), RowSource::RowTemplate(Root(), "tempItem"), stacks,
-              [this, city](const Node& row, const actions::StackRow& stack) {
-                row.SetText("name", stack.name);
-                row.SetText("hp", stack.hp);
-                row.SetText("attr", stack.attr);
-                row.SetText("def", stack.def);
-                row.SetText("count", stack.count);
-                row.SetText("type", stack.type);
-                row.OnClick([this, city, name = stack.name] { AskToDismiss(city, name); });
-              });
+  ShowRows(Find("listBox"), RowSource::RowTemplate(Root(), "tempItem"), stacks,
+           [this, city](const Node& row, const actions::StackRow& stack) {
+             row.SetText("name", stack.name);
+             row.SetText("hp", stack.hp);
+             row.SetText("attr", stack.attr);
+             row.SetText("def", stack.def);
+             row.SetText("count", stack.count);
+             row.SetText("type", stack.type);
+             row.OnClick([this, city, name = stack.name] { AskToDismiss(city, name); });
+           });
 }
 
 void SoldierScript::AskToDismiss(const CityPtr& city, const std::string& stackName) {
@@ -78,7 +78,7 @@ void SoldierScript::AskToDismiss(const CityPtr& city, const std::string& stackNa
 
 void SoldierScript::ShowBuildList(const CityPtr& city) {
   if (!city) return;
-  RebuildRows(
+  ShowRows(
       Find("buildListBox"), RowSource::RowTemplate(Root(), "tempBuildItem"),
       actions::TrainingOrderRows(*city),
       [this, city](const Node& row, const actions::TrainingOrderRow& shown) {

@@ -15,6 +15,15 @@
 namespace orvan::ui {
 namespace {
 
+// A source city's row: its stock and what the plan takes from it.
+void DrawRow(const Node& row, const actions::TransportRow& source) {
+  row.SetText("name", source.name);
+  row.SetText("beGoods", std::to_string(source.gold));
+  row.SetText("beFoods", std::to_string(source.food));
+  row.SetText("goods", std::to_string(source.plannedGold));
+  row.SetText("foods", std::to_string(source.plannedFood));
+}
+
 std::string CityName(int cityId) {
   GameStateLock lock;
   const StatePtr state = OrvanGlobal::GetInstance();
@@ -67,23 +76,18 @@ void TransportScript::Back() {
 void TransportScript::DrawRows() {
   rows_.clear();
   if (!plan_) return;
-  RebuildRows(Find("listBox"), RowSource::RowTemplate(Root(), "tempItem"), plan_->Rows(),
-              [this](const Node& row, const actions::TransportRow& source) {
-                rows_[source.cityId] = row;
-                row.Find("more").OnClick([this, id = source.cityId] { OpenCityMenu(id); });
-                ShowRow(source.cityId);
-              });
+  ShowRows(Find("listBox"), RowSource::RowTemplate(Root(), "tempItem"), plan_->Rows(),
+           [this](const Node& row, const actions::TransportRow& source) {
+             rows_[source.cityId] = row;
+             row.Find("more").OnClick([this, id = source.cityId] { OpenCityMenu(id); });
+             DrawRow(row, source);
+           });
 }
 
 void TransportScript::ShowRow(int sourceId) {
   const auto row = rows_.find(sourceId);
   if (row == rows_.end() || !plan_) return;
-  const actions::TransportRow source = plan_->Row(sourceId);
-  row->second.SetText("name", source.name);
-  row->second.SetText("beGoods", std::to_string(source.gold));
-  row->second.SetText("beFoods", std::to_string(source.food));
-  row->second.SetText("goods", std::to_string(source.plannedGold));
-  row->second.SetText("foods", std::to_string(source.plannedFood));
+  DrawRow(row->second, plan_->Row(sourceId));
 }
 
 void TransportScript::OpenCityMenu(int sourceId) {

@@ -134,21 +134,20 @@ void WarRoomScript::ShowList() {
                               : "我军" + std::to_string(lines.size() - static_cast<std::size_t>(hostile)) +
                                     "路 · 敌军" + std::to_string(hostile) + "路");
   const Node box = Find(kRowBox);
+  const auto wireAndFill = [](const Node& row, const actions::WarRoomRow& line) {
+    Fill(row, line);
+    if (line.own) {
+      row.Find("more").OnClick([attr = line.attr] { OfferRecall(attr); });
+    } else {
+      row.Find("more").OnClick([cityId = line.toCity] { OfferAnswer(cityId); });
+    }
+  };
   if (listed != shown_) {
     shown_ = listed;
-    RebuildRows(box, RowSource::TemplatePath(kRowTemplatePath), lines,
-                [](const Node& row, const actions::WarRoomRow& line) {
-                  Fill(row, line);
-                  if (line.own) {
-                    row.Find("more").OnClick([attr = line.attr] { OfferRecall(attr); });
-                  } else {
-                    row.Find("more").OnClick([cityId = line.toCity] { OfferAnswer(cityId); });
-                  }
-                });
+    ShowRows(box, RowSource::TemplatePath(kRowTemplatePath), lines, wireAndFill);
     return;
   }
-  const std::vector<Node> rows = box.Children();
-  for (std::size_t i = 0; i < rows.size() && i < lines.size(); ++i) Fill(rows[i], lines[i]);
+  RedrawRows(box, lines, wireAndFill, Fill);
 }
 
 TemplateNames WarRoomScript::Names() {

@@ -42,14 +42,14 @@ Node WarehouseAlert::ShowWarehouseCreateDialog(const CityPtr& city, Action callb
 
 void WarehouseAlert::ShowList(const Node& dialog, const Node& listBox, const CityPtr& city) {
   if (!city) return;
-  RebuildRows(listBox, RowSource::TemplatePath(kQueueItemTemplate), actions::ProductionOrderRows(*city),
-              [dialog, city](const Node& row, const actions::ProductionOrderRow& shown) {
-                row.SetText("name", shown.name);
-                row.SetText("count", shown.count);
-                row.SetText("time", shown.time);
-                row.Find("more").OnClick(
-                    [dialog, city, order = shown.order, row] { OpenOrderMenu(dialog, city, order, row); });
-              });
+  ShowRows(listBox, RowSource::TemplatePath(kQueueItemTemplate), actions::ProductionOrderRows(*city),
+           [dialog, city](const Node& row, const actions::ProductionOrderRow& shown) {
+             row.SetText("name", shown.name);
+             row.SetText("count", shown.count);
+             row.SetText("time", shown.time);
+             row.Find("more").OnClick(
+                 [dialog, city, order = shown.order, row] { OpenOrderMenu(dialog, city, order, row); });
+           });
 }
 
 void WarehouseAlert::OpenOrderMenu(const Node& dialog, const CityPtr& city, const PropPtr& order,
@@ -128,19 +128,19 @@ void WarehouseProductsAlert::Open() {
   WireBack(Root(), callback_);
   Find("Box/hint").SetText(actions::ProductionRuleText());
   if (!city_) return;
-  RebuildRows(Find(WarehouseAlert::kRowsPath), RowSource::TemplatePath(WarehouseAlert::kProductItemTemplate),
-              actions::Products(*city_), [city = city_](const Node& row, const actions::Product& product) {
-                row.SetText("name", product.name);
-                row.SetText("need", product.need);
-                row.Find("build").OnClick([city, name = product.name] {
-                  if (const actions::Outcome room = actions::CheckProductionQueueRoom(*city); !room.done) {
-                    ToastOutcome(room);
-                    return;
-                  }
-                  WarehouseAlert::ShowSoldierDiaog(city, actions::kProductionCountTitle,
-                                                   actions::kProductionPayment, name, [] {});
-                });
-              });
+  ShowRows(Find(WarehouseAlert::kRowsPath), RowSource::TemplatePath(WarehouseAlert::kProductItemTemplate),
+           actions::Products(*city_), [city = city_](const Node& row, const actions::Product& product) {
+             row.SetText("name", product.name);
+             row.SetText("need", product.need);
+             row.Find("build").OnClick([city, name = product.name] {
+               if (const actions::Outcome room = actions::CheckProductionQueueRoom(*city); !room.done) {
+                 ToastOutcome(room);
+                 return;
+               }
+               WarehouseAlert::ShowSoldierDiaog(city, actions::kProductionCountTitle,
+                                                actions::kProductionPayment, name, [] {});
+             });
+           });
 }
 
 TemplateNames WarehouseQueueAlert::Names() {

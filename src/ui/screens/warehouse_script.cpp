@@ -31,7 +31,7 @@ void WarehouseScript::Opened() {
 
 void WarehouseScript::ShowList(const CityPtr& city) {
   if (!city) return;
-  RebuildRows(
+  ShowRows(
       Find("listBox"), RowSource::RowTemplate(Root(), "tempItem"), actions::GoodsRows(*city),
       [this, city](const Node& row, const actions::GoodsRow& goods) {
         row.SetText("name", goods.name);

@@ -11,6 +11,7 @@
 #include "engine/game_clock.h"
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
+#include "ui/kit/rows.h"
 
 namespace orvan::ui {
 
@@ -267,6 +268,8 @@ std::vector<UiDriver::ShownText> UiDriver::Texts() const {
   std::vector<ShownText> texts;
   Node top = Topmost();
   if (!top) return texts;
+  // Rows out of view are made from the records of their list's last rebuild, so every row reads.
+  RowsInView::MakeAllBelow(top);
   if (top == stage_.Canvas()) {
     // The scene's own texts, without those of the toasts lying on it.
     for (const Node& child : top.Children()) {

@@ -34,7 +34,7 @@ class UiDriver {
   explicit UiDriver(Stage& stage) : stage_(stage) {}
 
   // The element at `path` in the topmost overlay or template instance on "Canvas" that has it,
-  // else in the scene itself.
+  // else in the scene itself; a row of a list out of view that the path reaches is made.
   Node Lookup(const std::string& path) const;
 
   // A press and release of the mouse on the middle of the element, scrolled into view first. It
@@ -53,7 +53,7 @@ class UiDriver {
   Tapped TapAt(QPointF at);
 
   // Every visible, non-empty text under the topmost overlay or dialog (toasts aside), or else the
-  // scene.
+  // scene; the rows of its lists out of view are made first, so every row is read.
   std::vector<ShownText> Texts() const;
   // The texts of the toasts on "Canvas", oldest first.
   std::vector<std::string> Toasts() const;

@@ -3,12 +3,14 @@
 
 #include "ui/dialogs/alert.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "model/general_model.h"
 #include "model/prop_model.h"
 #include "model/soldier_model.h"
 #include "ui/dialogs/alert_dialogs.h"
+#include "ui/kit/rows.h"
 #include "ui_harness.h"
 
 namespace orvan::ui {
@@ -102,6 +104,25 @@ TEST_F(AlertTest, SelectListAddsBackAndSizesTheListByItsEntries) {
   Drain();
   ASSERT_TRUE(Press("list/Scroll View/Viewport/Content/拆除"));
   EXPECT_EQ(picked, "拆除");
+}
+
+// A long pick list makes only the entries in view; an entry out of view is still picked by its
+// name, and made from the list's entries when the path reaches it.
+TEST_F(AlertTest, ALongPickListMakesTheEntriesInViewAndPicksOneOutOfViewByName) {
+  std::vector<std::string> entries;
+  for (int i = 1; i <= 40; ++i) entries.push_back("选项" + std::to_string(i));
+  std::string picked;
+  Alert::ShowSelectListDialog(entries, "请选择", [&](const std::string& entry) { picked = entry; });
+  Drain();
+  const std::vector<Node> rows = driver_.Lookup("list/Scroll View/Viewport/Content").Children();
+  ASSERT_EQ(rows.size(), 41U) << "every entry and the way back have their place";
+  const auto waiting = std::count_if(rows.begin(), rows.end(),
+                                     [](const Node& row) { return RowsInView::IsWaiting(row.Item()); });
+  EXPECT_GT(waiting, 25) << "the entries out of view are not made";
+  EXPECT_EQ(rows[36].Name(), "选项37") << "a waiting entry bears its name";
+  ASSERT_TRUE(Press("list/Scroll View/Viewport/Content/选项37"));
+  EXPECT_EQ(picked, "选项37");
+  EXPECT_TRUE(Dialogs().empty());
 }
 
 TEST_F(AlertTest, RecordListsHandOverTheRecordItselfAndCloseByBack) {

@@ -141,5 +141,87 @@ TEST_F(RowsTest, RowsAreNamedAfterTheirTemplateAndFoundByTheirNumber) {
   EXPECT_EQ(Screen().TryFind("listBox/mapItem#100"), grid.Children().back());
 }
 
+// A hundred rows of 110 units in a list 600 high: only those about the view are made; the others
+// stand in as placeholders that paths, scrolling and the driver's texts still reach.
+TEST_F(RowsTest, ShowRowsMakesTheRowsInViewAndTheRestWhenReached) {
+  std::vector<std::string> cities;
+  for (int i = 1; i <= 100; ++i) cities.push_back("城" + std::to_string(i));
+  int made = 0;
+  const auto fill = [&made](const Node& row, const std::string& text) {
+    row.SetText(text);
+    ++made;
+  };
+  EXPECT_EQ(ShowRows(Content(), RowSource::RowTemplate(Screen(), "rowItem"), cities, fill), 100U);
+  EXPECT_EQ(Content().Children().size(), 100U) << "every row has its place";
+  EXPECT_GE(made, 5) << "the view is filled";
+  EXPECT_LE(made, 6) << "rows out of view wait";
+  EXPECT_FALSE(Screen().Find("rows/empty").IsActive());
+
+  cities[56] = "改";  // the rows show the records of the rebuild, whenever they are made
+  const Node row57 = Screen().TryFind("rows/rowItem#57");
+  ASSERT_TRUE(row57.IsClickable()) << "a path makes the row it reaches";
+  EXPECT_EQ(row57.Text(), "城57");
+  EXPECT_EQ(row57.PathStep(), "rowItem#57");
+  EXPECT_EQ(Screen().TryFind("rows/rowItem#57"), row57) << "made once";
+  EXPECT_FALSE(Screen().TryFind("rows/rowItem#101"));
+
+  const int before = made;
+  stage_.Grab();  // the column lays its rows out when a frame is made
+  Node view = Screen().Find("rows/Scroll View");
+  EXPECT_DOUBLE_EQ(view.Item()->property("contentHeight").toDouble(), 100 * 110 + 99 * 12)
+      << "the rows not made yet take their room";
+  view.Item()->setProperty("contentY", view.Item()->property("contentHeight").toDouble() - 600);
+  EXPECT_GT(made, before) << "scrolling makes the rows that come into view";
+  EXPECT_EQ(Screen().TryFind("rows/rowItem#100").Text(), "城100");
+  Shot("kit_rows_scrolled_to_the_end");  // the rows at the end, made by the scroll alone
+
+  ShowRows(Content(), RowSource::RowTemplate(Screen(), "rowItem"), std::vector<std::string>{"邺城"}, fill);
+  EXPECT_EQ(RowTexts(), std::vector<std::string>{"邺城"}) << "a rebuild drops the waiting rows too";
+
+  ShowRows(Content(), RowSource::RowTemplate(Screen(), "rowItem"), cities, fill);
+  RowsInView::MakeAllBelow(Screen());
+  EXPECT_EQ(RowTexts().at(99), "城100") << "every row made, for what reads them all";
+}
+
+// Rows their screen names after their record (the expedition's picks): one out of view is reached
+// by that name, and made with it.
+TEST_F(RowsTest, NamedRowsOutOfViewAreReachedByTheirName) {
+  std::vector<std::string> stacks;
+  for (int level = 1; level <= 40; ++level) stacks.push_back("兵" + std::to_string(level));
+  ShowNamedRows(
+      Content(), RowSource::RowTemplate(Screen(), "rowItem"), stacks,
+      [](const std::string& name) { return name; },
+      [](const Node& row, const std::string& name) {
+        row.SetName(name);
+        row.SetText(name);
+      });
+  ASSERT_TRUE(RowsInView::IsWaiting(Content().Children().at(34).Item()));
+  const Node row = Screen().TryFind("rows/兵35");
+  ASSERT_TRUE(row.IsClickable());
+  EXPECT_EQ(row.Text(), "兵35");
+  EXPECT_EQ(row.PathStep(), "兵35#1") << "a row carries its number among its namesakes";
+}
+
+// A list refreshed in place (the war room's hourly redraw): the rows made take the new records at
+// once, those not made yet are made from them, none from the records of the first build.
+TEST_F(RowsTest, RedrawRowsGivesTheNewRecordsToRowsMadeAndNotYetMade) {
+  std::vector<std::string> hours;
+  for (int i = 1; i <= 60; ++i) hours.push_back("旧" + std::to_string(i));
+  const auto fill = [](const Node& row, const std::string& text) { row.SetText(text); };
+  ShowRows(Content(), RowSource::RowTemplate(Screen(), "rowItem"), hours, fill);
+  ASSERT_TRUE(RowsInView::IsWaiting(Content().Children().at(50).Item()));
+  for (int i = 0; i < 60; ++i) hours[i] = "新" + std::to_string(i + 1);
+  int redrawn = 0;
+  RedrawRows(Content(), hours, fill, [&redrawn](const Node& row, const std::string& text) {
+    row.SetText(text);
+    ++redrawn;
+  });
+  EXPECT_GT(redrawn, 0);
+  EXPECT_LT(redrawn, 60) << "only the rows made are redrawn";
+  EXPECT_EQ(Screen().TryFind("rows/rowItem#1").Text(), "新1");
+  EXPECT_EQ(Screen().TryFind("rows/rowItem#51").Text(), "新51") << "a row made later takes the new record";
+  EXPECT_EQ(Content().Children().size(), 60U);
+}
+
 }  // namespace
 }  // namespace orvan::ui
