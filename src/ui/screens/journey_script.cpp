@@ -124,38 +124,33 @@ void JourneyScript::ShowTarget() { SetStyledText(Find("cityTv"), draft_->TargetL
 void JourneyScript::ShowGold() { Find("costTv").SetText(draft_->GoldText()); }
 
 void JourneyScript::ShowSoldierList() {
-  ShowNamedRows(
-      Find("soldierListBox"), RowSource::RowTemplate(Root(), "soldierItem"), draft_->SoldierRows(),
-      [](const actions::PickRow& pick) { return pick.name; },
-      [this](const Node& row, const actions::PickRow& pick) {
-        row.SetName(pick.name);  // so a script can pick it by path
-        row.SetText("name", pick.name);
-        row.SetText("count", pick.count);
-        row.Find("more").OnClick([self = QPointer<JourneyScript>(this), name = pick.name] {
-          Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kRemoveSoldiersQuestion, [self, name] {
-            if (!self) return;
-            ToastOutcome(self->draft_->RemoveSoldiers(name));
-            self->ShowSoldierList();
-          });
-        });
-      });
+  ShowPicks("soldierListBox", "soldierItem", draft_->SoldierRows(), actions::kRemoveSoldiersQuestion,
+            &actions::ExpeditionDraft::RemoveSoldiers, &JourneyScript::ShowSoldierList);
 }
 
 void JourneyScript::ShowPropList() {
+  ShowPicks("propListBox", "propItem", draft_->GoodsRows(), actions::kRemoveGoodsQuestion,
+            &actions::ExpeditionDraft::RemoveGoods, &JourneyScript::ShowPropList);
+}
+
+void JourneyScript::ShowPicks(const char* box, const char* rowTemplate, std::vector<actions::PickRow> picks,
+                              const char* removeQuestion, RemovePick remove,
+                              void (JourneyScript::*reshow)()) {
   ShowNamedRows(
-      Find("propListBox"), RowSource::RowTemplate(Root(), "propItem"), draft_->GoodsRows(),
+      Find(box), RowSource::RowTemplate(Root(), rowTemplate), std::move(picks),
       [](const actions::PickRow& pick) { return pick.name; },
-      [this](const Node& row, const actions::PickRow& pick) {
+      [this, removeQuestion, remove, reshow](const Node& row, const actions::PickRow& pick) {
         row.SetName(pick.name);  // so a script can pick it by path
         row.SetText("name", pick.name);
         row.SetText("count", pick.count);
-        row.Find("more").OnClick([self = QPointer<JourneyScript>(this), name = pick.name] {
-          Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kRemoveGoodsQuestion, [self, name] {
-            if (!self) return;
-            ToastOutcome(self->draft_->RemoveGoods(name));
-            self->ShowPropList();
-          });
-        });
+        row.Find("more").OnClick(
+            [self = QPointer<JourneyScript>(this), name = pick.name, removeQuestion, remove, reshow] {
+              Alert::ShowDoubleDialog(Alert::kDefaultTitle, removeQuestion, [self, name, remove, reshow] {
+                if (!self) return;
+                ToastOutcome(((*self->draft_).*remove)(name));
+                ((*self).*reshow)();
+              });
+            });
       });
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "actions/expedition_setup.h"
 #include "ui/kit/component.h"
@@ -37,6 +38,10 @@ class JourneyScript : public Screen {
   void Back() override;
 
  private:
+  // The picked stacks or goods, each with its removal behind a question; the list shown anew after.
+  using RemovePick = actions::Outcome (actions::ExpeditionDraft::*)(std::string);
+  void ShowPicks(const char* box, const char* rowTemplate, std::vector<actions::PickRow> picks,
+                 const char* removeQuestion, RemovePick remove, void (JourneyScript::*reshow)());
   void ShowTarget();
   void ShowGold();
   void AddSoldier();
