@@ -1,19 +1,25 @@
 // The battle report's speed, offscreen with the software renderer: from the call to a report of
 // eight stacks and a few generals a side drawn in a frame (as the Qt port builds it on the UI
-// thread), beside the dialog kit's simple dialog opened and drawn the same way in the same run.
+// thread), beside the dialog kit's simple dialog opened and drawn the same way in the same run. The
+// report of two full armies (75 stacks a side) and the scouting report of a full garrison are timed
+// beside their 5-stack selves.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "actions/scout_actions.h"
 #include "bench_fixture.h"
+#include "model/common.h"
 #include "model/general_model.h"
 #include "ports/ports.h"
 #include "qtports/qt_ports.h"
 #include "ui/dialogs/alert.h"
 #include "ui/kit/stage.h"
 #include "ui/kit/ui_timers.h"
+#include "ui/screens/scout_report_dialog.h"
 #include "ui/screens/screens.h"
 #include "ui/testing/ui_driver.h"
 
@@ -75,6 +81,72 @@ orvan::BattleReport ReportOf(int stacksASide) {
   return report;
 }
 
+// An army of `stacks` kinds, as a full one holds them: every level of foot, then of archers, then of
+// horse.
+std::vector<std::string> StackNames(int stacks) {
+  std::vector<std::string> names;
+  for (int type = 0; type < 3; ++type) {
+    for (int level = 1; level <= orvan::Common::kMaxLevel && static_cast<int>(names.size()) < stacks;
+         ++level) {
+      names.push_back(orvan::Common::SoldierName(level, type));
+    }
+  }
+  return names;
+}
+
+orvan::BattleReport ReportOfArmies(int stacksASide) {
+  orvan::BattleReport report = ReportOf(1);
+  report.attackerBefore = {};
+  report.attackerLosses = {};
+  report.defenderBefore = {};
+  report.defenderLosses = {};
+  long long count = 1234567890LL;
+  for (const std::string& name : StackNames(stacksASide)) {
+    report.attackerBefore.Set(name, std::to_string(count));
+    report.attackerLosses.Set(name, std::to_string(count / 7));
+    report.defenderBefore.Set(name, std::to_string(count));
+    report.defenderLosses.Set(name, std::to_string(count));
+    ++count;
+  }
+  return report;
+}
+
+orvan::actions::ScoutReportView ScoutReportOf(int stacks) {
+  orvan::actions::ScoutReportView view;
+  view.cityName = "洛阳";
+  view.ownerName = "无";
+  view.level = "LV25";
+  view.dateLine = "0700/03/02 (3天前)";
+  view.soldierTotal = "兵力:75000000000";
+  for (const std::string& name : StackNames(stacks)) {
+    view.stacks.push_back({name, "1000000000", "攻220 防250 血200"});
+  }
+  view.generalCount = "武将:30人";
+  view.generalBonus = "加成合计:45%";
+  for (const char* name : {"关云长", "张翼德", "赵子龙"}) view.topGenerals.push_back({name, "1.5%"});
+  return view;
+}
+
+void BM_BattleReport75StacksASide(benchmark::State& s) {
+  const orvan::BattleReport report = ReportOfArmies(75);
+  ReportBench::Run(s, [&] { Alert::OpenAttrLogDialog(report); });
+}
+void BM_BattleReport5StacksASide(benchmark::State& s) {
+  const orvan::BattleReport report = ReportOfArmies(5);
+  ReportBench::Run(s, [&] { Alert::OpenAttrLogDialog(report); });
+}
+void BM_ScoutReport75Stacks(benchmark::State& s) {
+  const orvan::actions::ScoutReportView view = ScoutReportOf(75);
+  ReportBench::Run(s, [&] {
+    Stage::Current().Show<orvan::ui::ScoutReportDialog>(orvan::ui::ScoutReportDialog::kTemplate, view);
+  });
+}
+void BM_ScoutReport5Stacks(benchmark::State& s) {
+  const orvan::actions::ScoutReportView view = ScoutReportOf(5);
+  ReportBench::Run(s, [&] {
+    Stage::Current().Show<orvan::ui::ScoutReportDialog>(orvan::ui::ScoutReportDialog::kTemplate, view);
+  });
+}
 void BM_BattleReport8StacksASide(benchmark::State& s) {
   const orvan::BattleReport report = ReportOf(8);
   ReportBench::Run(s, [&] { Alert::OpenAttrLogDialog(report); });
@@ -90,5 +162,9 @@ void BM_BattleReportReferenceSimpleDialog(benchmark::State& s) {
 BENCHMARK(BM_BattleReportReferenceSimpleDialog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleReport1StackASide)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleReport8StacksASide)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleReport75StacksASide)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleReport5StacksASide)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScoutReport75Stacks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScoutReport5Stacks)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -47,17 +47,18 @@ void AttrLogDialog::ShowEnd(const actions::ReportSide& side) {
 
 void AttrLogDialog::ShowSide(const actions::ReportSide& side, const char* soldierBox,
                              const char* generalBox) {
-  RebuildRows(Find(soldierBox), RowSource::RowTemplate(Root(), kSoldierItem), side.stacks,
-              [](const Node& row, const actions::ReportStackRow& stack) {
-                row.SetText("name", stack.name);
-                row.SetText("num", stack.num);
-                row.SetText("die", stack.die);
-              });
-  RebuildRows(Find(generalBox), RowSource::RowTemplate(Root(), kGeneralItem), side.generals,
-              [](const Node& row, const actions::ReportGeneralRow& general) {
-                row.SetText("name", general.name);
-                row.SetText("buff", general.buff);
-              });
+  // A side holds up to 75 stacks: only those in view are made when the report opens.
+  ShowRows(Find(soldierBox), RowSource::RowTemplate(Root(), kSoldierItem), side.stacks,
+           [](const Node& row, const actions::ReportStackRow& stack) {
+             row.SetText("name", stack.name);
+             row.SetText("num", stack.num);
+             row.SetText("die", stack.die);
+           });
+  ShowRows(Find(generalBox), RowSource::RowTemplate(Root(), kGeneralItem), side.generals,
+           [](const Node& row, const actions::ReportGeneralRow& general) {
+             row.SetText("name", general.name);
+             row.SetText("buff", general.buff);
+           });
 }
 
 TemplateNames AttrLogDialog::Names() {

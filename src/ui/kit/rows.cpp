@@ -32,8 +32,7 @@ std::string RowSource::RowName() const {
   return templatePath_.empty() ? rowName_ : templatePath_.substr(templatePath_.rfind('/') + 1);
 }
 
-RowsInView::RowsInView(QQuickItem* box, RowSource source)
-    : QObject(box), box_(box), source_(std::move(source)) {
+RowsInView::RowsInView(QQuickItem* box) : QObject(box), box_(box) {
   QQuickItem* view = ScrollingAncestor(box);
   // Only a column lays its rows one below the other, where their place can be told from their
   // heights alone; other boxes have every row made.
@@ -46,14 +45,21 @@ RowsInView* RowsInView::On(QQuickItem* box) {
 
 std::size_t RowsInView::Rebuild(const Node& box, const RowSource& source, std::size_t count, Fill fill,
                                 NameOf nameOf) {
+  return RebuildFrom(
+      box, [source](std::size_t) { return source; }, count, std::move(fill), std::move(nameOf));
+}
+
+std::size_t RowsInView::Rebuild(const Node& box, SourceOf sourceOf, std::size_t count, Fill fill) {
+  return RebuildFrom(box, std::move(sourceOf), count, std::move(fill), NameOf());
+}
+
+std::size_t RowsInView::RebuildFrom(const Node& box, SourceOf sourceOf, std::size_t count, Fill fill,
+                                    NameOf nameOf) {
   if (!box) return 0;
   box.RemoveAllChildren();
   RowsInView* rows = On(box.Item());
-  if (rows == nullptr) {
-    rows = new RowsInView(box.Item(), source);
-  } else {
-    rows->source_ = source;
-  }
+  if (rows == nullptr) rows = new RowsInView(box.Item());
+  rows->sourceOf_ = std::move(sourceOf);
   rows->Lay(count, std::move(fill), std::move(nameOf));
   return count;
 }
@@ -69,14 +75,14 @@ void RowsInView::Lay(std::size_t count, Fill fill, NameOf nameOf) {
   if (count == 0) return;
   if (!view_) {
     for (std::size_t index = 0; index < count; ++index) {
-      Node row = source_.Make(Node(box_));
+      Node row = sourceOf_(index).Make(Node(box_));
       if (!row) return;
       fill_(row, index);
     }
     return;
   }
   // The first row is always in view, and tells the height the others stand in at.
-  Node first = source_.Make(Node(box_));
+  Node first = sourceOf_(0).Make(Node(box_));
   if (!first) return;
   fill_(first, 0);
   const QSizeF size = first.Item()->size();
@@ -90,7 +96,8 @@ QQuickItem* RowsInView::AddPlaceholder(std::size_t index, QSizeF size, const Nam
   // A column leaves out what has no width or no height.
   placeholder->setSize(QSizeF(std::max(size.width(), 1.0), size.height()));
   placeholder->setProperty(kWaitingIndex, QVariant::fromValue(static_cast<qulonglong>(index)));
-  if (source_.Numbered()) Node(placeholder).NameAsRow(source_.RowName());
+  const RowSource source = sourceOf_(index);
+  if (source.Numbered()) Node(placeholder).NameAsRow(source.RowName());
   if (nameOf) Node(placeholder).SetName(nameOf(index));
   return placeholder;
 }
@@ -117,7 +124,7 @@ QQuickItem* RowsInView::Made(QQuickItem* item) {
 
 QQuickItem* RowsInView::Make(QQuickItem* placeholder) {
   const auto index = static_cast<std::size_t>(placeholder->property(kWaitingIndex).toULongLong());
-  Node row = source_.Make(Node(box_));
+  Node row = sourceOf_(index).Make(Node(box_));
   if (!row) return nullptr;
   row.Item()->stackBefore(placeholder);
   Node(placeholder).Destroy();

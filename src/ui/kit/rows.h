@@ -82,6 +82,7 @@ class RowsInView : public QObject {
  public:
   using Fill = std::function<void(const Node& row, std::size_t index)>;
   using NameOf = std::function<std::string(std::size_t index)>;
+  using SourceOf = std::function<RowSource(std::size_t index)>;
 
   // Empties `box` and lays out `count` rows from `source`, those in view made and handed to
   // `fill(row, index)` at once, the others when they come into view. A box outside a Flickable, or
@@ -89,6 +90,9 @@ class RowsInView : public QObject {
   // (after a stack or an entry's text) wait under the name `nameOf(index)`.
   static std::size_t Rebuild(const Node& box, const RowSource& source, std::size_t count, Fill fill,
                              NameOf nameOf = {});
+  // Rebuild for a list of more than one kind of row: the row at `index` is made from
+  // `sourceOf(index)`, and its placeholder is named after that source.
+  static std::size_t Rebuild(const Node& box, SourceOf sourceOf, std::size_t count, Fill fill);
   // Keeps the rows of `box` as they stand: those made are drawn again by `redraw(row, index)` (their
   // place in the list), those not made yet will be made with `fill`.
   static void Redraw(const Node& box, Fill fill, const Fill& redraw);
@@ -103,7 +107,9 @@ class RowsInView : public QObject {
   void MakeInView();
 
  private:
-  RowsInView(QQuickItem* box, RowSource source);
+  explicit RowsInView(QQuickItem* box);
+  static std::size_t RebuildFrom(const Node& box, SourceOf sourceOf, std::size_t count, Fill fill,
+                                 NameOf nameOf);
   static RowsInView* On(QQuickItem* box);
   void Lay(std::size_t count, Fill fill, NameOf nameOf);
   QQuickItem* Make(QQuickItem* placeholder);
@@ -113,7 +119,7 @@ class RowsInView : public QObject {
 
   QPointer<QQuickItem> box_;
   QPointer<QQuickItem> view_;
-  RowSource source_;
+  SourceOf sourceOf_;
   Fill fill_;
   bool making_ = false;
 };
@@ -144,6 +150,23 @@ std::size_t ShowNamedRows(const Node& box, const RowSource& source, const Record
       },
       [kept, name = std::forward<Name>(name)](std::size_t index) {
         return std::string(name((*kept)[index]));
+      });
+}
+
+// ShowRows for a list of more than one kind of row (a build screen's empty plots and buildings):
+// each record's row is made from `sourceOf(record)`.
+template <typename Records, typename SourceOf, typename Fill>
+std::size_t ShowRowsOfKinds(const Node& box, const Records& records, SourceOf&& sourceOf, Fill&& fill) {
+  using Record = std::decay_t<decltype(*std::begin(records))>;
+  auto kept = std::make_shared<const std::vector<Record>>(std::begin(records), std::end(records));
+  return RowsInView::Rebuild(
+      box,
+      [kept, sourceOf = std::forward<SourceOf>(sourceOf)](std::size_t index) {
+        return RowSource(sourceOf((*kept)[index]));
+      },
+      kept->size(),
+      [kept, fill = std::forward<Fill>(fill)](const Node& row, std::size_t index) {
+        fill(row, (*kept)[index]);
       });
 }
 

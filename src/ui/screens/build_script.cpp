@@ -79,25 +79,29 @@ void BuildScript::ShowList(const CityPtr& city) {
 
 void BuildScript::DrawPlots(const CityPtr& city, const Plots& plots) {
   if (!plots.levelUpTime.empty()) Find("time").SetText(plots.levelUpTime);
-  const Node box = Find("listBox");
-  box.RemoveAllChildren();
+  // A city gains a plot with each level: only the plots in view are made when the list is drawn.
   QPointer<BuildScript> self(this);
-  for (const Plots::Row& shown : plots.rows) {
-    Node row = RowSource::RowTemplate(Root(), shown.empty ? "emptyItem" : "tempItem").Make(box);
-    if (!row) return;
-    const BuildPtr& plot = shown.plot;
-    if (shown.empty) {
-      row.OnClick([self, city, plot] {
-        AlertDialog::ShowBuildAlert(city, plot, [self, city] {
-          if (self) self->ShowList(city);
+  ShowRowsOfKinds(
+      Find("listBox"), plots.rows,
+      [root = Root()](const Plots::Row& shown) {
+        return RowSource::RowTemplate(root, shown.empty ? "emptyItem" : "tempItem");
+      },
+      [self, city](const Node& row, const Plots::Row& shown) {
+        const BuildPtr& plot = shown.plot;
+        if (shown.empty) {
+          row.OnClick([self, city, plot] {
+            AlertDialog::ShowBuildAlert(city, plot, [self, city] {
+              if (self) self->ShowList(city);
+            });
+          });
+          return;
+        }
+        row.SetText("name", shown.name);
+        row.SetText("level", shown.level);
+        row.OnClick([self, plot] {
+          if (self) self->OpenBuildingMenu(plot);
         });
       });
-    } else {
-      row.SetText("name", shown.name);
-      row.SetText("level", shown.level);
-      row.OnClick([this, plot] { OpenBuildingMenu(plot); });
-    }
-  }
 }
 
 void BuildScript::OpenBuildingMenu(const BuildPtr& plot) {

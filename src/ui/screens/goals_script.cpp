@@ -17,19 +17,21 @@ void GoalsScript::Show() { ScenesUtils::ShowScreen<GoalsScript>(kTemplatePath); 
 
 void GoalsScript::Opened() {
   StatePtr state = OrvanGlobal::GetInstance();
+  std::vector<actions::FirstGoal> goals;
+  // The clock stopped and the goals read in one locked section, then drawn without the lock.
   {
     GameStateLock lock;
     clockRan_ = state->threadId != OrvanGlobal::kStoppedToken;
     state->StopGame();
+    goals = actions::FirstGoals(*state);
   }
-  const std::vector<actions::FirstGoal> goals = actions::FirstGoals(*state);
-  RebuildRows(Find("listBox"), RowSource::RowTemplate(Root(), "goalItem"), goals,
-              [](const Node& row, const actions::FirstGoal& goal) {
-                row.SetText("title", goal.title);
-                row.SetText("why", goal.why);
-                row.SetText("mark", goal.met ? actions::kGoalDoneMark : actions::kGoalOpenMark);
-                row.Item()->setProperty("done", goal.met);
-              });
+  ShowRows(Find("listBox"), RowSource::RowTemplate(Root(), "goalItem"), goals,
+           [](const Node& row, const actions::FirstGoal& goal) {
+             row.SetText("title", goal.title);
+             row.SetText("why", goal.why);
+             row.SetText("mark", goal.met ? actions::kGoalDoneMark : actions::kGoalOpenMark);
+             row.Item()->setProperty("done", goal.met);
+           });
   Find("close/Text").SetText(actions::kCloseGoalsOption);
   Find("close").OnClick([this] { CloseGoals(); });
 }

@@ -42,12 +42,13 @@ void ScoutReportDialog::Open() {
   Root().SetText(kSoldierTotal, view_.soldierTotal);
   Root().SetText(kGeneralCount, view_.generalCount);
   Root().SetText(kGeneralBonus, view_.generalBonus);
-  RebuildRows(Find(kStackBox), RowSource::RowTemplate(Root(), kStackItem), view_.stacks,
-              [](const Node& row, const actions::ScoutStackRow& stack) {
-                row.SetText("name", stack.name);
-                row.SetText("count", stack.count);
-                row.SetText("strength", stack.strength);
-              });
+  // A garrison holds up to 75 stacks: only those in view are made when the report opens.
+  ShowRows(Find(kStackBox), RowSource::RowTemplate(Root(), kStackItem), view_.stacks,
+           [](const Node& row, const actions::ScoutStackRow& stack) {
+             row.SetText("name", stack.name);
+             row.SetText("count", stack.count);
+             row.SetText("strength", stack.strength);
+           });
   RebuildRows(Find(kGeneralBox), RowSource::RowTemplate(Root(), kGeneralItem), view_.topGenerals,
               [](const Node& row, const actions::ScoutGeneralRow& general) {
                 row.SetText("name", general.name);

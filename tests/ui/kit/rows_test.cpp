@@ -20,6 +20,7 @@ import Orvan
 Item {
     width: 1080; height: 1920
     property Component rowItem: Component { ListRow {} }
+    property Component otherItem: Component { ListRow {} }
     property Component mapItem: Component { MapTile { size: grid.tileSize } }
     RowList { objectName: "rows"; width: 900; height: 600; emptyText: "空" }
     TileGrid { id: grid; y: 700; width: 1000 }
@@ -200,6 +201,25 @@ TEST_F(RowsTest, NamedRowsOutOfViewAreReachedByTheirName) {
   ASSERT_TRUE(row.IsClickable());
   EXPECT_EQ(row.Text(), "兵35");
   EXPECT_EQ(row.PathStep(), "兵35#1") << "a row carries its number among its namesakes";
+}
+
+// A list of two kinds of row (the build screen's empty plots and buildings): each made from its
+// own template, and one out of view waits under its kind's name and number.
+TEST_F(RowsTest, RowsOfTwoKindsWaitUnderTheNameOfTheirKind) {
+  std::vector<int> plots;
+  for (int i = 1; i <= 40; ++i) plots.push_back(i);
+  const auto kindOf = [this](int plot) {
+    return RowSource::RowTemplate(Screen(), plot % 4 == 0 ? "otherItem" : "rowItem");
+  };
+  ShowRowsOfKinds(Content(), plots, kindOf,
+                  [](const Node& row, int plot) { row.SetText(std::to_string(plot)); });
+  ASSERT_EQ(Content().Children().size(), 40U);
+  ASSERT_TRUE(RowsInView::IsWaiting(Content().Children().at(35).Item()));
+  EXPECT_EQ(Screen().TryFind("rows/otherItem#9").Text(), "36") << "the ninth of its kind";
+  EXPECT_EQ(Screen().TryFind("rows/rowItem#27").Text(), "35");
+  RowsInView::MakeAllBelow(Screen());
+  EXPECT_EQ(Content().Children().at(39).PathStep(), "otherItem#10");
+  EXPECT_EQ(Content().Children().at(38).PathStep(), "rowItem#30");
 }
 
 // A list refreshed in place (the war room's hourly redraw): the rows made take the new records at

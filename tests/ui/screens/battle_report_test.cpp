@@ -11,6 +11,7 @@
 #include "engine/game_clock.h"
 #include "model/attr_model.h"
 #include "model/city_model.h"
+#include "model/common.h"
 #include "model/country_model.h"
 #include "model/game_date.h"
 #include "model/game_state_lock.h"
@@ -130,6 +131,54 @@ TEST_F(BattleReportTest, EightStacksASideScrollAndShowEveryRow) {
   EXPECT_TRUE(InView(last));
   EXPECT_TRUE(InView(Rows("startSoldierBox").front())) << "the other side stays where it was";
   Shot("phone/battle_report_8_stacks_scrolled");
+}
+
+// Two full armies: every kind of stack, 75 a side.
+BattleReport SeventyFiveStacksASide() {
+  BattleReport report;
+  long long count = 1000000000LL;
+  for (int type = 0; type < 3; ++type) {
+    for (int level = 1; level <= Common::kMaxLevel; ++level, ++count) {
+      const std::string name = Common::SoldierName(level, type);
+      report.attackerBefore.Set(name, std::to_string(count));
+      report.attackerLosses.Set(name, "0");
+      report.defenderBefore.Set(name, std::to_string(count));
+      report.defenderLosses.Set(name, std::to_string(count));
+    }
+  }
+  report.attackerGenerals = {General("关云长", 50)};
+  report.defenderGenerals = {General("守将", 0)};
+  report.win = true;
+  return report;
+}
+
+TEST_F(BattleReportTest, SeventyFiveStacksASideShowTheRowsScrolledTo) {
+  HomeOfANewGame();
+  stage_.Window().resize(450, 800);
+  Alert::ShowAttrLogDialog(SeventyFiveStacksASide());
+  Drain();
+  ASSERT_EQ(Dialogs(), std::vector<std::string>{kReport});
+  // Read without making the rows: the first screenful is made, the rest waits.
+  const std::vector<Node> waiting = driver_.Lookup("endSoldierBox").Children();
+  ASSERT_EQ(waiting.size(), 75U);
+  EXPECT_FALSE(RowsInView::IsWaiting(waiting.front().Item()));
+  EXPECT_TRUE(RowsInView::IsWaiting(waiting.back().Item()));
+  Shot("phone/battle_report_75_stacks");
+
+  QQuickItem* list = ScrollOf(waiting.front());
+  ASSERT_NE(list, nullptr);
+  list->setProperty("contentY", list->property("contentHeight").toDouble() - list->height());
+  Drain();
+  // The picture's frame lays out the rows made for it.
+  Shot("phone/battle_report_75_stacks_scrolled");
+  const std::vector<Node> scrolled = driver_.Lookup("endSoldierBox").Children();
+  EXPECT_FALSE(RowsInView::IsWaiting(scrolled.back().Item())) << "made as it came into view";
+  EXPECT_TRUE(InView(scrolled.back()));
+  EXPECT_EQ(scrolled.back().Find("name").Text(), "二五级骑兵");
+
+  const std::vector<StackRowTexts> attacker = StackRows("startSoldierBox");
+  ASSERT_EQ(attacker.size(), 75U);
+  EXPECT_EQ(attacker.back(), (StackRowTexts{"二五级骑兵", "1000000074", "0"}));
 }
 
 TEST_F(BattleReportTest, EmptySidesSayTheyHadNoSoldiersOrGenerals) {

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QQuickItem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +85,25 @@ class ScoutTest : public MapScreensTest {
 
   std::int64_t Gold() const { return CityAt(CapitalId()).golds; }
 
+  // The target holds 75 stacks of a million: every kind at every level.
+  void FillTheGarrison() {
+    GameStateLock lock;
+    CityModel& city = CityAt(target_);
+    const char* kinds[] = {"步兵", "弓兵", "骑兵"};
+    city.soldierMap.clear();
+    for (int i = 0; i < 75; ++i) {
+      const int level = 1 + i / 3;
+      SetStack(city, Common::levelMap().at(level) + "级" + kinds[i % 3], level, 1000000);
+    }
+  }
+  // The scrolling list a row lies in.
+  static QQuickItem* ScrollOf(const Node& row) {
+    for (QQuickItem* item = row.Item(); item != nullptr; item = item->parentItem()) {
+      if (item->inherits("QQuickFlickable")) return item;
+    }
+    return nullptr;
+  }
+
   int target_ = -1;
 };
 
@@ -147,16 +167,7 @@ TEST_F(ScoutTest, ShortOfGoldIsRefusedAndShowsNothing) {
 }
 
 TEST_F(ScoutTest, AFullGarrisonOfSeventyFiveStacksScrolls) {
-  {
-    GameStateLock lock;
-    CityModel& city = CityAt(target_);
-    const char* kinds[] = {"步兵", "弓兵", "骑兵"};
-    city.soldierMap.clear();
-    for (int i = 0; i < 75; ++i) {
-      const int level = 1 + i / 3;
-      SetStack(city, Common::levelMap().at(level) + "级" + kinds[i % 3], level, 1000000);
-    }
-  }
+  FillTheGarrison();
   ASSERT_TRUE(Press("mapBtn"));
   ScoutTarget();
   ASSERT_EQ(RowsAt("stackBox").size(), 75U);
@@ -164,6 +175,26 @@ TEST_F(ScoutTest, AFullGarrisonOfSeventyFiveStacksScrolls) {
   BothShots("scout_report_75");
   // The last stack is brought into view and read like the first.
   EXPECT_EQ(RowsAt("stackBox").back().Find("strength").Text(), "攻625 防562 血437");
+}
+
+TEST_F(ScoutTest, OnlyTheStacksInViewAreMadeUntilScrolledTo) {
+  FillTheGarrison();
+  ASSERT_TRUE(Press("mapBtn"));
+  ScoutTarget();
+  // Read without making the rows: the first screenful is made, the rest waits.
+  const std::vector<Node> waiting = driver_.Lookup("stackBox").Children();
+  ASSERT_EQ(waiting.size(), 75U);
+  EXPECT_FALSE(RowsInView::IsWaiting(waiting.front().Item()));
+  EXPECT_TRUE(RowsInView::IsWaiting(waiting.back().Item()));
+
+  QQuickItem* list = ScrollOf(waiting.front());
+  ASSERT_NE(list, nullptr);
+  list->setProperty("contentY", list->property("contentHeight").toDouble() - list->height());
+  Drain();
+  PhoneShot("scout_report_75_scrolled");
+  const std::vector<Node> scrolled = driver_.Lookup("stackBox").Children();
+  EXPECT_FALSE(RowsInView::IsWaiting(scrolled.back().Item())) << "made as it came into view";
+  EXPECT_EQ(scrolled.back().Find("name").Text(), "二五级骑兵");
 }
 
 class ScoutOddsTest : public ScoutTest {
