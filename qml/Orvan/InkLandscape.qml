@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Shapes
+import Orvan.Effects
 
 // Rice paper with ink-wash mountains and a pale sun: the backdrop of every scene.
 Rectangle {
@@ -18,30 +18,11 @@ Rectangle {
         opacity: 0.16
     }
 
-    // A range of hills: its foot at `base` and its peaks about `peak` (fractions of the height),
-    // shifted along by `phase`. Typed properties rather than a model of script objects, so that
-    // every binding below is compiled ahead of time.
-    component Hill: Shape {
-        id: hill
-        required property real base
-        required property real peak
-        required property color shade
-        required property real phase
+    // A range of hills (Orvan.Effects' InkHill: its foot at `base`, its peaks about `peak`, shifted
+    // along by `phase`), filled as a shape would be but without loading Qt Quick Shapes, whose
+    // module and plugin were the largest part of the start-up over a bare window.
+    component Hill: InkHill {
         anchors.fill: parent
-        ShapePath {
-            strokeWidth: -1
-            fillColor: hill.shade
-            startX: 0; startY: hill.height * hill.base
-            PathCurve { x: hill.width * (0.12 + hill.phase * 0.1); y: hill.height * (hill.peak + 0.06) }
-            PathCurve { x: hill.width * (0.30 + hill.phase * 0.12); y: hill.height * hill.peak }
-            PathCurve { x: hill.width * (0.48 + hill.phase * 0.05); y: hill.height * (hill.peak + 0.09) }
-            PathCurve { x: hill.width * (0.70 - hill.phase * 0.08); y: hill.height * (hill.peak - 0.03) }
-            PathCurve { x: hill.width * 0.88; y: hill.height * (hill.peak + 0.07) }
-            PathCurve { x: hill.width; y: hill.height * (hill.peak + 0.02) }
-            PathLine { x: hill.width; y: hill.height }
-            PathLine { x: 0; y: hill.height }
-            PathLine { x: 0; y: hill.height * hill.base }
-        }
     }
 
     Hill { base: 0.78; peak: 0.46; shade: "#9c9084"; phase: 0.0; opacity: 0.35 * land.mist }

@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <openssl/evp.h>
 
 #include <array>
@@ -12,10 +13,36 @@
 
 namespace orvan {
 
+namespace {
+
+// OpenSSL's digest, from its library opened on first use (src/CMakeLists.txt); null functions when
+// it cannot be opened, and the digest then fails as OpenSSL's own failure would.
+struct Digests {
+  decltype(&EVP_Digest) digest = nullptr;
+  decltype(&EVP_md5) md5 = nullptr;
+};
+
+const Digests& OpenSsl() {
+  static const Digests digests = [] {
+    Digests found;
+    void* library = dlopen(ORVAN_CRYPTO_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return found;
+    found.digest = reinterpret_cast<decltype(&EVP_Digest)>(dlsym(library, "EVP_Digest"));
+    found.md5 = reinterpret_cast<decltype(&EVP_md5)>(dlsym(library, "EVP_md5"));
+    return found;
+  }();
+  return digests;
+}
+
+}  // namespace
+
 std::string XUtils::MD5(const std::string& text) {
+  const Digests& openSsl = OpenSsl();
+  if (openSsl.digest == nullptr || openSsl.md5 == nullptr) return {};
   std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
   unsigned int length = 0;
-  if (EVP_Digest(text.data(), text.size(), digest.data(), &length, EVP_md5(), nullptr) != 1) return {};
+  if (openSsl.digest(text.data(), text.size(), digest.data(), &length, openSsl.md5(), nullptr) != 1)
+    return {};
   static constexpr char kHex[] = "0123456789abcdef";
   std::string hex;
   hex.reserve(2 * length);
