@@ -151,6 +151,11 @@ class World {
     state_.timeDate = date;
     return *this;
   }
+  // The date and the clock text the screens show of it, as a running game keeps both.
+  World& ClockAt(const GameDate& date) {
+    state_.time = date.ToClockText();
+    return Date(date);
+  }
   // A city appended with the next id, as the map makes one.
   World& AddCity(const std::string& name, int owner = kNobody) {
     const int id = static_cast<int>(state_.cityList.size());
