@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/common.h"
 #include "model/records.h"
@@ -18,12 +19,36 @@
 
 namespace orvan::worlds {
 
-// A soldier stack of `count` men, or a training order of them.
-inline SoldierPtr Stack(const std::string& name, int level, std::int64_t count) {
+// A soldier stack of `count` men, or a training order of them with `hours` still to go.
+inline SoldierPtr Stack(const std::string& name, int level, std::int64_t count, std::int64_t hours = 0) {
   auto stack = std::make_shared<SoldierModel>(name, level);
   stack->count = count;
+  stack->time = hours;
   return stack;
 }
+
+// A good of a warehouse or an expedition, or a workshop order, made field by field; it turns into
+// the shared record where one is expected.
+class Goods {
+ public:
+  explicit Goods(std::string name) : goods_(std::make_shared<PropModel>(std::move(name))) {}
+
+  Goods& Count(std::int64_t count) { return Set(&PropModel::count, count); }
+  Goods& Price(std::int64_t price) { return Set(&PropModel::price, price); }
+  Goods& OnSale(int isSale = 1) { return Set(&PropModel::isSale, isSale); }
+  Goods& Hours(std::int64_t hours) { return Set(&PropModel::time, hours); }
+
+  operator PropPtr() const { return goods_; }  // NOLINT(google-explicit-constructor)
+
+ private:
+  template <typename Field, typename Value>
+  Goods& Set(Field PropModel::*field, Value value) {
+    (*goods_).*field = value;
+    return *this;
+  }
+
+  PropPtr goods_;
+};
 
 // A garrison stack of `city`, replacing one of the same name.
 inline void Garrison(CityModel& city, const SoldierPtr& stack) { city.soldierMap.Set(stack->name, stack); }
@@ -70,6 +95,17 @@ class Expedition {
   }
   Expedition& General(const GeneralPtr& general) {
     attr_.generalList.push_back(general);
+    return *this;
+  }
+  Expedition& General(const GeneralModel& general) {
+    return General(std::make_shared<GeneralModel>(general));
+  }
+  Expedition& Goods(const PropPtr& goods) {
+    attr_.propList.Set(goods->name, goods);
+    return *this;
+  }
+  Expedition& Cost(std::int64_t cost) {
+    attr_.cost = cost;
     return *this;
   }
   Expedition& Hours(int hours) {
@@ -119,6 +155,7 @@ class City {
     city_.generalList.push_back(general);
     return *this;
   }
+  City& General(const GeneralModel& general) { return General(std::make_shared<GeneralModel>(general)); }
   // A finished building of `name` at `level` on plot `index`, adding empty plots up to it.
   City& Plot(std::size_t index, const std::string& name, int level) {
     while (city_.buildList.size() <= index) city_.buildList.push_back(std::make_shared<BuildModel>());
@@ -127,6 +164,46 @@ class City {
     plot.time = 0;
     plot.BuildSuccess();
     plot.level = level;
+    return *this;
+  }
+
+  // A plot in exactly the state given, as a saved game may hold it.
+  City& Plot(std::size_t index, const BuildModel& plot) {
+    *city_.buildList.at(index) = plot;
+    return *this;
+  }
+  City& Wall(const DefenseModel& wall) {
+    *city_.defensesList.at(CityModel::kWallIndex) = wall;
+    return *this;
+  }
+  City& Color(float r, float g, float b, float a) {
+    city_.SetColor(r, g, b, a);
+    return *this;
+  }
+  City& Level(int level) {
+    city_.level = level;
+    return *this;
+  }
+  // The city's own upgrade under way, `hours` still to go.
+  City& Upgrading(std::int64_t hours) {
+    city_.isUp = true;
+    city_.time = hours;
+    return *this;
+  }
+  City& Store(const PropPtr& goods) {
+    city_.warehouse.Set(goods->name, goods);
+    return *this;
+  }
+  City& QueueSoldiers(const SoldierPtr& order) {
+    city_.soldierBuildList.push_back(order);
+    return *this;
+  }
+  City& QueueGoods(const PropPtr& order) {
+    city_.propBuildList.push_back(order);
+    return *this;
+  }
+  City& AiPlan(std::vector<std::string> buildings) {
+    city_.aiBuildList = std::move(buildings);
     return *this;
   }
 
