@@ -12,6 +12,7 @@
 #include "model/game_state_lock.h"
 #include "model/records.h"
 #include "war/battle_odds.h"
+#include "world_builder.h"
 
 namespace orvan {
 namespace {
@@ -22,8 +23,7 @@ SoldierMap FullArmy(std::int64_t count) {
   const char* kinds[] = {"步兵", "弓兵", "骑兵"};
   for (int i = 0; i < 75; ++i) {
     const int level = 1 + i / 3;
-    auto stack = std::make_shared<SoldierModel>(std::to_string(level) + "级" + kinds[i % 3], level);
-    stack->count = count;
+    const SoldierPtr stack = worlds::Stack(std::to_string(level) + "级" + kinds[i % 3], level, count);
     army.Set(stack->name, stack);
   }
   return army;
@@ -32,9 +32,7 @@ SoldierMap FullArmy(std::int64_t count) {
 GeneralList Generals(std::initializer_list<double> buffs) {
   GeneralList generals;
   for (double buff : buffs) {
-    auto general = std::make_shared<GeneralModel>();
-    general->buff = buff;
-    generals.push_back(general);
+    generals.push_back(worlds::General("").Buff(buff));
   }
   return generals;
 }
@@ -77,13 +75,11 @@ BENCHMARK(BM_Odds75StacksOfAMillion)->Unit(benchmark::kMillisecond);
 // stacks with fifteen generals.
 void BM_OddsOfAFirstAttack(benchmark::State& bench) {
   SoldierMap army;
-  auto infantry = std::make_shared<SoldierModel>("一级步兵", 1);
-  infantry->count = 150;
+  const SoldierPtr infantry = worlds::Stack("一级步兵", 1, 150);
   army.Set(infantry->name, infantry);
   SoldierMap garrison;
   for (const char* name : {"一级步兵", "一级弓兵", "一级骑兵"}) {
-    auto stack = std::make_shared<SoldierModel>(name, 1);
-    stack->count = 67;
+    const SoldierPtr stack = worlds::Stack(name, 1, 67);
     garrison.Set(stack->name, stack);
   }
   RunOdds(bench, war::SideOf(army, Generals({40})),

@@ -13,6 +13,7 @@
 #include "model/game_random.h"
 #include "model/game_state_lock.h"
 #include "model/records.h"
+#include "world_builder.h"
 
 namespace orvan {
 namespace {
@@ -28,8 +29,7 @@ struct StackPlan {
 SoldierMap Army(std::initializer_list<StackPlan> stacks) {
   SoldierMap army;
   for (const StackPlan& plan : stacks) {
-    auto stack = std::make_shared<SoldierModel>(plan.name, plan.level);
-    stack->count = plan.count;
+    const SoldierPtr stack = worlds::Stack(plan.name, plan.level, plan.count);
     army.Set(stack->name, stack);
   }
   return army;
@@ -45,9 +45,7 @@ SoldierMap Defenders() {
 GeneralList Generals(std::initializer_list<double> buffs) {
   GeneralList generals;
   for (double buff : buffs) {
-    auto general = std::make_shared<GeneralModel>();
-    general->buff = buff;
-    generals.push_back(general);
+    generals.push_back(worlds::General("").Buff(buff));
   }
   return generals;
 }
@@ -109,8 +107,7 @@ SoldierMap LargestArmy(int firstLevel) {
   for (int i = 0; i < 75; ++i) {
     const int level = firstLevel + i / 3;
     const std::string name = std::to_string(level) + "级" + kinds[i % 3];
-    auto stack = std::make_shared<SoldierModel>(name, level);
-    stack->count = 1000000000;
+    const SoldierPtr stack = worlds::Stack(name, level, 1000000000);
     army.Set(stack->name, stack);
   }
   return army;

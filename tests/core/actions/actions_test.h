@@ -11,6 +11,7 @@
 #include "model/game_random.h"
 #include "model/records.h"
 #include "ports/plain_ports.h"
+#include "world_builder.h"
 
 namespace orvan::testing {
 
@@ -21,8 +22,7 @@ class ActionsTest : public ::testing::Test {
     Platform::Reset();
     GameRandom::Seed(20240601);
     state = std::make_shared<OrvanGlobal>();
-    state->difficulty = 1;
-    state->cityList.push_back(std::make_shared<CityModel>(0, "大汉主城", kPlayerCountryId));
+    worlds::World(*state).Difficulty(1).AddCity("大汉主城", kPlayerCountryId);
     state->selectId = 0;
   }
 
@@ -33,13 +33,8 @@ class ActionsTest : public ::testing::Test {
 
   // A finished building of `name` at `level` on plot `index`.
   BuildModel& Finished(std::size_t index, const std::string& name, int level) {
-    while (City().buildList.size() <= index) City().buildList.push_back(std::make_shared<BuildModel>());
-    BuildModel& plot = Plot(index);
-    plot.Build(name);
-    plot.time = 0;
-    plot.BuildSuccess();
-    plot.level = level;
-    return plot;
+    worlds::City(*state, City()).Plot(index, name, level);
+    return Plot(index);
   }
 
   std::int64_t Stock(const std::string& item) {

@@ -11,6 +11,7 @@
 #include "model/records.h"
 #include "ports/plain_ports.h"
 #include "ports/ports.h"
+#include "world_builder.h"
 
 namespace orvan::testing {
 
@@ -27,11 +28,8 @@ class MapWorld : public ::testing::Test {
     GameRandom::Seed(11);
     state = std::make_shared<OrvanGlobal>();
     OrvanGlobal::SetInstance(state);
-    state->difficulty = 1;
-    state->timeDate = GameDate::Of(700, 3, 4, 5);
-    for (int id = 0; id < kCityCount; ++id) {
-      state->cityList.push_back(std::make_shared<CityModel>(id, "城" + std::to_string(id), kNobody));
-    }
+    World().Difficulty(1).Date(GameDate::Of(700, 3, 4, 5));
+    for (int id = 0; id < kCityCount; ++id) World().AddCity("城" + std::to_string(id));
     AddCountry(kPlayerCountryId, "大汉国", 8);
     AddCountry(kWei, "魏国", 0);
     AddCountry(kWu, "吴国", 1);
@@ -42,35 +40,20 @@ class MapWorld : public ::testing::Test {
     Platform::Reset();
   }
 
+  worlds::World World() const { return worlds::World(*state); }
+
   void AddCountry(int id, const std::string& name, std::size_t colorIndex) {
-    auto country = std::make_shared<CountryModel>(id, name);
-    const Color color = Common::COUNTRYSCOLOR()[colorIndex];
-    country->SetColor(color[0], color[1], color[2], color[3]);
-    state->countryMap.Set(id, country);
+    World().Country(id, name, colorIndex);
   }
 
-  CityModel& Own(int cityId, int countryId) {
-    CityModel& city = state->City(cityId);
-    city.ascription = countryId;
-    if (const CountryPtr country = state->FindCountry(countryId)) city.color2 = country->color2;
-    return city;
-  }
+  CityModel& Own(int cityId, int countryId) { return World().City(cityId).Owner(countryId); }
 
   static SoldierPtr Stack(const std::string& name, int level, std::int64_t count) {
-    auto stack = std::make_shared<SoldierModel>(name, level);
-    stack->count = count;
-    return stack;
+    return worlds::Stack(name, level, count);
   }
 
   static GeneralPtr General(const std::string& name, double buff = 50) {
-    auto general = std::make_shared<GeneralModel>();
-    general->name = name;
-    general->level = 1;
-    general->hp = 80;
-    general->maxHp = 100;
-    general->command = 3;
-    general->buff = buff;
-    return general;
+    return worlds::General(name).Level(1).Hp(80, 100).Command(3).Buff(buff);
   }
 
   static std::int64_t Count(const CityModel& city, const std::string& stackName) {

@@ -12,6 +12,7 @@
 #include "model/game_random.h"
 #include "model/orvan_global.h"
 #include "ports/plain_ports.h"
+#include "world_builder.h"
 
 namespace orvan::testing {
 
@@ -23,9 +24,7 @@ class EngineTest : public ::testing::Test {
     GameRandom::Seed(20240601);
     GameClock::SetStepInterval(std::chrono::milliseconds(1000));
     state = std::make_shared<OrvanGlobal>();
-    state->timeDate = GameDate::Of(700, 1, 1);
-    state->time = state->timeDate.ToClockText();
-    state->difficulty = 1;
+    worlds::World(*state).ClockAt(GameDate::Of(700, 1, 1)).Difficulty(1);
   }
 
   void TearDown() override {
@@ -36,9 +35,7 @@ class EngineTest : public ::testing::Test {
 
   // Appends a city as the world makes it (three empty plots, wall and traps at level 1).
   CityModel& AddCity(int owner, const std::string& name = "测试城") {
-    const int id = static_cast<int>(state->cityList.size());
-    state->cityList.push_back(std::make_shared<CityModel>(id, name, owner));
-    return *state->cityList.back();
+    return worlds::World(*state).AddCity(name, owner).LastCity();
   }
 
   static PlainPorts& Ports() { return PlainPorts::Get(); }

@@ -9,6 +9,7 @@
 #include "ports/ports.h"
 #include "save/save_codec.h"
 #include "save/security_util.h"
+#include "world_builder.h"
 
 namespace orvan::save_test {
 
@@ -50,65 +51,31 @@ inline StatePtr EveryFieldSet() {
   player.enemy = true;
   player.SetColor(0.25f, 0.5f, 0.75f, 1.0f);
 
-  CityModel& city = state->City(42);
-  city.name = "新城";
-  city.ascription = kPlayerCountryId;
-  city.SetColor(0.1f, 0.2f, 0.3f, 0.4f);
-  BuildModel& mine = *city.buildList[0];
-  mine.name = "金矿";
-  mine.level = 3;
-  mine.type = 1;
-  mine.isBuild = true;
-  mine.isUpdate = true;
-  mine.time = 17;
-  city.generalList.push_back(
-      std::make_shared<GeneralModel>(GeneralModel{"张三", 7, 33, 140, 140, 120, 12.5, 4}));
-  auto cavalry = std::make_shared<SoldierModel>("三级骑兵", 3);
-  cavalry->count = 120;
-  cavalry->time = 6;
-  city.soldierMap.Set(cavalry->name, cavalry);
-  DefenseModel& wall = *city.defensesList[CityModel::kWallIndex];
-  wall.level = 2;
-  wall.maxValue = 20;
-  wall.value = 13;
-  wall.time = 4;
-  wall.isBuild = true;
-  auto order = std::make_shared<SoldierModel>("二级弓兵", 2);
-  order->count = 30;
-  order->time = 11;
-  city.soldierBuildList.push_back(order);
-  auto food = std::make_shared<PropModel>("粮食");
-  food->count = 5000;
-  food->price = 3;
-  food->isSale = 1;
-  food->time = 2;
-  city.warehouse.Set(food->name, food);
-  auto workshopOrder = std::make_shared<PropModel>("一级砖");
-  workshopOrder->count = 10;
-  workshopOrder->time = 5;
-  city.propBuildList.push_back(workshopOrder);
-  city.golds = 123456789012;  // beyond 32 bits
-  city.foods = 9;
-  city.level = 4;
-  city.isUp = true;
-  city.time = -1;
-  city.aiBuildList = {"兵营", "靶场"};
+  worlds::World world(*state);
+  world.City(42)
+      .Name("新城")
+      .Owner(kPlayerCountryId)
+      .Color(0.1f, 0.2f, 0.3f, 0.4f)
+      .Plot(0,
+            BuildModel{.name = "金矿", .level = 3, .type = 1, .isBuild = true, .isUpdate = true, .time = 17})
+      .General(GeneralModel{"张三", 7, 33, 140, 140, 120, 12.5, 4})
+      .Stack(worlds::Stack("三级骑兵", 3, 120, 6))
+      .Wall(DefenseModel{.level = 2, .maxValue = 20, .value = 13, .time = 4, .isBuild = true})
+      .QueueSoldiers(worlds::Stack("二级弓兵", 2, 30, 11))
+      .Store(worlds::Goods("粮食").Count(5000).Price(3).OnSale().Hours(2))
+      .QueueGoods(worlds::Goods("一级砖").Count(10).Hours(5))
+      .Gold(123456789012)  // beyond 32 bits
+      .Food(9)
+      .Level(4)
+      .Upgrading(-1)
+      .AiPlan({"兵营", "靶场"});
 
-  auto attr = std::make_shared<AttrModel>();
-  attr->startCity = 42;
-  attr->time = 48;
-  attr->endCity = 44;
-  auto infantry = std::make_shared<SoldierModel>("二五级步兵", 25);
-  infantry->count = 9000000000;
-  attr->soldierList.Set(infantry->name, infantry);
-  auto equipment = std::make_shared<PropModel>("一级步兵装备");
-  equipment->count = 40;
-  attr->propList.Set(equipment->name, equipment);
-  attr->cost = 700;
-  attr->generalList.push_back(
-      std::make_shared<GeneralModel>(GeneralModel{"李四", 30, 60, 300, 250, 280, 99.75, 5}));
-  attr->countryId = kPlayerCountryId;
-  state->attrList.push_back(attr);
+  world.Send(kPlayerCountryId, 42, 44)
+      .Hours(48)
+      .Stack("二五级步兵", 25, 9000000000)
+      .Goods(worlds::Goods("一级步兵装备").Count(40))
+      .Cost(700)
+      .General(GeneralModel{"李四", 30, 60, 300, 250, 280, 99.75, 5});
   return state;
 }
 

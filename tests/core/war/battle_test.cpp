@@ -8,14 +8,13 @@
 #include "engine/t_utils.h"
 #include "model/game_random.h"
 #include "model/records.h"
+#include "world_builder.h"
 
 namespace orvan {
 namespace {
 
 SoldierPtr Stack(const std::string& name, int level, std::int64_t count) {
-  auto stack = std::make_shared<SoldierModel>(name, level);
-  stack->count = count;
-  return stack;
+  return worlds::Stack(name, level, count);
 }
 
 SoldierMap MapOf(std::initializer_list<SoldierPtr> stacks) {
@@ -24,11 +23,7 @@ SoldierMap MapOf(std::initializer_list<SoldierPtr> stacks) {
   return map;
 }
 
-GeneralPtr General(double buff) {
-  auto general = std::make_shared<GeneralModel>();
-  general->buff = buff;
-  return general;
-}
+GeneralPtr General(double buff) { return worlds::General("").Buff(buff); }
 
 TUtils& Engine() { return TUtils::GetInstance(); }
 

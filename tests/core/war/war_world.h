@@ -11,6 +11,7 @@
 #include "model/records.h"
 #include "model/x_utils.h"
 #include "ports/plain_ports.h"
+#include "world_builder.h"
 
 namespace orvan::testing {
 
@@ -18,18 +19,11 @@ inline constexpr int kWei = 234567;
 inline constexpr int kWu = 345678;
 
 inline SoldierPtr Stack(const std::string& name, int level, std::int64_t count) {
-  auto stack = std::make_shared<SoldierModel>(name, level);
-  stack->count = count;
-  return stack;
+  return worlds::Stack(name, level, count);
 }
 
 inline GeneralPtr General(const std::string& name, int level, double buff, int star = 1) {
-  auto general = std::make_shared<GeneralModel>();
-  general->name = name;
-  general->level = level;
-  general->buff = buff;
-  general->star = star;
-  return general;
+  return worlds::General(name).Level(level).Buff(buff).Star(star);
 }
 
 // A bare map of 100 ownerless cities without garrisons, the player's country and two computer
@@ -41,11 +35,8 @@ class WarWorld : public ::testing::Test {
     GameRandom::Seed(5);
     state = std::make_shared<OrvanGlobal>();
     OrvanGlobal::SetInstance(state);
-    state->difficulty = 1;
-    state->timeDate = GameDate::Of(700, 3, 4, 5);
-    for (int id = 0; id < kCityCount; ++id) {
-      state->cityList.push_back(std::make_shared<CityModel>(id, "空城", kNobody));
-    }
+    World().Difficulty(1).Date(GameDate::Of(700, 3, 4, 5));
+    for (int id = 0; id < kCityCount; ++id) World().AddCity("空城");
     AddCountry(kPlayerCountryId, "大汉国", 8);
     AddCountry(kWei, "魏国", 0);
     AddCountry(kWu, "吴国", 1);
@@ -56,34 +47,24 @@ class WarWorld : public ::testing::Test {
     Platform::Reset();
   }
 
+  worlds::World World() const { return worlds::World(*state); }
+
   void AddCountry(int id, const std::string& name, std::size_t colorIndex) {
-    auto country = std::make_shared<CountryModel>(id, name);
-    const Color color = Common::COUNTRYSCOLOR()[colorIndex];
-    country->SetColor(color[0], color[1], color[2], color[3]);
-    state->countryMap.Set(id, country);
+    World().Country(id, name, colorIndex);
   }
 
   CityModel& Own(int cityId, int countryId, const std::string& name) {
-    CityModel& city = state->City(cityId);
-    city.ascription = countryId;
-    city.Rename(name);
-    if (const CountryPtr country = state->FindCountry(countryId)) city.color2 = country->color2;
-    return city;
+    return World().City(cityId).Owner(countryId).Name(name);
   }
 
   static void Garrison(CityModel& city, std::initializer_list<SoldierPtr> stacks) {
-    for (const SoldierPtr& stack : stacks) city.soldierMap.Set(stack->name, stack);
+    for (const SoldierPtr& stack : stacks) worlds::Garrison(city, stack);
   }
 
   AttrModel& Send(int countryId, int from, int to, std::initializer_list<SoldierPtr> stacks = {}) {
-    auto attr = std::make_shared<AttrModel>();
-    attr->countryId = countryId;
-    attr->startCity = from;
-    attr->endCity = to;
-    attr->time = XUtils::GetPostion(from, to) * 24;
-    for (const SoldierPtr& stack : stacks) attr->soldierList.Set(stack->name, stack);
-    state->attrList.push_back(attr);
-    return *attr;
+    worlds::Expedition expedition = World().Send(countryId, from, to);
+    for (const SoldierPtr& stack : stacks) expedition.Stack(stack);
+    return expedition;
   }
 
   void Tick(int hours = 1) {

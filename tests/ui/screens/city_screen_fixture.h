@@ -10,6 +10,7 @@
 #include "model/city_model.h"
 #include "model/game_state_lock.h"
 #include "ui_harness.h"
+#include "world_builder.h"
 
 namespace orvan::ui {
 
@@ -37,7 +38,7 @@ class CityScreenTest : public UiHarness {
   CityModel& Capital() const { return *State()->CurrentCity(); }
   void SetGold(std::int64_t gold) const {
     GameStateLock lock;
-    Capital().golds = gold;
+    worlds::City(*State(), Capital()).Gold(gold);
   }
 
   // The path of the `place`-th row (from 1) of the list `box` of the topmost screen, named so

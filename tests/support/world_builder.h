@@ -1,0 +1,271 @@
+#pragma once
+
+// The one place where tests and benches write the fields of the records they build a world from,
+// so that a change to how records are held touches this file rather than every fixture.
+//
+//   worlds::World(*state).Country(kWei, "魏国", 0).City(24).Owner(kWei).Name("许昌").Gold(1000)
+//       .Stack("一级步兵", 1, 500).General(worlds::General("张三").Buff(60));
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/common.h"
+#include "model/records.h"
+#include "model/x_utils.h"
+
+namespace orvan::worlds {
+
+// A soldier stack of `count` men, or a training order of them with `hours` still to go.
+inline SoldierPtr Stack(const std::string& name, int level, std::int64_t count, std::int64_t hours = 0) {
+  auto stack = std::make_shared<SoldierModel>(name, level);
+  stack->count = count;
+  stack->time = hours;
+  return stack;
+}
+
+// A good of a warehouse or an expedition, or a workshop order, made field by field; it turns into
+// the shared record where one is expected.
+class Goods {
+ public:
+  explicit Goods(std::string name) : goods_(std::make_shared<PropModel>(std::move(name))) {}
+
+  Goods& Count(std::int64_t count) { return Set(&PropModel::count, count); }
+  Goods& Price(std::int64_t price) { return Set(&PropModel::price, price); }
+  Goods& OnSale(int isSale = 1) { return Set(&PropModel::isSale, isSale); }
+  Goods& Hours(std::int64_t hours) { return Set(&PropModel::time, hours); }
+
+  operator PropPtr() const { return goods_; }  // NOLINT(google-explicit-constructor)
+
+ private:
+  template <typename Field, typename Value>
+  Goods& Set(Field PropModel::*field, Value value) {
+    (*goods_).*field = value;
+    return *this;
+  }
+
+  PropPtr goods_;
+};
+
+// A garrison stack of `city`, replacing one of the same name.
+inline void Garrison(CityModel& city, const SoldierPtr& stack) { city.soldierMap.Set(stack->name, stack); }
+
+// A general made field by field; it turns into the shared record where one is expected.
+class General {
+ public:
+  explicit General(std::string name) { general_->name = std::move(name); }
+
+  General& Level(int level) { return Set(&GeneralModel::level, level); }
+  General& Age(int age) { return Set(&GeneralModel::age, age); }
+  General& Hp(int hp, int maxHp) {
+    general_->hp = hp;
+    general_->maxHp = maxHp;
+    return *this;
+  }
+  General& Command(int command) { return Set(&GeneralModel::command, command); }
+  General& Buff(double buff) { return Set(&GeneralModel::buff, buff); }
+  General& Star(int star) { return Set(&GeneralModel::star, star); }
+
+  operator GeneralPtr() const { return general_; }  // NOLINT(google-explicit-constructor)
+
+ private:
+  template <typename Field, typename Value>
+  General& Set(Field GeneralModel::*field, Value value) {
+    (*general_).*field = value;
+    return *this;
+  }
+
+  GeneralPtr general_ = std::make_shared<GeneralModel>();
+};
+
+// An expedition under way; `Send` gives it the time the map puts between its two cities.
+class Expedition {
+ public:
+  explicit Expedition(AttrModel& attr) : attr_(attr) {}
+
+  Expedition& Stack(const SoldierPtr& stack) {
+    attr_.soldierList.Set(stack->name, stack);
+    return *this;
+  }
+  Expedition& Stack(const std::string& name, int level, std::int64_t count) {
+    return Stack(worlds::Stack(name, level, count));
+  }
+  Expedition& General(const GeneralPtr& general) {
+    attr_.generalList.push_back(general);
+    return *this;
+  }
+  Expedition& General(const GeneralModel& general) {
+    return General(std::make_shared<GeneralModel>(general));
+  }
+  Expedition& Goods(const PropPtr& goods) {
+    attr_.propList.Set(goods->name, goods);
+    return *this;
+  }
+  Expedition& Cost(std::int64_t cost) {
+    attr_.cost = cost;
+    return *this;
+  }
+  Expedition& Hours(int hours) {
+    attr_.time = hours;
+    return *this;
+  }
+
+  AttrModel& Model() const { return attr_; }
+  operator AttrModel&() const { return attr_; }  // NOLINT(google-explicit-constructor)
+
+ private:
+  AttrModel& attr_;
+};
+
+// One city of the world, changed in place.
+class City {
+ public:
+  City(OrvanGlobal& state, CityModel& city) : state_(state), city_(city) {}
+
+  // The owner, and the owner's colour on the map when the country is known.
+  City& Owner(int countryId) {
+    city_.ascription = countryId;
+    if (const CountryPtr country = state_.FindCountry(countryId)) city_.color2 = country->color2;
+    return *this;
+  }
+  City& Name(std::string name) {
+    city_.Rename(std::move(name));
+    return *this;
+  }
+  City& Gold(std::int64_t golds) {
+    city_.golds = golds;
+    return *this;
+  }
+  City& Food(std::int64_t foods) {
+    city_.foods = foods;
+    return *this;
+  }
+  // A garrison stack, replacing one of the same name.
+  City& Stack(const SoldierPtr& stack) {
+    Garrison(city_, stack);
+    return *this;
+  }
+  City& Stack(const std::string& name, int level, std::int64_t count) {
+    return Stack(worlds::Stack(name, level, count));
+  }
+  City& General(const GeneralPtr& general) {
+    city_.generalList.push_back(general);
+    return *this;
+  }
+  City& General(const GeneralModel& general) { return General(std::make_shared<GeneralModel>(general)); }
+  // A finished building of `name` at `level` on plot `index`, adding empty plots up to it.
+  City& Plot(std::size_t index, const std::string& name, int level) {
+    while (city_.buildList.size() <= index) city_.buildList.push_back(std::make_shared<BuildModel>());
+    BuildModel& plot = *city_.buildList[index];
+    plot.Build(name);
+    plot.time = 0;
+    plot.BuildSuccess();
+    plot.level = level;
+    return *this;
+  }
+
+  // A plot in exactly the state given, as a saved game may hold it.
+  City& Plot(std::size_t index, const BuildModel& plot) {
+    *city_.buildList.at(index) = plot;
+    return *this;
+  }
+  City& Wall(const DefenseModel& wall) {
+    *city_.defensesList.at(CityModel::kWallIndex) = wall;
+    return *this;
+  }
+  City& Color(float r, float g, float b, float a) {
+    city_.SetColor(r, g, b, a);
+    return *this;
+  }
+  City& Level(int level) {
+    city_.level = level;
+    return *this;
+  }
+  // The city's own upgrade under way, `hours` still to go.
+  City& Upgrading(std::int64_t hours) {
+    city_.isUp = true;
+    city_.time = hours;
+    return *this;
+  }
+  City& Store(const PropPtr& goods) {
+    city_.warehouse.Set(goods->name, goods);
+    return *this;
+  }
+  City& QueueSoldiers(const SoldierPtr& order) {
+    city_.soldierBuildList.push_back(order);
+    return *this;
+  }
+  City& QueueGoods(const PropPtr& order) {
+    city_.propBuildList.push_back(order);
+    return *this;
+  }
+  City& AiPlan(std::vector<std::string> buildings) {
+    city_.aiBuildList = std::move(buildings);
+    return *this;
+  }
+
+  CityModel& Model() const { return city_; }
+  operator CityModel&() const { return city_; }  // NOLINT(google-explicit-constructor)
+
+ private:
+  OrvanGlobal& state_;
+  CityModel& city_;
+};
+
+// A world being set up: its countries, its cities and the expeditions under way.
+class World {
+ public:
+  explicit World(OrvanGlobal& state) : state_(state) {}
+
+  World& Difficulty(int difficulty) {
+    state_.difficulty = difficulty;
+    return *this;
+  }
+  World& Date(const GameDate& date) {
+    state_.timeDate = date;
+    return *this;
+  }
+  // The date and the clock text the screens show of it, as a running game keeps both.
+  World& ClockAt(const GameDate& date) {
+    state_.time = date.ToClockText();
+    return Date(date);
+  }
+  // A city appended with the next id, as the map makes one.
+  World& AddCity(const std::string& name, int owner = kNobody) {
+    const int id = static_cast<int>(state_.cityList.size());
+    state_.cityList.push_back(std::make_shared<CityModel>(id, name, owner));
+    return *this;
+  }
+  // A country in the colour of the map's list at `colorIndex`.
+  World& Country(int id, const std::string& name, std::size_t colorIndex) {
+    auto country = std::make_shared<CountryModel>(id, name);
+    const Color color = Common::COUNTRYSCOLOR()[colorIndex];
+    country->SetColor(color[0], color[1], color[2], color[3]);
+    state_.countryMap.Set(id, country);
+    return *this;
+  }
+
+  worlds::City City(int id) const { return {state_, state_.City(id)}; }
+  worlds::City LastCity() const { return {state_, *state_.cityList.back()}; }
+
+  // An expedition of `countryId` that has just left `from` for `to`.
+  Expedition Send(int countryId, int from, int to) {
+    auto attr = std::make_shared<AttrModel>();
+    attr->countryId = countryId;
+    attr->startCity = from;
+    attr->endCity = to;
+    attr->time = XUtils::GetPostion(from, to) * 24;
+    state_.attrList.push_back(attr);
+    return Expedition(*attr);
+  }
+
+  OrvanGlobal& Model() const { return state_; }
+
+ private:
+  OrvanGlobal& state_;
+};
+
+}  // namespace orvan::worlds
