@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,14 @@
 #include "ui/testing/ui_driver.h"
 
 namespace orvan::ui {
+
+// The whole of a file as it is on disk, or nothing when it cannot be read.
+inline std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
 
 // A fresh game window for one test: the Qt ports, the real templates offscreen, a clock for the
 // screens' delayed calls that only the test moves, and a game clock whose loop never steps by

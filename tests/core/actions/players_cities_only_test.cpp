@@ -13,6 +13,7 @@
 #include "actions/warehouse_actions.h"
 #include "actions_test.h"
 #include "save/save_codec.h"
+#include "world_builder.h"
 
 namespace orvan::testing {
 namespace {
@@ -29,17 +30,10 @@ class PlayersCitiesOnly : public ActionsTest {
     city.AddProp("一级步兵装备", 50);
     city.AddProp("一级砖", 50);
     city.AddProp("一级陷阱", 50);
-    auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
-    stack->count = 10;
-    city.soldierMap.AppendNew("一级步兵", stack);
-    auto training = std::make_shared<SoldierModel>("一级步兵", 1);
-    training->count = 5;
-    training->time = 50;
-    city.soldierBuildList.push_back(training);
-    auto production = std::make_shared<PropModel>("一级砖");
-    production->count = 5;
-    production->time = 50;
-    city.propBuildList.push_back(production);
+    worlds::City(*state, city)
+        .Stack("一级步兵", 1, 10)
+        .QueueSoldiers(worlds::Stack("一级步兵", 1, 5, 50))
+        .QueueGoods(worlds::Goods("一级砖").Count(5).Hours(50));
     city.ascription = 123456;
     return city;
   }

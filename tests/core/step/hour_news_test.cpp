@@ -102,14 +102,9 @@ TEST_F(HourNewsOfTheStep, ThePlayersFinishedWorkIsToldOnceInTheHourItFinishes) {
   city.time = 1;
   city.defensesList.front()->Up();
   city.defensesList.front()->time = 1;
-  auto order = std::make_shared<SoldierModel>("一级步兵", 1);
-  order->count = 5;
-  order->time = 1;
-  city.soldierBuildList.push_back(order);
-  auto goods = std::make_shared<PropModel>("一级砖");
-  goods->count = 7;
-  goods->time = 1;
-  city.propBuildList.push_back(goods);
+  worlds::City(*state, city)
+      .QueueSoldiers(worlds::Stack("一级步兵", 1, 5, 1))
+      .QueueGoods(worlds::Goods("一级砖").Count(7).Hours(1));
   CityModel& computer = Own(60, kWei, "魏城");
   computer.buildList.front()->Build("金矿");
   computer.buildList.front()->time = 1;

@@ -27,13 +27,6 @@ namespace {
 constexpr char kQuestion[] = "dialog/alert/DoubleDialog";
 constexpr char kReport[] = "dialog/journey/attrLog";
 
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
 class EndOfGameTest : public UiHarness {
  protected:
   EndOfGameTest() {

@@ -34,13 +34,6 @@ constexpr char kHelp[] = "dialog/setting/HelpDialog";
 constexpr char kNewGame[] = "dialog/alert/NewGameDialog";
 constexpr char kGameOver[] = "游戏结束,你灭国了";
 
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
 // Waits, a bounded while, for every clock loop to have ended.
 bool ClockLoopsEnd() {
   GameClock::WakeLoops();
