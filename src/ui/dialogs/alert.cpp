@@ -71,8 +71,7 @@ Node Alert::OpenSimpleDialog(const std::string& title, const std::string& messag
 void Alert::ShowDoubleDialog(const std::string& title, const std::string& message, Action onSuccess,
                              Action onCancel) {
   Queue([title, message, onSuccess = std::move(onSuccess), onCancel = std::move(onCancel)] {
-    Open<MessageAlert>("dialog/alert/DoubleDialog", title, message, onSuccess,
-                       std::optional<Action>(onCancel));
+    OpenDoubleDialog(title, message, onSuccess, onCancel);
   });
 }
 
