@@ -63,7 +63,7 @@ Outcome ReadGold(const std::string& text, std::int64_t& gold) {
 
 void SetEnemyFlag(OrvanGlobal& state, const CityModel& target) {
   if (!target.IsComputers()) return;
-  if (const CountryPtr country = state.FindCountry(target.ascription)) country->enemy = true;
+  if (CountryModel* country = state.FindCountry(target.ascription)) country->enemy = true;
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ std::array<std::optional<NeighbourOption>, 4> NeighbourChoice(const OrvanGlobal&
     if (option.ownerless) {
       option.label = city->name + " <无>";
     } else {
-      const CountryPtr owner = state.FindCountry(city->ascription);
+      const CountryModel* owner = state.FindCountry(city->ascription);
       option.ownerName = owner ? owner->name : std::string();
       option.label = city->name + " <" + CountryNameMarkup(option.ownerName, option.colour) + ">";
     }

@@ -68,7 +68,7 @@ TEST_F(ScoutActions, ChargesTheCityOrRefusesWithNothingTakenOrWritten) {
 TEST_F(ScoutActions, TheReportIsTheCityOfThatHourFieldByFieldAndStaysSo) {
   ASSERT_TRUE(actions::Scout(*state, 11, 13).done);
   const CityModel& city = state->City(13);
-  const ScoutPtr report = actions::FindScoutReport(*state, 13);
+  const ScoutReport* report = actions::FindScoutReport(*state, 13);
   ASSERT_NE(report, nullptr);
   EXPECT_EQ(report->cityId, 13);
   EXPECT_EQ(report->date, state->timeDate);
