@@ -47,17 +47,6 @@ ScoutReport ReportOf(const OrvanGlobal& state, const CityModel& city) {
   return report;
 }
 
-// The latest report per city, so the list never outgrows the map.
-void Keep(OrvanGlobal& state, ScoutReport report) {
-  for (ScoutReport& kept : state.scoutReports) {
-    if (kept.cityId == report.cityId) {
-      kept = std::move(report);
-      return;
-    }
-  }
-  state.scoutReports.push_back(std::move(report));
-}
-
 std::int64_t AgeInHours(const OrvanGlobal& state, const ScoutReport& report) {
   return std::max<std::int64_t>(0, ElapsedHours(report.date, state.timeDate));
 }
@@ -118,15 +107,12 @@ Outcome Scout(OrvanGlobal& state, int cityId, int targetId) {
   if (target == nullptr) return Outcome::Refused(map_side::kNoSuchCity);
   if (target->IsPlayers()) return Outcome::Refused(kCannotScoutOwnCity);
   if (!city->ReduceGolds(kScoutPrice)) return Outcome::Refused(detail::kGoldShort);
-  Keep(state, ReportOf(state, *target));
+  state.scoutReports.Keep(ReportOf(state, *target));
   return detail::Charged({}, kScoutPrice, 0);
 }
 
 const ScoutReport* FindScoutReport(const OrvanGlobal& state, int cityId) {
-  for (const ScoutReport& report : state.scoutReports) {
-    if (report.cityId == cityId) return &report;
-  }
-  return nullptr;
+  return state.scoutReports.Find(cityId);
 }
 
 bool HasScoutReport(const OrvanGlobal& state, int cityId) {

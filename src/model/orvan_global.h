@@ -58,7 +58,7 @@ class OrvanGlobal : public std::enable_shared_from_this<OrvanGlobal> {
   // The player closed the home screen's first goals (actions/first_goals.h).
   AddedFlag goalsClosed;
   // The latest scouting report of each city scouted, at most one per city (actions/scout_actions.h).
-  std::vector<ScoutReport> scoutReports;
+  ScoutReports scoutReports;
 
   static constexpr std::size_t kMaxMessages = 50;
   static constexpr int kStoppedToken = -1;

@@ -43,7 +43,7 @@ bool IsLeftOutOfTheSave(const T&) {
 inline bool IsLeftOutOfTheSave(const std::vector<HistoryPoint>& history) { return history.empty(); }
 inline bool IsLeftOutOfTheSave(const AddedFlag& flag) { return !flag.set; }
 // Scouting reports likewise: a game that never scouted is written as before them.
-inline bool IsLeftOutOfTheSave(const std::vector<ScoutReport>& reports) { return reports.empty(); }
+inline bool IsLeftOutOfTheSave(const ScoutReports& reports) { return reports.empty(); }
 
 template <RecordOf<ScoutReport> R, class Field>
 void ForEachField(R& r, Field&& field) {

@@ -166,6 +166,7 @@ void ReadScalar(const Scalar& value, OrderedMap<std::string, std::shared_ptr<Rec
 void ReadScalar(const Scalar& value, OrderedMap<int, CountryModel>&) {
   FailKind(value, "a map (a record keyed by country id)");
 }
+void ReadScalar(const Scalar& value, ScoutReports&) { FailKind(value, "a list"); }
 
 // The container being read at one level of nesting. The parser's events for its entries come here;
 // an entry that is itself a list or a record gets a frame of its own.
@@ -315,6 +316,29 @@ class ListFrame : public Frame {
   }
 
   std::vector<T>& list_;
+};
+
+// A list the state keeps behind an interface of its own (the scouting reports): read as any list,
+// then handed over whole as the save lists it.
+template <class Kept>
+class HandedOverListFrame : public Frame {
+ public:
+  explicit HandedOverListFrame(Kept& out) : out_(out) {}
+
+  void OnKey(std::string& key) override { list_.OnKey(key); }
+  void OnScalar(const Scalar& value) override { list_.OnScalar(value); }
+  std::unique_ptr<Frame> OnOpen(Container container) override { return list_.OnOpen(container); }
+  void OnEntryClosed() override { list_.OnEntryClosed(); }
+  void OnClose() override {
+    list_.OnClose();
+    out_ = Kept::AsSaved(std::move(read_));
+  }
+  void AppendEntryPath(std::string& path) const override { list_.AppendEntryPath(path); }
+
+ private:
+  Kept& out_;
+  std::vector<typename Kept::value_type> read_;
+  ListFrame<typename Kept::value_type> list_{read_};
 };
 
 class ColourFrame : public Frame {
@@ -479,6 +503,11 @@ template <class Record>
 std::unique_ptr<Frame> OpenInto(Container container, OrderedMap<std::string, std::shared_ptr<Record>>& out) {
   if (container != Container::kRecord) FailKind(container, "a map (a record keyed by name)");
   return std::make_unique<MapFrame<std::string, std::shared_ptr<Record>>>(out);
+}
+
+std::unique_ptr<Frame> OpenInto(Container container, ScoutReports& out) {
+  if (container != Container::kList) FailKind(container, "a list");
+  return std::make_unique<HandedOverListFrame<ScoutReports>>(out);
 }
 
 std::unique_ptr<Frame> OpenInto(Container container, OrderedMap<int, CountryModel>& out) {

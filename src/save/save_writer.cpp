@@ -35,6 +35,7 @@ Json ToJson(const OrderedMap<std::string, std::shared_ptr<Record>>& map);
 Json ToJson(const OrderedMap<int, CountryModel>& map);
 template <save_fields::SavedRecord Record>
 Json ToJson(const Record& record);
+Json ToJson(const ScoutReports& reports);
 
 template <class Record>
 Json RecordToJson(const Record& record) {
@@ -71,6 +72,12 @@ Json ToJson(const std::vector<T>& list) {
 template <save_fields::SavedRecord Record>
 Json ToJson(const Record& record) {
   return RecordToJson(record);
+}
+
+Json ToJson(const ScoutReports& reports) {
+  Json array = Json::array();
+  for (const ScoutReport& report : reports) array.push_back(ToJson(report));
+  return array;
 }
 
 // An absent record is written as null, which the reader refuses: a state never holds one.
@@ -136,6 +143,9 @@ class TextWriter {
   template <save_fields::SavedRecord Record>
   void Write(const Record& record) {
     WriteRecord(record);
+  }
+  void Write(const ScoutReports& reports) {
+    Array(reports.size(), [&](std::size_t i) { Write(reports[i]); });
   }
   template <class Record>
   void Write(const std::shared_ptr<Record>& record) {

@@ -260,15 +260,9 @@ class World {
     state_.history.push_back(std::move(point));
     return *this;
   }
-  // A scouting report, after the others; the state keeps at most one per city, as the scout does.
+  // A scouting report, kept as the scout keeps one: in the place of its city's older report.
   World& Scouted(ScoutReport report) {
-    for (ScoutReport& kept : state_.scoutReports) {
-      if (kept.cityId == report.cityId) {
-        kept = std::move(report);
-        return *this;
-      }
-    }
-    state_.scoutReports.push_back(std::move(report));
+    state_.scoutReports.Keep(std::move(report));
     return *this;
   }
 

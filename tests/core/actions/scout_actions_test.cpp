@@ -15,6 +15,19 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// A city has one report at most: the reports change only by a scouting's Keep, so no code can add
+// one beside its city's older report or move a kept one to another city. A plain list allows both.
+template <class Reports>
+concept TakesAReportBeside = requires(Reports& reports, ScoutReport report) {
+  reports.push_back(report);
+};
+template <class Reports>
+concept MovesAReport = requires(Reports& reports) {
+  reports[0].cityId = 1;
+};
+static_assert(!TakesAReportBeside<ScoutReports> && !MovesAReport<ScoutReports>);
+static_assert(TakesAReportBeside<std::vector<ScoutReport>> && MovesAReport<std::vector<ScoutReport>>);
+
 class ScoutActions : public MapWorld {
  protected:
   void SetUp() override {
