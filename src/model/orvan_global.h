@@ -8,13 +8,12 @@
 
 #include "model/country_model.h"
 #include "model/game_date.h"
+#include "model/held_picks.h"
 #include "model/history_point.h"
 #include "model/records_fwd.h"
 #include "model/scout_report.h"
 
 namespace orvan {
-
-struct HeldPicks;
 
 // The game-state singleton: every country, city and expedition, the event log and the clock.
 // Held by shared pointer, so a clock loop can keep the state it works on alive (engine/game_clock.h).
@@ -51,7 +50,7 @@ class OrvanGlobal : public std::enable_shared_from_this<OrvanGlobal> {
   int difficulty = 0;
   // Picks of expeditions being assembled (model/held_picks.h); not saved as such: a save counts
   // them in their origin cities.
-  std::vector<std::shared_ptr<HeldPicks>> heldPicks;
+  HeldPicksList heldPicks;
   // The course of the war: a point on the first of every month, thinned to one a year beyond the
   // last two years (engine/war_history.h), oldest first.
   std::vector<HistoryPoint> history;
