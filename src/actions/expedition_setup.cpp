@@ -63,7 +63,7 @@ Outcome ReadGold(const std::string& text, std::int64_t& gold) {
 
 void SetEnemyFlag(OrvanGlobal& state, const CityModel& target) {
   if (!target.IsComputers()) return;
-  if (const CountryPtr country = state.FindCountry(target.ascription)) country->enemy = true;
+  if (CountryModel* country = state.FindCountry(target.ascription)) country->enemy = true;
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ std::array<std::optional<NeighbourOption>, 4> NeighbourChoice(const OrvanGlobal&
     if (option.ownerless) {
       option.label = city->name + " <无>";
     } else {
-      const CountryPtr owner = state.FindCountry(city->ascription);
+      const CountryModel* owner = state.FindCountry(city->ascription);
       option.ownerName = owner ? owner->name : std::string();
       option.label = city->name + " <" + CountryNameMarkup(option.ownerName, option.colour) + ">";
     }
@@ -105,19 +105,17 @@ ExpeditionDraft::ExpeditionDraft(OrvanGlobal& state)
         return state.selectId;
       }()) {}
 
-ExpeditionDraft::ExpeditionDraft(OrvanGlobal& state, int originId)
-    : game_(state.weak_from_this().lock()), picks_(std::make_shared<HeldPicks>()) {
+ExpeditionDraft::ExpeditionDraft(OrvanGlobal& state, int originId) : game_(state.weak_from_this().lock()) {
   if (!game_) throw std::logic_error("ExpeditionDraft: the state must be held by shared_ptr");
   GameStateLock lock;
   origin_ = state.cityList.at(static_cast<std::size_t>(originId));
-  picks_->originCity = originId;
-  state.heldPicks.push_back(picks_);
+  picks_ = HeldPicksHandle(state.heldPicks, state.heldPicks.Open(originId));
 }
 
 ExpeditionDraft::~ExpeditionDraft() {
   GameStateLock lock;
   picks_->GiveBackTo(*origin_);
-  std::erase(game_->heldPicks, picks_);
+  game_->heldPicks.Close(picks_.Serial());
 }
 
 Outcome ExpeditionDraft::CheckOrigin(const OrvanGlobal& state, int cityId) {

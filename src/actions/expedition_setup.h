@@ -9,6 +9,7 @@
 
 #include "actions/outcome.h"
 #include "model/color.h"
+#include "model/held_picks.h"
 #include "model/records_fwd.h"
 
 namespace orvan {
@@ -135,7 +136,7 @@ class ExpeditionDraft {
   // Held for the draft's life, so that what is picked always has a world to go back to.
   StatePtr game_;
   CityPtr origin_;
-  std::shared_ptr<HeldPicks> picks_;
+  HeldPicksHandle picks_;
   std::optional<int> targetId_;
   std::string targetLabel_;
   std::string goldText_;

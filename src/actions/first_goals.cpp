@@ -99,8 +99,8 @@ bool Adjacent(int cityId, const CityModel& city) {
 
 // A report of a city beside one of the player's: the look before an attack the map can make.
 bool ScoutedANeighbour(const OrvanGlobal& state, const Holdings& held) {
-  return std::any_of(state.scoutReports.begin(), state.scoutReports.end(), [&](const ScoutPtr& report) {
-    return held.Any([&](const CityModel& city) { return Adjacent(report->cityId, city); });
+  return std::any_of(state.scoutReports.begin(), state.scoutReports.end(), [&](const ScoutReport& report) {
+    return held.Any([&](const CityModel& city) { return Adjacent(report.cityId, city); });
   });
 }
 

@@ -18,12 +18,12 @@ int MonthsSinceTheFounding(const GameDate& date) {
   return std::max(0, (date.year - kFoundingYear) * 12 + (date.month - 1));
 }
 
-int MostCitiesOfThePlayer(const std::vector<HistoryPtr>& history) {
+int MostCitiesOfThePlayer(const std::vector<HistoryPoint>& history) {
   int most = 1;
-  for (const HistoryPtr& point : history) {
-    const std::size_t places = std::min(point->countryIds.size(), point->cities.size());
+  for (const HistoryPoint& point : history) {
+    const std::size_t places = std::min(point.countryIds.size(), point.cities.size());
     for (std::size_t i = 0; i < places; ++i) {
-      if (point->countryIds[i] == kPlayerCountryId) most = std::max(most, point->cities[i]);
+      if (point.countryIds[i] == kPlayerCountryId) most = std::max(most, point.cities[i]);
     }
   }
   return most;
@@ -44,7 +44,7 @@ std::string MonthsText(int months) {
 GameSummary SummaryOf(const OrvanGlobal& state) {
   GameStateLock lock;
   GameSummary summary;
-  if (const CountryPtr country = state.FindCountry(kPlayerCountryId)) summary.countryName = country->name;
+  if (const CountryModel* country = state.FindCountry(kPlayerCountryId)) summary.countryName = country->name;
   summary.monthsStood = MonthsSinceTheFounding(state.timeDate);
   summary.mostCities = MostCitiesOfThePlayer(state.history);
   summary.stoodText = "立国" + MonthsText(summary.monthsStood);

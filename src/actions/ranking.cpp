@@ -17,11 +17,12 @@ std::string RelationText(const CountryModel& country) {
 std::vector<RankingRow> Ranking(OrvanGlobal& state) {
   GameStateLock lock;
   std::vector<RankingRow> rows;
-  for (const auto& [id, country] : state.countryMap) {
-    if (!country) continue;
-    country->cityNum = static_cast<int>(state.GetCityForCountry(id).size());
-    rows.push_back({country, CountryNameMarkup(country->name, country->color2), country->cityNum,
-                    RelationText(*country), id != kPlayerCountryId && country->enemy});
+  for (std::size_t place = 0; place < state.countryMap.size(); ++place) {
+    const int id = state.countryMap.At(place).first;
+    CountryModel& country = state.countryMap.ValueAt(place);
+    country.cityNum = static_cast<int>(state.GetCityForCountry(id).size());
+    rows.push_back({country, CountryNameMarkup(country.name, country.color2), country.cityNum,
+                    RelationText(country), id != kPlayerCountryId && country.enemy});
   }
   std::stable_sort(rows.begin(), rows.end(),
                    [](const RankingRow& a, const RankingRow& b) { return a.cityNum > b.cityNum; });

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/country_model.h"
 #include "model/records_fwd.h"
 
 namespace orvan::actions {
@@ -12,7 +13,7 @@ inline constexpr const char* kNeutralRelation = "中立";
 
 // One row of the ranking of countries.
 struct RankingRow {
-  CountryPtr country;
+  CountryModel country;    // as it stood when the ranking was built
   std::string nameMarkup;  // the name in the country's colour, bold (CountryNameMarkup)
   int cityNum = 0;
   std::string relation;  // empty for the player's own country, else "敌对" or "中立"

@@ -34,28 +34,17 @@ GeneralList CopyGenerals(const GeneralList& generals) {
   return copies;
 }
 
-ScoutPtr ReportOf(const OrvanGlobal& state, const CityModel& city) {
-  auto report = std::make_shared<ScoutReport>();
-  report->cityId = city.id;
-  report->date = state.timeDate;
-  report->name = city.name;
-  report->ascription = city.ascription;
-  report->color2 = city.color2;
-  report->level = city.level;
-  report->soldierMap = CopyStacks(city.soldierMap);
-  report->generalList = CopyGenerals(city.generalList);
+ScoutReport ReportOf(const OrvanGlobal& state, const CityModel& city) {
+  ScoutReport report;
+  report.cityId = city.id;
+  report.date = state.timeDate;
+  report.name = city.name;
+  report.ascription = city.ascription;
+  report.color2 = city.color2;
+  report.level = city.level;
+  report.soldierMap = CopyStacks(city.soldierMap);
+  report.generalList = CopyGenerals(city.generalList);
   return report;
-}
-
-// The latest report per city, so the list never outgrows the map.
-void Keep(OrvanGlobal& state, ScoutPtr report) {
-  for (ScoutPtr& kept : state.scoutReports) {
-    if (kept->cityId == report->cityId) {
-      kept = std::move(report);
-      return;
-    }
-  }
-  state.scoutReports.push_back(std::move(report));
 }
 
 std::int64_t AgeInHours(const OrvanGlobal& state, const ScoutReport& report) {
@@ -118,15 +107,12 @@ Outcome Scout(OrvanGlobal& state, int cityId, int targetId) {
   if (target == nullptr) return Outcome::Refused(map_side::kNoSuchCity);
   if (target->IsPlayers()) return Outcome::Refused(kCannotScoutOwnCity);
   if (!city->ReduceGolds(kScoutPrice)) return Outcome::Refused(detail::kGoldShort);
-  Keep(state, ReportOf(state, *target));
+  state.scoutReports.Keep(ReportOf(state, *target));
   return detail::Charged({}, kScoutPrice, 0);
 }
 
-ScoutPtr FindScoutReport(const OrvanGlobal& state, int cityId) {
-  for (const ScoutPtr& report : state.scoutReports) {
-    if (report->cityId == cityId) return report;
-  }
-  return nullptr;
+const ScoutReport* FindScoutReport(const OrvanGlobal& state, int cityId) {
+  return state.scoutReports.Find(cityId);
 }
 
 bool HasScoutReport(const OrvanGlobal& state, int cityId) {
@@ -142,11 +128,11 @@ std::string ScoutAgeText(std::int64_t hours) {
 
 std::optional<ScoutReportView> ViewScoutReport(const OrvanGlobal& state, int cityId) {
   GameStateLock lock;
-  const ScoutPtr report = FindScoutReport(state, cityId);
+  const ScoutReport* report = FindScoutReport(state, cityId);
   if (!report) return std::nullopt;
   ScoutReportView view;
   view.cityName = report->name;
-  const CountryPtr owner = report->ascription > 0 ? state.FindCountry(report->ascription) : nullptr;
+  const CountryModel* owner = report->ascription > 0 ? state.FindCountry(report->ascription) : nullptr;
   view.ownerless = owner == nullptr;
   view.ownerName = owner ? owner->name : "无";
   view.ownerColour = report->color2;
@@ -163,7 +149,7 @@ std::optional<ScoutReportView> ViewScoutReport(const OrvanGlobal& state, int cit
 }
 
 std::string ScoutMarkText(const OrvanGlobal& state, int cityId) {
-  const ScoutPtr report = FindScoutReport(state, cityId);
+  const ScoutReport* report = FindScoutReport(state, cityId);
   return report ? ScoutAgeText(AgeInHours(state, *report)) : std::string();
 }
 
@@ -174,7 +160,7 @@ OddsPlan PlanOdds(const OrvanGlobal& state, int targetId, const SoldierMap& army
   const CityModel* target = map_side::CityOrNull(state, targetId);
   plan.fights = target != nullptr && !target->IsPlayers();
   if (!plan.fights) return plan;
-  const ScoutPtr report = FindScoutReport(state, targetId);
+  const ScoutReport* report = FindScoutReport(state, targetId);
   if (!report) return plan;
   plan.scouted = true;
   plan.age = ScoutAgeText(AgeInHours(state, *report));

@@ -25,7 +25,7 @@ inline constexpr char kUnscoutedLine[] = "未侦察，胜负难料";
 Outcome Scout(OrvanGlobal& state, int cityId, int targetId);
 
 // The latest report of a city, or nullptr when it was never scouted. The caller holds the lock.
-ScoutPtr FindScoutReport(const OrvanGlobal& state, int cityId);
+const ScoutReport* FindScoutReport(const OrvanGlobal& state, int cityId);
 bool HasScoutReport(const OrvanGlobal& state, int cityId);
 
 // How old a report is: "刚刚" within the hour, "5小时前" within the day, then "3天前".

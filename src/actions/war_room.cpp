@@ -51,7 +51,7 @@ WarRoomRow Describe(const OrvanGlobal& state, const AttrPtr& attr, bool own) {
   row.hostile = !own;
   row.war = !own || expedition.war;
   row.countryId = attr->countryId;
-  if (const CountryPtr country = state.FindCountry(attr->countryId)) {
+  if (const CountryModel* country = state.FindCountry(attr->countryId)) {
     row.countryName = country->name;
     row.countryColour = country->color2;
   }

@@ -49,8 +49,8 @@ void ForEachNeighbour(const CityModel& city, Visit visit) {
 }
 
 bool AtWarWithThePlayer(const OrvanGlobal& state, const CityModel& city) {
-  const CountryPtr* country = state.countryMap.Find(city.ascription);
-  return country != nullptr && *country != nullptr && (*country)->enemy;
+  const CountryModel* country = state.FindCountry(city.ascription);
+  return country != nullptr && country->enemy;
 }
 
 // Against an ownerless city half of the generals go (chosen at random, none with fewer than 3);

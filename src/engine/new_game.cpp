@@ -65,18 +65,19 @@ void TUtils::CreateNewGame(OrvanGlobal& state) {
   }
   while (state.countryMap.size() < kComputerCountries) {
     const int id = XUtils::GetRandomNumInt(100000, 999999);
-    auto country = std::make_shared<CountryModel>(id, XUtils::GetCountryName());
-    SetColor(*country, Common::COUNTRYSCOLOR().at(state.countryMap.size()));
-    // A drawn id already taken is not added again; its capital still goes to that id.
-    state.countryMap.TryAdd(id, country);
+    CountryModel drawn(id, XUtils::GetCountryName());
+    SetColor(drawn, Common::COUNTRYSCOLOR().at(state.countryMap.size()));
+    // A drawn id already taken is not added again; its capital still goes to that id, named and
+    // coloured as the country drawn, and the country of that id does not list it.
+    const bool added = state.countryMap.TryAdd(id, drawn);
     CityModel& capital = DrawOwnerlessCity(state);
     capital.CleanCity();
-    capital.Rename(CapitalName(country->name));
+    capital.Rename(CapitalName(drawn.name));
     capital.ascription = id;
-    TakeColor(capital, *country);
+    TakeColor(capital, drawn);
     capital.SetAi();
     GiveGarrison(capital, 200, 500);
-    country->cityIds.push_back(capital.id);
+    if (added) state.countryMap.Find(id)->cityIds.push_back(capital.id);
   }
 }
 
@@ -88,17 +89,18 @@ void OrvanGlobal::StartNewGame(const std::string& name) {
   time = timeDate.ToClockText();
   TUtils::GetInstance().CreateNewGame(*this);
 
-  auto country = std::make_shared<CountryModel>(kPlayerCountryId, name);
-  SetColor(*country, Common::COUNTRYSCOLOR().at(Common::kPlayerColorIndex));
-  countryMap.Set(kPlayerCountryId, country);
+  CountryModel player(kPlayerCountryId, name);
+  SetColor(player, Common::COUNTRYSCOLOR().at(Common::kPlayerColorIndex));
+  countryMap.Set(kPlayerCountryId, std::move(player));
+  CountryModel& country = *countryMap.Find(kPlayerCountryId);
 
   CityModel& capital = DrawOwnerlessCity(*this);
   capital.CleanCity();
   capital.Rename(CapitalName(name));
   capital.ascription = kPlayerCountryId;
-  country->cityIds.push_back(capital.id);
+  country.cityIds.push_back(capital.id);
   selectId = capital.id;
-  TakeColor(capital, *country);
+  TakeColor(capital, country);
   capital.golds = 1000;
   war_history::Record(*this);
 }

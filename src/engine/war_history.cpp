@@ -48,20 +48,20 @@ HistoryPoint TakePoint(const OrvanGlobal& state) {
   return point;
 }
 
-void Thin(std::vector<HistoryPtr>& history) {
+void Thin(std::vector<HistoryPoint>& history) {
   if (history.empty()) return;
-  const GameDate newest = history.back()->date;
+  const GameDate newest = history.back().date;
   int yearKept = 0;
-  std::erase_if(history, [&](const HistoryPtr& point) {
-    const bool firstOfItsYear = yearKept != point->date.year;
-    yearKept = point->date.year;
-    return !firstOfItsYear && !IsWithinYearsBefore(point->date, newest, kMonthlyYears);
+  std::erase_if(history, [&](const HistoryPoint& point) {
+    const bool firstOfItsYear = yearKept != point.date.year;
+    yearKept = point.date.year;
+    return !firstOfItsYear && !IsWithinYearsBefore(point.date, newest, kMonthlyYears);
   });
 }
 
 void Record(OrvanGlobal& state) {
-  auto point = std::make_shared<HistoryPoint>(TakePoint(state));
-  if (!state.history.empty() && state.history.back()->date == point->date) {
+  HistoryPoint point = TakePoint(state);
+  if (!state.history.empty() && state.history.back().date == point.date) {
     state.history.back() = std::move(point);
   } else {
     state.history.push_back(std::move(point));

@@ -23,7 +23,7 @@ bool IsRecordHour(const GameDate& date);
 HistoryPoint TakePoint(const OrvanGlobal& state);
 
 // Drops the points that the bound no longer keeps. `history` is oldest first.
-void Thin(std::vector<HistoryPtr>& history);
+void Thin(std::vector<HistoryPoint>& history);
 
 // Adds the point of the state's present hour (replacing one already taken at that hour) and thins.
 void Record(OrvanGlobal& state);

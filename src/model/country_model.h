@@ -8,7 +8,10 @@
 
 namespace orvan {
 
-// A country: the player's (id 9999999) or a computer's.
+// A country: the player's (id 9999999) or a computer's, held by value in the state's countryMap
+// under its id. Its fields are plain: no rule derives anything from them. Its first cities
+// (`cityIds`) are read by no rule, the capital mark belongs to the city's name, and `cityNum` is
+// what the ranking counted when it was last built.
 struct CountryModel {
   int id = 0;
   std::string name;

@@ -62,9 +62,4 @@ CityPtr OrvanGlobal::CurrentCity() const {
   return cityList[static_cast<std::size_t>(selectId)];
 }
 
-CountryPtr OrvanGlobal::FindCountry(int id) const {
-  const CountryPtr* country = countryMap.Find(id);
-  return country == nullptr ? nullptr : *country;
-}
-
 }  // namespace orvan

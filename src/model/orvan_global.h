@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "model/country_model.h"
 #include "model/game_date.h"
+#include "model/held_picks.h"
+#include "model/history_point.h"
 #include "model/records_fwd.h"
+#include "model/scout_report.h"
 
 namespace orvan {
-
-struct HeldPicks;
 
 // The game-state singleton: every country, city and expedition, the event log and the clock.
 // Held by shared pointer, so a clock loop can keep the state it works on alive (engine/game_clock.h).
@@ -25,7 +27,9 @@ struct AddedFlag {
 
 class OrvanGlobal : public std::enable_shared_from_this<OrvanGlobal> {
  public:
-  OrderedMap<int, CountryPtr> countryMap;
+  // Every country by its id, which is how the rules name a country; the map keeps the order in which
+  // they were founded.
+  OrderedMap<int, CountryModel> countryMap;
   std::vector<CityPtr> cityList;
   // Run token of the clock: -1 while stopped. Written by the UI thread and read afresh by the loop.
   std::atomic<int> threadId{-1};
@@ -46,14 +50,14 @@ class OrvanGlobal : public std::enable_shared_from_this<OrvanGlobal> {
   int difficulty = 0;
   // Picks of expeditions being assembled (model/held_picks.h); not saved as such: a save counts
   // them in their origin cities.
-  std::vector<std::shared_ptr<HeldPicks>> heldPicks;
+  HeldPicksList heldPicks;
   // The course of the war: a point on the first of every month, thinned to one a year beyond the
   // last two years (engine/war_history.h), oldest first.
-  std::vector<HistoryPtr> history;
+  std::vector<HistoryPoint> history;
   // The player closed the home screen's first goals (actions/first_goals.h).
   AddedFlag goalsClosed;
   // The latest scouting report of each city scouted, at most one per city (actions/scout_actions.h).
-  std::vector<ScoutPtr> scoutReports;
+  ScoutReports scoutReports;
 
   static constexpr std::size_t kMaxMessages = 50;
   static constexpr int kStoppedToken = -1;
@@ -68,7 +72,9 @@ class OrvanGlobal : public std::enable_shared_from_this<OrvanGlobal> {
 
   std::vector<CityPtr> GetCityForCountry(int id) const;
   std::vector<AttrPtr> GetMyAttrList() const;
-  CountryPtr FindCountry(int id) const;
+  // The country of that id, or nullptr when the game has none.
+  CountryModel* FindCountry(int id) { return countryMap.Find(id); }
+  const CountryModel* FindCountry(int id) const { return countryMap.Find(id); }
   CityModel& City(int id) const { return *cityList.at(static_cast<std::size_t>(id)); }
   // The city the home screen and every management screen work on (index `selectId`), or nullptr
   // when `selectId` names no city. The caller holds the game-state lock.

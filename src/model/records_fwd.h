@@ -11,6 +11,8 @@ namespace orvan {
 
 // Records are reference objects: one record can sit in two containers while it changes hands
 // (an arriving stack joins a city's soldierMap as the same object), so containers hold shared pointers.
+// The world's own records (countries, the course of the war, scouting reports) never change hands:
+// the state holds them by value (model/orvan_global.h).
 struct BuildModel;
 struct DefenseModel;
 struct GeneralModel;
@@ -29,10 +31,7 @@ using GeneralPtr = std::shared_ptr<GeneralModel>;
 using SoldierPtr = std::shared_ptr<SoldierModel>;
 using PropPtr = std::shared_ptr<PropModel>;
 using AttrPtr = std::shared_ptr<AttrModel>;
-using CountryPtr = std::shared_ptr<CountryModel>;
 using CityPtr = std::shared_ptr<CityModel>;
-using HistoryPtr = std::shared_ptr<HistoryPoint>;
-using ScoutPtr = std::shared_ptr<ScoutReport>;
 using StatePtr = std::shared_ptr<OrvanGlobal>;
 
 using SoldierMap = OrderedMap<std::string, SoldierPtr>;

@@ -1,5 +1,7 @@
 #include "model/scout_report.h"
 
+#include <utility>
+
 namespace orvan {
 namespace {
 
@@ -14,6 +16,29 @@ std::int64_t DayNumber(const GameDate& date) {
 std::int64_t HourNumber(const GameDate& date) { return DayNumber(date) * 24 + date.hour; }
 
 }  // namespace
+
+ScoutReports ScoutReports::AsSaved(std::vector<ScoutReport> reports) {
+  ScoutReports saved;
+  saved.reports_ = std::move(reports);
+  return saved;
+}
+
+const ScoutReport* ScoutReports::Find(int cityId) const {
+  for (const ScoutReport& report : reports_) {
+    if (report.cityId == cityId) return &report;
+  }
+  return nullptr;
+}
+
+void ScoutReports::Keep(ScoutReport report) {
+  for (ScoutReport& kept : reports_) {
+    if (kept.cityId == report.cityId) {
+      kept = std::move(report);
+      return;
+    }
+  }
+  reports_.push_back(std::move(report));
+}
 
 std::int64_t ElapsedHours(const GameDate& from, const GameDate& to) {
   return HourNumber(to) - HourNumber(from);

@@ -8,7 +8,7 @@ namespace orvan {
 void XUtils::CheckSave(OrvanGlobal& state) {
   if (state.difficulty != 0) return;
   state.difficulty = 1;
-  for (auto& [id, country] : state.countryMap) country->enemy = false;
+  state.countryMap.ForEachValue([](CountryModel& country) { country.enemy = false; });
 }
 
 }  // namespace orvan

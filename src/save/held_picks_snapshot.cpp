@@ -1,6 +1,5 @@
 #include "save/held_picks_snapshot.h"
 
-#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -14,8 +13,9 @@ namespace orvan {
 namespace {
 
 bool HoldsPicks(const OrvanGlobal& state) {
-  return std::any_of(state.heldPicks.begin(), state.heldPicks.end(),
-                     [](const std::shared_ptr<HeldPicks>& picks) { return picks && !picks->empty(); });
+  bool holds = false;
+  state.heldPicks.ForEach([&](const HeldPicks& picks) { holds = holds || !picks.empty(); });
+  return holds;
 }
 
 }  // namespace
@@ -27,14 +27,13 @@ std::string SaveTextWithHeldPicks(const OrvanGlobal& state) {
   LoadResult copy = SaveCodec::FromDocument(SaveCodec::ToDocument(state));
   if (!copy) return SaveCodec::ToSaveText(state);
   OrvanGlobal& world = *copy.value();
-  for (const std::shared_ptr<HeldPicks>& held : state.heldPicks) {
-    if (!held || held->originCity < 0 || static_cast<std::size_t>(held->originCity) >= world.cityList.size())
-      continue;
+  state.heldPicks.ForEach([&](const HeldPicks& held) {
+    if (held.originCity < 0 || static_cast<std::size_t>(held.originCity) >= world.cityList.size()) return;
     // Stacks of their own, since a city without such a stack takes in the very object it is given.
-    HeldPicks picks = *held;
+    HeldPicks picks = held;
     picks.soldierMap.ForEachValue([](SoldierPtr& stack) { stack = std::make_shared<SoldierModel>(*stack); });
     picks.GiveBackTo(world.City(picks.originCity));
-  }
+  });
   return SaveCodec::ToSaveText(world);
 }
 

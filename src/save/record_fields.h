@@ -40,10 +40,10 @@ template <class T>
 bool IsLeftOutOfTheSave(const T&) {
   return false;
 }
-inline bool IsLeftOutOfTheSave(const std::vector<HistoryPtr>& history) { return history.empty(); }
+inline bool IsLeftOutOfTheSave(const std::vector<HistoryPoint>& history) { return history.empty(); }
 inline bool IsLeftOutOfTheSave(const AddedFlag& flag) { return !flag.set; }
 // Scouting reports likewise: a game that never scouted is written as before them.
-inline bool IsLeftOutOfTheSave(const std::vector<ScoutPtr>& reports) { return reports.empty(); }
+inline bool IsLeftOutOfTheSave(const ScoutReports& reports) { return reports.empty(); }
 
 template <RecordOf<ScoutReport> R, class Field>
 void ForEachField(R& r, Field&& field) {
@@ -158,5 +158,16 @@ void ForEachField(R& r, Field&& field) {
   field("countryId", r.countryId);
   field("startCity", r.startCity);
 }
+
+// A record the lists above name: one the writer and the reader take field by field, whether it is
+// held by value or behind a pointer.
+struct AnyField {
+  template <class T>
+  void operator()(const char*, T&) const {}
+};
+template <class T>
+concept SavedRecord = requires(T& record) {
+  ForEachField(record, AnyField{});
+};
 
 }  // namespace orvan::save_fields

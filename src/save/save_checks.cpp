@@ -154,11 +154,11 @@ bool IsBefore(const GameDate& a, const GameDate& b) {
 void CheckHistory(const OrvanGlobal& state) {
   for (std::size_t i = 0; i < state.history.size(); ++i) {
     const std::string path = IndexPath("history", i);
-    if (i > 0 && !IsBefore(state.history[i - 1]->date, state.history[i]->date)) {
+    if (i > 0 && !IsBefore(state.history[i - 1].date, state.history[i].date)) {
       Fail(path + ".date",
-           "expected a date after the point before, found " + state.history[i]->date.ToIsoText());
+           "expected a date after the point before, found " + state.history[i].date.ToIsoText());
     }
-    CheckHistoryPoint(state, *state.history[i], path);
+    CheckHistoryPoint(state, state.history[i], path);
   }
 }
 
@@ -167,7 +167,7 @@ void CheckHistory(const OrvanGlobal& state) {
 void CheckScoutReports(const OrvanGlobal& state) {
   std::unordered_set<int> reported;
   for (std::size_t i = 0; i < state.scoutReports.size(); ++i) {
-    const ScoutReport& report = *state.scoutReports[i];
+    const ScoutReport& report = state.scoutReports[i];
     const std::string path = IndexPath("scoutReports", i);
     if (report.cityId < 0 || report.cityId >= kCityCount) {
       Fail(path + ".cityId", "expected a city id from 0 to 99, found " + std::to_string(report.cityId));

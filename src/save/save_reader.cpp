@@ -155,13 +155,18 @@ template <class Record>
 void ReadScalar(const Scalar& value, std::shared_ptr<Record>&) {
   FailKind(value, "a record");
 }
+template <save_fields::SavedRecord Record>
+void ReadScalar(const Scalar& value, Record&) {
+  FailKind(value, "a record");
+}
 template <class Record>
 void ReadScalar(const Scalar& value, OrderedMap<std::string, std::shared_ptr<Record>>&) {
   FailKind(value, "a map (a record keyed by name)");
 }
-void ReadScalar(const Scalar& value, OrderedMap<int, CountryPtr>&) {
+void ReadScalar(const Scalar& value, OrderedMap<int, CountryModel>&) {
   FailKind(value, "a map (a record keyed by country id)");
 }
+void ReadScalar(const Scalar& value, ScoutReports&) { FailKind(value, "a list"); }
 
 // The container being read at one level of nesting. The parser's events for its entries come here;
 // an entry that is itself a list or a record gets a frame of its own.
@@ -313,6 +318,29 @@ class ListFrame : public Frame {
   std::vector<T>& list_;
 };
 
+// A list the state keeps behind an interface of its own (the scouting reports): read as any list,
+// then handed over whole as the save lists it.
+template <class Kept>
+class HandedOverListFrame : public Frame {
+ public:
+  explicit HandedOverListFrame(Kept& out) : out_(out) {}
+
+  void OnKey(std::string& key) override { list_.OnKey(key); }
+  void OnScalar(const Scalar& value) override { list_.OnScalar(value); }
+  std::unique_ptr<Frame> OnOpen(Container container) override { return list_.OnOpen(container); }
+  void OnEntryClosed() override { list_.OnEntryClosed(); }
+  void OnClose() override {
+    list_.OnClose();
+    out_ = Kept::AsSaved(std::move(read_));
+  }
+  void AppendEntryPath(std::string& path) const override { list_.AppendEntryPath(path); }
+
+ private:
+  Kept& out_;
+  std::vector<typename Kept::value_type> read_;
+  ListFrame<typename Kept::value_type> list_{read_};
+};
+
 class ColourFrame : public Frame {
  public:
   explicit ColourFrame(Color& colour) : colour_(colour) {}
@@ -361,12 +389,22 @@ int CountryIdOfKey(const std::string& key) {
   return id;
 }
 
+// The record a map entry holds, by value or behind a pointer.
+template <class Record>
+const Record& HeldRecord(const Record& record) {
+  return record;
+}
+template <class Record>
+const Record& HeldRecord(const std::shared_ptr<Record>& record) {
+  return *record;
+}
+
 // The rules find stacks and goods by their name, and countries by their id, so a key must be its
 // record's name or id. A key met twice keeps its first place and its last value, as the map would.
-template <class Key, class Record>
+template <class Key, class Value>
 class MapFrame : public Frame {
  public:
-  explicit MapFrame(OrderedMap<Key, std::shared_ptr<Record>>& map) : map_(map) { map_.clear(); }
+  explicit MapFrame(OrderedMap<Key, Value>& map) : map_(map) { map_.clear(); }
 
   void OnKey(std::string& key) override {
     key_ = std::move(key);
@@ -374,7 +412,7 @@ class MapFrame : public Frame {
   }
   void OnScalar(const Scalar& value) override { FailKind(value, "a record"); }
   std::unique_ptr<Frame> OnOpen(Container container) override {
-    record_ = std::make_shared<Record>();
+    record_ = Value{};
     return OpenInto(container, record_);
   }
   void OnEntryClosed() override {
@@ -389,10 +427,11 @@ class MapFrame : public Frame {
 
  private:
   void CheckKey() const {
+    const auto& record = HeldRecord(record_);
     if constexpr (std::is_same_v<Key, int>) {
-      if (record_->id != id_) Fail("the key differs from the id " + std::to_string(record_->id));
-    } else if (record_->name != key_) {
-      Fail("the key differs from the name " + Quoted(record_->name));
+      if (record.id != id_) Fail("the key differs from the id " + std::to_string(record.id));
+    } else if (record.name != key_) {
+      Fail("the key differs from the name " + Quoted(record.name));
     }
   }
 
@@ -414,11 +453,11 @@ class MapFrame : public Frame {
     map_.AppendNew(StoredKey(), std::move(record_));
   }
 
-  OrderedMap<Key, std::shared_ptr<Record>>& map_;
+  OrderedMap<Key, Value>& map_;
   std::unordered_map<std::string, std::size_t> places_;
   std::string key_;
   int id_ = 0;
-  std::shared_ptr<Record> record_;
+  Value record_;
 };
 
 // What a field of a single value expects, as its refusal says it.
@@ -447,6 +486,12 @@ std::unique_ptr<Frame> OpenInto(Container container, std::vector<T>& out) {
   return std::make_unique<ListFrame<T>>(out);
 }
 
+template <save_fields::SavedRecord Record>
+std::unique_ptr<Frame> OpenInto(Container container, Record& out) {
+  if (container != Container::kRecord) FailKind(container, "a record");
+  return std::make_unique<RecordFrame<Record>>(out);
+}
+
 template <class Record>
 std::unique_ptr<Frame> OpenInto(Container container, std::shared_ptr<Record>& out) {
   if (container != Container::kRecord) FailKind(container, "a record");
@@ -457,10 +502,15 @@ std::unique_ptr<Frame> OpenInto(Container container, std::shared_ptr<Record>& ou
 template <class Record>
 std::unique_ptr<Frame> OpenInto(Container container, OrderedMap<std::string, std::shared_ptr<Record>>& out) {
   if (container != Container::kRecord) FailKind(container, "a map (a record keyed by name)");
-  return std::make_unique<MapFrame<std::string, Record>>(out);
+  return std::make_unique<MapFrame<std::string, std::shared_ptr<Record>>>(out);
 }
 
-std::unique_ptr<Frame> OpenInto(Container container, OrderedMap<int, CountryPtr>& out) {
+std::unique_ptr<Frame> OpenInto(Container container, ScoutReports& out) {
+  if (container != Container::kList) FailKind(container, "a list");
+  return std::make_unique<HandedOverListFrame<ScoutReports>>(out);
+}
+
+std::unique_ptr<Frame> OpenInto(Container container, OrderedMap<int, CountryModel>& out) {
   if (container != Container::kRecord) FailKind(container, "a map (a record keyed by country id)");
   return std::make_unique<MapFrame<int, CountryModel>>(out);
 }

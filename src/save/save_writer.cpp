@@ -32,7 +32,10 @@ template <class Record>
 Json ToJson(const std::shared_ptr<Record>& record);
 template <class Record>
 Json ToJson(const OrderedMap<std::string, std::shared_ptr<Record>>& map);
-Json ToJson(const OrderedMap<int, CountryPtr>& map);
+Json ToJson(const OrderedMap<int, CountryModel>& map);
+template <save_fields::SavedRecord Record>
+Json ToJson(const Record& record);
+Json ToJson(const ScoutReports& reports);
 
 template <class Record>
 Json RecordToJson(const Record& record) {
@@ -66,6 +69,17 @@ Json ToJson(const std::vector<T>& list) {
   return array;
 }
 
+template <save_fields::SavedRecord Record>
+Json ToJson(const Record& record) {
+  return RecordToJson(record);
+}
+
+Json ToJson(const ScoutReports& reports) {
+  Json array = Json::array();
+  for (const ScoutReport& report : reports) array.push_back(ToJson(report));
+  return array;
+}
+
 // An absent record is written as null, which the reader refuses: a state never holds one.
 template <class Record>
 Json ToJson(const std::shared_ptr<Record>& record) {
@@ -79,7 +93,7 @@ Json ToJson(const OrderedMap<std::string, std::shared_ptr<Record>>& map) {
   return object;
 }
 
-Json ToJson(const OrderedMap<int, CountryPtr>& map) {
+Json ToJson(const OrderedMap<int, CountryModel>& map) {
   Json object = Json::object();
   for (const auto& [id, country] : map) object[std::to_string(id)] = ToJson(country);
   return object;
@@ -126,6 +140,13 @@ class TextWriter {
   void Write(const std::vector<T>& list) {
     Array(list.size(), [&](std::size_t i) { Write(list[i]); });
   }
+  template <save_fields::SavedRecord Record>
+  void Write(const Record& record) {
+    WriteRecord(record);
+  }
+  void Write(const ScoutReports& reports) {
+    Array(reports.size(), [&](std::size_t i) { Write(reports[i]); });
+  }
   template <class Record>
   void Write(const std::shared_ptr<Record>& record) {
     if (record) {
@@ -142,7 +163,7 @@ class TextWriter {
         },
         !map.empty());
   }
-  void Write(const OrderedMap<int, CountryPtr>& map) {
+  void Write(const OrderedMap<int, CountryModel>& map) {
     Object(
         [&](auto entry) {
           for (const auto& item : map) entry(std::to_string(item.first), [&] { Write(item.second); });

@@ -96,7 +96,7 @@ std::vector<AttrPtr> HostileArmiesFrom(const OrvanGlobal& state, std::size_t fir
 HostileDeparture DescribeDeparture(const OrvanGlobal& state, const AttrModel& attr) {
   HostileDeparture departure;
   departure.countryId = attr.countryId;
-  if (const CountryPtr country = state.FindCountry(attr.countryId)) departure.countryName = country->name;
+  if (const CountryModel* country = state.FindCountry(attr.countryId)) departure.countryName = country->name;
   departure.fromCity = attr.startCity;
   const CityModel* target = TargetOf(state, attr);
   departure.toCity = target == nullptr ? attr.endCity : target->id;

@@ -62,7 +62,7 @@ std::vector<GeneralModel> CopiesOf(const GeneralList& generals) {
 }
 
 std::string CountryName(const OrvanGlobal& state, int countryId) {
-  const CountryPtr country = state.FindCountry(countryId);
+  const CountryModel* country = state.FindCountry(countryId);
   return country == nullptr ? std::string() : country->name;
 }
 
@@ -112,7 +112,7 @@ void LoseLastCity(OrvanGlobal& state, int oldOwner) {
 }
 
 void TakeOwnersColor(const OrvanGlobal& state, CityModel& city) {
-  const CountryPtr owner = state.FindCountry(city.ascription);
+  const CountryModel* owner = state.FindCountry(city.ascription);
   if (owner == nullptr) return;
   const Color color = XUtils::GetColor(owner->color2);
   city.SetColor(color[0], color[1], color[2], color[3]);

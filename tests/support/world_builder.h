@@ -128,7 +128,7 @@ class City {
   // The owner, and the owner's colour on the map when the country is known.
   City& Owner(int countryId) {
     city_.ascription = countryId;
-    if (const CountryPtr country = state_.FindCountry(countryId)) city_.color2 = country->color2;
+    if (const CountryModel* country = state_.FindCountry(countryId)) city_.color2 = country->color2;
     return *this;
   }
   City& Name(std::string name) {
@@ -241,10 +241,28 @@ class World {
   }
   // A country in the colour of the map's list at `colorIndex`.
   World& Country(int id, const std::string& name, std::size_t colorIndex) {
-    auto country = std::make_shared<CountryModel>(id, name);
-    const Color color = Common::COUNTRYSCOLOR()[colorIndex];
-    country->SetColor(color[0], color[1], color[2], color[3]);
-    state_.countryMap.Set(id, country);
+    return Country(id, name, Common::COUNTRYSCOLOR()[colorIndex]);
+  }
+  // A country in a colour of its own.
+  World& Country(int id, const std::string& name, const Color& color) {
+    CountryModel country(id, name);
+    country.SetColor(color[0], color[1], color[2], color[3]);
+    state_.countryMap.Set(id, std::move(country));
+    return *this;
+  }
+  // A country with no colour, as its record starts.
+  World& Country(int id, const std::string& name) {
+    state_.countryMap.Set(id, CountryModel(id, name));
+    return *this;
+  }
+  // A point of the course of the war, after the others.
+  World& WarPoint(HistoryPoint point) {
+    state_.history.push_back(std::move(point));
+    return *this;
+  }
+  // A scouting report, kept as the scout keeps one: in the place of its city's older report.
+  World& Scouted(ScoutReport report) {
+    state_.scoutReports.Keep(std::move(report));
     return *this;
   }
 

@@ -31,7 +31,7 @@ std::string CityLabel(const OrvanGlobal& state, int id) {
 }
 
 std::string CountryLabel(const OrvanGlobal& state, int id) {
-  const CountryPtr country = state.FindCountry(id);
+  const CountryModel* country = state.FindCountry(id);
   return country ? country->name : "country " + std::to_string(id);
 }
 
@@ -52,9 +52,9 @@ std::string CapitalText(const OrvanGlobal& state, const CountryModel& country) {
 void WriteCountries(const OrvanGlobal& state, std::ostream& out) {
   out << "Countries (" << state.countryMap.size() << "):\n";
   for (const auto& [id, country] : state.countryMap) {
-    out << "  " << country->name << " (" << id << ")  " << ColorText(country->color2) << "  "
-        << Counted(state.GetCityForCountry(id).size(), "city", "cities") << "  " << Hostility(*country)
-        << "  " << CapitalText(state, *country) << "\n";
+    out << "  " << country.name << " (" << id << ")  " << ColorText(country.color2) << "  "
+        << Counted(state.GetCityForCountry(id).size(), "city", "cities") << "  " << Hostility(country) << "  "
+        << CapitalText(state, country) << "\n";
   }
 }
 
@@ -122,7 +122,7 @@ void WriteEventLog(const OrvanGlobal& state, std::ostream& out) {
 }  // namespace
 
 void WriteSummary(const OrvanGlobal& state, std::ostream& out) {
-  const CountryPtr player = state.FindCountry(kPlayerCountryId);
+  const CountryModel* player = state.FindCountry(kPlayerCountryId);
   out << "Game date: " << state.time << "\n";
   out << "Player: " << (player ? player->name : "none") << "  difficulty " << state.difficulty
       << "  selected " << CityLabel(state, state.selectId) << "\n\n";

@@ -58,7 +58,8 @@ void HomeScript::Open() {
     // change of city, unless the player had paused the game: the clock runs after a switch only if
     // it ran before.
     if (!hint && !state->pausedByPlayer) state->StartGame();
-    if (CountryPtr country = state->FindCountry(kPlayerCountryId)) Find("countryName").SetText(country->name);
+    if (const CountryModel* country = state->FindCountry(kPlayerCountryId))
+      Find("countryName").SetText(country->name);
   }
   // The values show at once, not only after the first half second of the loop.
   goalsShown_ = actions::FirstGoalsPanelOf(*state).shown;

@@ -48,7 +48,7 @@ std::vector<TileLine> TileLines() {
     line.current = city->id == state->selectId;
     line.scoutMark = actions::ScoutMarkText(*state, city->id);
     if (line.owned) {
-      const CountryPtr owner = state->FindCountry(city->ascription);
+      const CountryModel* owner = state->FindCountry(city->ascription);
       line.name = city->name;
       line.owner = owner ? owner->name : std::string();
       line.level = "LV" + std::to_string(city->level);

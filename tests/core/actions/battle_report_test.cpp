@@ -138,7 +138,7 @@ TEST_F(BattleReportOfARealBattle, AWipedOutStackShowsItsWholeCountAsLost) {
   city.generalList.push_back(general);
   AttrModel attr = Army({{"九级步兵", 100000}});
 
-  state->countryMap.Set(kPlayerCountryId, std::make_shared<CountryModel>(kPlayerCountryId, "大汉国"));
+  worlds::World(*state).Country(kPlayerCountryId, "大汉国");
   ASSERT_TRUE(FightForCity(*state, attr, city));
   const actions::BattleReportView view = Reported();
   EXPECT_EQ(view.status, "进攻方胜利");

@@ -287,6 +287,25 @@ TEST_F(ExpeditionSetup, ADraftDroppedWithoutBackGivesItsPicksBack) {
   EXPECT_TRUE(state->heldPicks.empty());
 }
 
+// Two drafts at once, the first dropped first: the second still reaches its own picks, though the
+// state's list of them has closed up, and gives them back to its own city.
+TEST_F(ExpeditionSetup, ADraftKeepsItsPicksWhileAnotherOpensAndCloses) {
+  World().City(45).Stack("一级骑兵", 1, 70);
+  auto second = std::make_unique<ExpeditionDraft>(*state, 45);
+  {
+    ExpeditionDraft first(*state);
+    first.AddSoldiers("一级步兵", 30);
+    second->AddSoldiers("一级骑兵", 20);
+  }
+  ASSERT_EQ(second->SoldierRows().size(), 1U);
+  EXPECT_EQ(second->SoldierRows()[0].name, "一级骑兵");
+  EXPECT_EQ(second->SoldierRows()[0].count, "20");
+  EXPECT_EQ(Count(Capital(), "一级步兵"), 100);
+  second.reset();
+  EXPECT_EQ(Count(state->City(45), "一级骑兵"), 70);
+  EXPECT_TRUE(state->heldPicks.empty());
+}
+
 // The monthly save, or any other, taken while picks are held counts them in their origin city; a
 // game killed then and loaded again has lost nothing. The running game keeps its picks.
 TEST_F(ExpeditionSetup, ASaveTakenWhilePicksAreHeldCountsThemInTheirCity) {

@@ -26,9 +26,9 @@ class FirstGoals : public ActionsTest {
   }
   void Goods(const std::string& name, std::int64_t count) { City().AddProp(name, count); }
   void Report(int cityId) {
-    auto report = std::make_shared<ScoutReport>();
-    report->cityId = cityId;
-    state->scoutReports.push_back(report);
+    ScoutReport report;
+    report.cityId = cityId;
+    worlds::World(*state).Scouted(std::move(report));
   }
   CityModel& SecondCity() {
     if (state->cityList.size() < 2) state->cityList.push_back(std::make_shared<CityModel>(1, "空城", -1));

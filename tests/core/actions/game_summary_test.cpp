@@ -9,16 +9,16 @@ namespace {
 class GameSummary : public ActionsTest {
  protected:
   void Point(int year, int month, std::vector<int> ids, std::vector<int> cities) {
-    auto point = std::make_shared<HistoryPoint>();
-    point->date = GameDate::Of(year, month, 1);
-    point->countryIds = std::move(ids);
-    point->cities = std::move(cities);
-    state->history.push_back(point);
+    HistoryPoint point;
+    point.date = GameDate::Of(year, month, 1);
+    point.countryIds = std::move(ids);
+    point.cities = std::move(cities);
+    worlds::World(*state).WarPoint(std::move(point));
   }
 };
 
 TEST_F(GameSummary, NamesTheCountryTheYearsItStoodAndTheMostCitiesItHeld) {
-  state->countryMap.Set(kPlayerCountryId, std::make_shared<CountryModel>(kPlayerCountryId, "大汉国"));
+  worlds::World(*state).Country(kPlayerCountryId, "大汉国");
   state->timeDate = GameDate::Of(708, 4, 15, 9);
   Point(700, 1, {123456, kPlayerCountryId}, {1, 1});
   Point(705, 1, {123456, kPlayerCountryId}, {30, 12});

@@ -21,7 +21,7 @@ class Ranking : public MapWorld {
   std::vector<Line> Lines() {
     std::vector<Line> lines;
     for (const actions::RankingRow& row : actions::Ranking(*state))
-      lines.push_back({row.country->name, row.cityNum, row.relation});
+      lines.push_back({row.country.name, row.cityNum, row.relation});
     return lines;
   }
 };
@@ -70,7 +70,7 @@ TEST_F(Ranking, WritesEachCountrysCityNumAndNamesItInItsColour) {
   const std::vector<actions::RankingRow> rows = actions::Ranking(*state);
   EXPECT_EQ(state->FindCountry(kWu)->cityNum, 2);
   EXPECT_EQ(state->FindCountry(kWei)->cityNum, 0);
-  ASSERT_EQ(rows.front().country->id, kWu);
+  ASSERT_EQ(rows.front().country.id, kWu);
   EXPECT_EQ(rows.front().nameMarkup, "<color=#FF00766B><b>吴国</b></color>");
 }
 

@@ -15,6 +15,19 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// A city has one report at most: the reports change only by a scouting's Keep, so no code can add
+// one beside its city's older report or move a kept one to another city. A plain list allows both.
+template <class Reports>
+concept TakesAReportBeside = requires(Reports& reports, ScoutReport report) {
+  reports.push_back(report);
+};
+template <class Reports>
+concept MovesAReport = requires(Reports& reports) {
+  reports[0].cityId = 1;
+};
+static_assert(!TakesAReportBeside<ScoutReports> && !MovesAReport<ScoutReports>);
+static_assert(TakesAReportBeside<std::vector<ScoutReport>> && MovesAReport<std::vector<ScoutReport>>);
+
 class ScoutActions : public MapWorld {
  protected:
   void SetUp() override {
@@ -68,7 +81,7 @@ TEST_F(ScoutActions, ChargesTheCityOrRefusesWithNothingTakenOrWritten) {
 TEST_F(ScoutActions, TheReportIsTheCityOfThatHourFieldByFieldAndStaysSo) {
   ASSERT_TRUE(actions::Scout(*state, 11, 13).done);
   const CityModel& city = state->City(13);
-  const ScoutPtr report = actions::FindScoutReport(*state, 13);
+  const ScoutReport* report = actions::FindScoutReport(*state, 13);
   ASSERT_NE(report, nullptr);
   EXPECT_EQ(report->cityId, 13);
   EXPECT_EQ(report->date, state->timeDate);

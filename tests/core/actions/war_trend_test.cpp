@@ -16,15 +16,15 @@ using ::testing::ElementsAre;
 class WarTrendQuery : public MapWorld {
  protected:
   void AddPoint(GameDate date, std::vector<int> ids, std::vector<int> cities) {
-    auto point = std::make_shared<HistoryPoint>();
-    point->date = date;
-    point->countryIds = std::move(ids);
-    point->cities = std::move(cities);
-    for (const int count : point->cities) {
-      point->soldiers.push_back(count * 100);
-      point->gold.push_back(count * 1000);
+    HistoryPoint point;
+    point.date = date;
+    point.countryIds = std::move(ids);
+    point.cities = std::move(cities);
+    for (const int count : point.cities) {
+      point.soldiers.push_back(count * 100);
+      point.gold.push_back(count * 1000);
     }
-    state->history.push_back(point);
+    worlds::World(*state).WarPoint(std::move(point));
   }
 };
 

@@ -98,7 +98,7 @@ TEST(WorldSoak, DifficultyThreeWorldKeepsItsInvariantsForYears) {
   std::printf("soak: %d years to %s, computers hold %d cities, %zu expeditions under way\n", SoakYears(),
               state->time.c_str(), CitiesOfComputers(*state), state->attrList.size());
   for (const auto& [id, country] : state->countryMap) {
-    std::printf("soak:   %s %zu cities\n", country->name.c_str(), state->GetCityForCountry(id).size());
+    std::printf("soak:   %s %zu cities\n", country.name.c_str(), state->GetCityForCountry(id).size());
   }
   OrvanGlobal::DropInstance();
   Platform::Reset();

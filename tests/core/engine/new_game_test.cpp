@@ -41,7 +41,7 @@ TEST(StartNewGame, PlayersCapital) {
   EXPECT_TRUE(capital.generalList.empty());
   EXPECT_EQ(capital.buildList.size(), 3U);
   EXPECT_EQ(capital.color2, Common::COUNTRYSCOLOR()[8]);
-  const CountryModel& player = **state->countryMap.Find(kPlayerCountryId);
+  const CountryModel& player = *state->countryMap.Find(kPlayerCountryId);
   EXPECT_EQ(player.name, "大汉国");
   EXPECT_EQ(player.cityIds, std::vector<int>{capital.id});
   EXPECT_EQ(player.color2, Common::COUNTRYSCOLOR()[8]);
@@ -60,9 +60,9 @@ TEST(StartNewGame, ComputerCountriesAndTheirCapitals) {
     if (id == kPlayerCountryId) continue;
     EXPECT_GE(id, 100000);
     EXPECT_LE(id, 999999);
-    EXPECT_EQ(country->color2, Common::COUNTRYSCOLOR()[static_cast<std::size_t>(index++)]);
-    ASSERT_EQ(country->cityIds.size(), 1U);
-    const CityModel& capital = state->City(country->cityIds[0]);
+    EXPECT_EQ(country.color2, Common::COUNTRYSCOLOR()[static_cast<std::size_t>(index++)]);
+    ASSERT_EQ(country.cityIds.size(), 1U);
+    const CityModel& capital = state->City(country.cityIds[0]);
     EXPECT_EQ(capital.ascription, id);
     EXPECT_EQ(SplitCharacters(capital.name).size(), 4U);
     EXPECT_TRUE(Contains(capital.name, "主城")) << capital.name;
@@ -117,7 +117,7 @@ TEST(StartNewGame, AStateThatHoldsAWorldStartsAfresh) {
   state->StartNewGame("新国");
   EXPECT_EQ(state->cityList.size(), 100U);
   EXPECT_EQ(state->countryMap.size(), 9U);
-  EXPECT_EQ((*state->countryMap.Find(kPlayerCountryId))->name, "新国");
+  EXPECT_EQ(state->countryMap.Find(kPlayerCountryId)->name, "新国");
   EXPECT_EQ(state->GetCityForCountry(kPlayerCountryId).size(), 1U);
   EXPECT_TRUE(state->messageList.empty());
   EXPECT_EQ(state->difficulty, 2);

@@ -24,7 +24,7 @@ class WarHistory : public EngineTest {
  protected:
   static std::vector<GameDate> Dates(const OrvanGlobal& game) {
     std::vector<GameDate> dates;
-    for (const HistoryPtr& point : game.history) dates.push_back(point->date);
+    for (const HistoryPoint& point : game.history) dates.push_back(point.date);
     return dates;
   }
 
@@ -44,7 +44,7 @@ class WarHistory : public EngineTest {
 TEST_F(WarHistory, ANewGameRecordsItsFirstDay) {
   state->StartNewGame("大汉国");
   ASSERT_EQ(state->history.size(), 1U);
-  const HistoryPoint& first = *state->history.front();
+  const HistoryPoint& first = state->history.front();
   EXPECT_EQ(first.date, GameDate::Of(700, 1, 1));
   ASSERT_EQ(first.countryIds.size(), state->countryMap.size());
   EXPECT_EQ(first.countryIds.back(), kPlayerCountryId);
@@ -54,8 +54,7 @@ TEST_F(WarHistory, ANewGameRecordsItsFirstDay) {
 }
 
 TEST_F(WarHistory, APointSumsTheCitiesOfEachCountry) {
-  state->countryMap.Set(kComputerCountryId, std::make_shared<CountryModel>(kComputerCountryId, "甲国"));
-  state->countryMap.Set(kPlayerCountryId, std::make_shared<CountryModel>(kPlayerCountryId, "大汉国"));
+  worlds::World(*state).Country(kComputerCountryId, "甲国").Country(kPlayerCountryId, "大汉国");
   for (const std::int64_t gold : {100, 250}) {
     CityModel& city = AddCity(kComputerCountryId);
     city.golds = gold;
@@ -81,8 +80,8 @@ TEST_F(WarHistory, TheHourlyStepRecordsOnTheFirstOfEachMonthOnly) {
   EXPECT_THAT(Dates(*state),
               ElementsAre(GameDate::Of(700, 1, 1), GameDate::Of(700, 2, 1), GameDate::Of(700, 3, 1)));
   const HistoryPoint now = war_history::TakePoint(*state);
-  EXPECT_EQ(state->history.back()->cities, now.cities);
-  EXPECT_EQ(state->history.back()->gold, now.gold);
+  EXPECT_EQ(state->history.back().cities, now.cities);
+  EXPECT_EQ(state->history.back().gold, now.gold);
 }
 
 // A game plays the same whether its course is kept or not.
@@ -100,7 +99,7 @@ TEST_F(WarHistory, RecordingTheSameHourTwiceKeepsOnePoint) {
   state->City(state->selectId).golds = 4321;
   war_history::Record(*state);
   ASSERT_EQ(state->history.size(), 1U);
-  EXPECT_EQ(state->history.back()->gold.back(), 4321);
+  EXPECT_EQ(state->history.back().gold.back(), 4321);
 }
 
 TEST_F(WarHistory, KeepsTwoYearsMonthByMonthAndBeforeThemTheFirstOfEachYear) {

@@ -12,9 +12,9 @@ using save_test::Json;
 StatePtr LoadOldSave(const std::function<void(Json&)>& edit) {
   StatePtr state = save_test::NewGame();
   int hostile = 0;
-  for (auto& [id, country] : state->countryMap) {
-    if (id != kPlayerCountryId && hostile++ < 2) country->enemy = true;
-  }
+  state->countryMap.ForEachValue([&](CountryModel& country) {
+    if (country.id != kPlayerCountryId && hostile++ < 2) country.enemy = true;
+  });
   Json document = SaveCodec::ToDocument(*state);
   edit(document["key"]);
   LoadResult loaded = SaveCodec::FromSaveText(save_test::SaveTextOf(document));
@@ -24,7 +24,7 @@ StatePtr LoadOldSave(const std::function<void(Json&)>& edit) {
 
 int HostileCountries(const OrvanGlobal& state) {
   int count = 0;
-  for (const auto& [id, country] : state.countryMap) count += country->enemy ? 1 : 0;
+  for (const auto& [id, country] : state.countryMap) count += country.enemy ? 1 : 0;
   return count;
 }
 

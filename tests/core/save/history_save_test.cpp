@@ -51,7 +51,7 @@ TEST(HistorySave, TravelsAsTheTwelfthFieldAndComesBackUnchanged) {
   const LoadResult loaded = SaveCodec::FromSaveText(SaveCodec::ToSaveText(*state));
   ASSERT_TRUE(loaded) << loaded.error();
   EXPECT_EQ(SaveCodec::ToDocument(*loaded.value()), document);
-  EXPECT_EQ(loaded.value()->history.back()->gold.back(), 77);
+  EXPECT_EQ(loaded.value()->history.back().gold.back(), 77);
   EXPECT_EQ(loaded.value()->history.size(), state->history.size());
 }
 

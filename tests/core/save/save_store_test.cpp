@@ -112,7 +112,7 @@ TEST_F(SaveStoreTest, LoadingRepairsOnlySavesWithoutADifficulty) {
     ASSERT_EQ(SaveStore::LoadGame(), Outcome::kLoaded) << c.name;
     const StatePtr loaded = OrvanGlobal::GetInstance();
     EXPECT_EQ(loaded->difficulty, c.expectedDifficulty) << c.name;
-    for (const auto& [id, country] : loaded->countryMap) EXPECT_EQ(country->enemy, c.expectedEnemy) << c.name;
+    for (const auto& [id, country] : loaded->countryMap) EXPECT_EQ(country.enemy, c.expectedEnemy) << c.name;
   }
 }
 

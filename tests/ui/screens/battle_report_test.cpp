@@ -20,6 +20,7 @@
 #include "ports/ports.h"
 #include "ui/dialogs/alert.h"
 #include "ui_harness.h"
+#include "world_builder.h"
 
 namespace orvan::ui {
 namespace {
@@ -261,7 +262,7 @@ class RealBattleTest : public BattleReportTest {
     state->timeDate = GameDate::Of(700, 3, 4, 5);
     for (int id = 0; id < 100; ++id)
       state->cityList.push_back(std::make_shared<CityModel>(id, "空城", kNobody));
-    state->countryMap.Set(kPlayerCountryId, std::make_shared<CountryModel>(kPlayerCountryId, "大汉国"));
+    worlds::World(*state).Country(kPlayerCountryId, "大汉国");
     CityModel& capital = *state->cityList[kCapital];
     capital.ascription = kPlayerCountryId;
     capital.name = "大汉主城";
@@ -339,10 +340,9 @@ class SelectedCityFallsTest : public BattleReportTest {
     state->timeDate = GameDate::Of(700, 3, 4, 5);
     for (int id = 0; id < 100; ++id)
       state->cityList.push_back(std::make_shared<CityModel>(id, "空城", kNobody));
-    state->countryMap.Set(kPlayerCountryId, std::make_shared<CountryModel>(kPlayerCountryId, "大汉国"));
-    auto enemy = std::make_shared<CountryModel>(kEnemy, "北魏国");
-    enemy->SetColor(200, 40, 40, 255);
-    state->countryMap.Set(kEnemy, enemy);
+    worlds::World(*state)
+        .Country(kPlayerCountryId, "大汉国")
+        .Country(kEnemy, "北魏国", Color{200, 40, 40, 255});
     for (const int id : {kSelected, kOther}) state->cityList[id]->ascription = kPlayerCountryId;
     state->cityList[kSelected]->name = "大汉主城";
     state->cityList[kOther]->name = "大汉边城";

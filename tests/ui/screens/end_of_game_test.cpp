@@ -67,9 +67,9 @@ class EndOfGameTest : public UiHarness {
   int MostCitiesInTheHistory() const {
     GameStateLock lock;
     int most = 0;
-    for (const HistoryPtr& point : State()->history) {
-      for (std::size_t i = 0; i < point->countryIds.size(); ++i) {
-        if (point->countryIds[i] == kPlayerCountryId) most = std::max(most, point->cities[i]);
+    for (const HistoryPoint& point : State()->history) {
+      for (std::size_t i = 0; i < point.countryIds.size(); ++i) {
+        if (point.countryIds[i] == kPlayerCountryId) most = std::max(most, point.cities[i]);
       }
     }
     return most;

@@ -70,17 +70,18 @@ class JourneyTest : public UiHarness {
     origin.generalList.push_back(general_);
     state->selectId = kOrigin;
 
-    computer_ = state->countryMap.begin()->second;
+    computerId_ = state->countryMap.begin()->first;
     CityModel& east = state->City(kComputersCity);
-    east.ascription = computer_->id;
+    east.ascription = computerId_;
     east.name = "东城";
-    east.color2 = computer_->color2;
+    east.color2 = Computer().color2;
     CityModel& south = state->City(kOwnerlessCity);
     south.ascription = kNobody;
     south.name = "南城";
   }
 
   CityModel& Origin() { return State()->City(kOrigin); }
+  const CountryModel& Computer() const { return *State()->FindCountry(computerId_); }
   std::int64_t InCity(const std::string& stack) { return (*Origin().soldierMap.Find(stack))->count; }
   std::int64_t FoodInCity() { return Origin().GetFoods(); }
   std::string LastToast() {
@@ -127,7 +128,7 @@ class JourneyTest : public UiHarness {
   int RowsOf(const std::string& box) { return static_cast<int>(At(box).Children().size()); }
 
   GeneralPtr general_;
-  CountryPtr computer_;
+  int computerId_ = 0;
 };
 
 TEST_F(JourneyTest, PicksLeaveTheCityAtOnceAndBackGivesThemAllBack) {
@@ -217,9 +218,9 @@ TEST_F(JourneyTest, TheNeighbourChoiceShowsOwnersInBoldColourAndHidesSidesTheMap
   const QRegularExpression styled(R"re(^东城 &lt;<font color="(#[0-9a-f]{6})"><b>(.+)</b></font>&gt;$)re");
   const QRegularExpressionMatch match = styled.match(QString::fromStdString(east));
   ASSERT_TRUE(match.hasMatch()) << east;
-  EXPECT_EQ(match.captured(2).toStdString(), computer_->name);
+  EXPECT_EQ(match.captured(2).toStdString(), Computer().name);
   const QColor shown(match.captured(1));
-  const QColor country = ToQColor(computer_->color2);
+  const QColor country = ToQColor(Computer().color2);
   EXPECT_NEAR(shown.hslHueF(), country.hslHueF(), 0.02)
       << "the country's own colour, darkened to read on paper";
   Shot("journey_neighbours");
@@ -295,7 +296,7 @@ TEST_F(JourneyTest, SendingAgainstAComputersCityMakesItsCountryHostileAtOnce) {
   ASSERT_TRUE(Press("go"));
   ASSERT_TRUE(Press("Holder/SubmitBox/success"));
   EXPECT_TRUE(Dialogs().empty()) << "the send closes the screen";
-  EXPECT_TRUE(computer_->enemy) << "before the army arrives";
+  EXPECT_TRUE(Computer().enemy) << "before the army arrives";
   ASSERT_EQ(State()->attrList.size(), 1U);
   const AttrModel& sent = *State()->attrList.back();
   EXPECT_EQ(sent.startCity, kOrigin);
@@ -326,7 +327,7 @@ TEST_F(JourneyTest, OpenedFromTheMapWithAFarTargetAsksForThreeStepsOfMarch) {
   ASSERT_TRUE(Press("Holder/SubmitBox/success"));
   ASSERT_EQ(State()->attrList.size(), 1U);
   EXPECT_EQ(State()->attrList.back()->time, 72);
-  EXPECT_FALSE(computer_->enemy) << "a send to the player's own city starts no war";
+  EXPECT_FALSE(Computer().enemy) << "a send to the player's own city starts no war";
 }
 
 TEST_F(JourneyTest, ASaveTakenWhilePicksAreHeldCountsThemInTheirCity) {

@@ -47,7 +47,7 @@ TEST_F(RankingTest, ANewGameShowsEveryCountryWithOneCityAndNeutral) {
   EXPECT_EQ(Dialogs(), std::vector<std::string>{kRanking});
   std::vector<Line> expected;
   for (const auto& [id, country] : State()->countryMap)
-    expected.push_back({Shown(*country), "1", id == kPlayerCountryId ? "" : "中立"});
+    expected.push_back({Shown(country), "1", id == kPlayerCountryId ? "" : "中立"});
   EXPECT_EQ(Lines(), expected) << "all at one city keep the order of the countries";
   const QVariant format = RowsAt(kRows).front().Find("name").Item()->property("textFormat");
   EXPECT_EQ(format.toInt(), 4) << "drawn as styled text (Text.StyledText), never as its tags";

@@ -37,13 +37,13 @@ std::string CsvDate(const GameDate& date) { return date.ToIsoText().substr(0, 10
 
 void WriteHistoryCsv(const OrvanGlobal& state, std::ostream& out) {
   out << "date,country,cities,soldiers,gold\n";
-  for (const HistoryPtr& point : state.history) {
-    const std::string date = CsvDate(point->date);
-    for (std::size_t i = 0; i < point->countryIds.size(); ++i) {
+  for (const HistoryPoint& point : state.history) {
+    const std::string date = CsvDate(point.date);
+    for (std::size_t i = 0; i < point.countryIds.size(); ++i) {
       // A loaded save names only countries of its map here.
-      const CountryPtr country = state.FindCountry(point->countryIds[i]);
-      out << date << ',' << CsvField(country->name) << ',' << point->cities[i] << ',' << point->soldiers[i]
-          << ',' << point->gold[i] << '\n';
+      const CountryModel* country = state.FindCountry(point.countryIds[i]);
+      out << date << ',' << CsvField(country->name) << ',' << point.cities[i] << ',' << point.soldiers[i]
+          << ',' << point.gold[i] << '\n';
     }
   }
 }
