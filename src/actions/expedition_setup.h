@@ -95,7 +95,7 @@ class ExpeditionDraft {
 
   // What the pick lists offer: the city's stacks and goods above 0, and its generals.
   std::vector<SoldierPtr> StacksToPick() const;
-  std::vector<PropPtr> GoodsToPick() const;
+  std::vector<PropModel> GoodsToPick() const;
   GeneralList GeneralsToPick() const;
 
   Outcome AddSoldiers(const std::string& stackName, std::int64_t count);

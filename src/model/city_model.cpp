@@ -35,8 +35,8 @@ void CityModel::CleanCity() {
 }
 
 std::int64_t CityModel::GetFoods() const {
-  const PropPtr* food = warehouse.Find(Common::kFood);
-  return food == nullptr ? 0 : (*food)->count;
+  const PropModel* food = warehouse.Find(Common::kFood);
+  return food == nullptr ? 0 : food->count;
 }
 
 int CityModel::WorkshopLevel() const {
@@ -92,21 +92,46 @@ void CityModel::AddSoldiers(const std::string& stackName, int stackLevel, std::i
 }
 
 void CityModel::AddProp(const std::string& propName, std::int64_t count) {
-  if (PropPtr* entry = warehouse.Find(propName)) {
-    AddSaturating((*entry)->count, count);
+  if (PropModel* entry = warehouse.Find(propName)) {
+    AddSaturating(entry->count, count);
     return;
   }
-  auto prop = std::make_shared<PropModel>(propName);
-  prop->count = count;
-  warehouse.Set(propName, prop);
+  warehouse.AppendNew(propName, PropModel(propName, count));
 }
 
 bool CityModel::ReduceProp(const std::string& propName, std::int64_t count) {
-  PropPtr* entry = warehouse.Find(propName);
-  if (entry == nullptr || (*entry)->count < count) return false;
-  (*entry)->count -= count;
-  if ((*entry)->count <= 0) warehouse.Erase(propName);
+  PropModel* entry = warehouse.Find(propName);
+  if (entry == nullptr || entry->count < count) return false;
+  entry->count -= count;
+  if (entry->count <= 0) warehouse.Erase(propName);
   return true;
+}
+
+void CityModel::QueueGoods(PropModel order) {
+  order.MakeSerial();
+  propBuildList.push_back(std::move(order));
+}
+
+PropModel* CityModel::FindOrder(std::uint64_t serial) {
+  return const_cast<PropModel*>(std::as_const(*this).FindOrder(serial));
+}
+
+const PropModel* CityModel::FindOrder(std::uint64_t serial) const {
+  if (serial == 0) return nullptr;
+  const auto found = std::find_if(propBuildList.begin(), propBuildList.end(),
+                                  [&](const PropModel& order) { return order.Serial() == serial; });
+  return found == propBuildList.end() ? nullptr : &*found;
+}
+
+bool CityModel::CancelOrder(std::uint64_t serial) {
+  const PropModel* order = FindOrder(serial);
+  if (order == nullptr) return false;
+  propBuildList.erase(propBuildList.begin() + (order - propBuildList.data()));
+  return true;
+}
+
+void CityModel::MakeOrderSerials() {
+  for (PropModel& order : propBuildList) order.MakeSerial();
 }
 
 }  // namespace orvan

@@ -15,6 +15,10 @@ namespace orvan::save_fields {
 template <class T, class Record>
 concept RecordOf = std::same_as<std::remove_const_t<T>, Record>;
 
+// Records that containers hold by value rather than behind a shared pointer.
+template <class T>
+concept HeldByValue = std::same_as<T, PropModel>;
+
 template <RecordOf<OrvanGlobal> R, class Field>
 void ForEachField(R& r, Field&& field) {
   field("countryMap", r.countryMap);

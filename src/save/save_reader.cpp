@@ -133,6 +133,13 @@ void ReadScalar(const Scalar& value, std::string& out) {
   out = std::move(*value.text);
 }
 
+// A name of goods is read whole, and what it says of them with it.
+void ReadScalar(const Scalar& value, GoodsName& out) {
+  std::string text;
+  ReadScalar(value, text);
+  out = GoodsName(std::move(text));
+}
+
 constexpr const char* kDateForm = "a date and time \"yyyy-MM-ddTHH:mm:ss\"";
 
 void ReadScalar(const Scalar& value, GameDate& out) {
@@ -155,8 +162,12 @@ template <class Record>
 void ReadScalar(const Scalar& value, std::shared_ptr<Record>&) {
   FailKind(value, "a record");
 }
+template <save_fields::HeldByValue Record>
+void ReadScalar(const Scalar& value, Record&) {
+  FailKind(value, "a record");
+}
 template <class Record>
-void ReadScalar(const Scalar& value, OrderedMap<std::string, std::shared_ptr<Record>>&) {
+void ReadScalar(const Scalar& value, OrderedMap<std::string, Record>&) {
   FailKind(value, "a map (a record keyed by name)");
 }
 void ReadScalar(const Scalar& value, OrderedMap<int, CountryPtr>&) {
@@ -232,7 +243,11 @@ template <class Record>
 void CheckRecord(Record&) {}
 
 // What a city knows from its name is not saved; it is worked out from the name read.
-void CheckRecord(CityModel& city) { city.NameChanged(); }
+// Nor are the serials of its workshop orders: each gets a new one.
+void CheckRecord(CityModel& city) {
+  city.NameChanged();
+  city.MakeOrderSerials();
+}
 
 // An expedition's cities index the map. A target of 100 or more is the game's own habit (it is
 // treated as 99 on arrival) and is read as 99; anything below 0, or an origin off the map, cannot
@@ -363,10 +378,20 @@ int CountryIdOfKey(const std::string& key) {
 
 // The rules find stacks and goods by their name, and countries by their id, so a key must be its
 // record's name or id. A key met twice keeps its first place and its last value, as the map would.
-template <class Key, class Record>
+// A map holds its records behind shared pointers or by value (goods).
+template <class Record>
+Record& RecordIn(std::shared_ptr<Record>& held) {
+  return *held;
+}
+template <save_fields::HeldByValue Record>
+Record& RecordIn(Record& held) {
+  return held;
+}
+
+template <class Key, class Held>
 class MapFrame : public Frame {
  public:
-  explicit MapFrame(OrderedMap<Key, std::shared_ptr<Record>>& map) : map_(map) { map_.clear(); }
+  explicit MapFrame(OrderedMap<Key, Held>& map) : map_(map) { map_.clear(); }
 
   void OnKey(std::string& key) override {
     key_ = std::move(key);
@@ -374,7 +399,7 @@ class MapFrame : public Frame {
   }
   void OnScalar(const Scalar& value) override { FailKind(value, "a record"); }
   std::unique_ptr<Frame> OnOpen(Container container) override {
-    record_ = std::make_shared<Record>();
+    record_ = NewRecord();
     return OpenInto(container, record_);
   }
   void OnEntryClosed() override {
@@ -388,11 +413,20 @@ class MapFrame : public Frame {
   }
 
  private:
-  void CheckKey() const {
+  static Held NewRecord() {
+    if constexpr (save_fields::HeldByValue<Held>) {
+      return Held{};
+    } else {
+      return std::make_shared<typename Held::element_type>();
+    }
+  }
+
+  void CheckKey() {
+    const auto& record = RecordIn(record_);
     if constexpr (std::is_same_v<Key, int>) {
-      if (record_->id != id_) Fail("the key differs from the id " + std::to_string(record_->id));
-    } else if (record_->name != key_) {
-      Fail("the key differs from the name " + Quoted(record_->name));
+      if (record.id != id_) Fail("the key differs from the id " + std::to_string(record.id));
+    } else if (record.name != key_) {
+      Fail("the key differs from the name " + Quoted(record.name));
     }
   }
 
@@ -414,11 +448,11 @@ class MapFrame : public Frame {
     map_.AppendNew(StoredKey(), std::move(record_));
   }
 
-  OrderedMap<Key, std::shared_ptr<Record>>& map_;
+  OrderedMap<Key, Held>& map_;
   std::unordered_map<std::string, std::size_t> places_;
   std::string key_;
   int id_ = 0;
-  std::shared_ptr<Record> record_;
+  Held record_;
 };
 
 // What a field of a single value expects, as its refusal says it.
@@ -429,6 +463,7 @@ const char* Expected(const double&) { return "a number"; }
 const char* Expected(const bool&) { return "true or false"; }
 const char* Expected(const AddedFlag&) { return "true or false"; }
 const char* Expected(const std::string&) { return "a text"; }
+const char* Expected(const GoodsName&) { return "a text"; }
 const char* Expected(const GameDate&) { return kDateForm; }
 
 template <class T>
@@ -454,15 +489,21 @@ std::unique_ptr<Frame> OpenInto(Container container, std::shared_ptr<Record>& ou
   return std::make_unique<RecordFrame<Record>>(*out);
 }
 
-template <class Record>
-std::unique_ptr<Frame> OpenInto(Container container, OrderedMap<std::string, std::shared_ptr<Record>>& out) {
+template <save_fields::HeldByValue Record>
+std::unique_ptr<Frame> OpenInto(Container container, Record& out) {
+  if (container != Container::kRecord) FailKind(container, "a record");
+  return std::make_unique<RecordFrame<Record>>(out);
+}
+
+template <class Held>
+std::unique_ptr<Frame> OpenInto(Container container, OrderedMap<std::string, Held>& out) {
   if (container != Container::kRecord) FailKind(container, "a map (a record keyed by name)");
-  return std::make_unique<MapFrame<std::string, Record>>(out);
+  return std::make_unique<MapFrame<std::string, Held>>(out);
 }
 
 std::unique_ptr<Frame> OpenInto(Container container, OrderedMap<int, CountryPtr>& out) {
   if (container != Container::kRecord) FailKind(container, "a map (a record keyed by country id)");
-  return std::make_unique<MapFrame<int, CountryModel>>(out);
+  return std::make_unique<MapFrame<int, CountryPtr>>(out);
 }
 
 // The document itself: one record whose entry "key" is the state; other entries are ignored.

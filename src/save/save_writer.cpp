@@ -23,6 +23,7 @@ Json ToJson(bool value) { return value; }
 Json ToJson(const AddedFlag& flag) { return flag.set; }
 Json ToJson(double value) { return value; }
 Json ToJson(const std::string& value) { return value; }
+Json ToJson(const GoodsName& name) { return name.Text(); }
 Json ToJson(const std::atomic<int>& value) { return value.load(); }
 Json ToJson(const GameDate& date) { return date.ToIsoText(); }
 Json ToJson(const Color& color);
@@ -30,8 +31,10 @@ template <class T>
 Json ToJson(const std::vector<T>& list);
 template <class Record>
 Json ToJson(const std::shared_ptr<Record>& record);
-template <class Record>
-Json ToJson(const OrderedMap<std::string, std::shared_ptr<Record>>& map);
+template <save_fields::HeldByValue Record>
+Json ToJson(const Record& record);
+template <class Held>
+Json ToJson(const OrderedMap<std::string, Held>& map);
 Json ToJson(const OrderedMap<int, CountryPtr>& map);
 
 template <class Record>
@@ -72,8 +75,13 @@ Json ToJson(const std::shared_ptr<Record>& record) {
   return record ? RecordToJson(*record) : Json(nullptr);
 }
 
-template <class Record>
-Json ToJson(const OrderedMap<std::string, std::shared_ptr<Record>>& map) {
+template <save_fields::HeldByValue Record>
+Json ToJson(const Record& record) {
+  return RecordToJson(record);
+}
+
+template <class Held>
+Json ToJson(const OrderedMap<std::string, Held>& map) {
   Json object = Json::object();
   for (const auto& [key, record] : map) object[key] = ToJson(record);
   return object;
@@ -118,6 +126,7 @@ class TextWriter {
     out_.append(begin, static_cast<std::size_t>(end - begin));
   }
   void Write(const std::string& text) { Text(text); }
+  void Write(const GoodsName& name) { Text(name.Text()); }
   void Write(const GameDate& date) { Text(date.ToIsoText()); }
   void Write(const Color& color) {
     Array(color.size(), [&](std::size_t i) { Write(ShortestDecimal(color[i])); });
@@ -134,8 +143,12 @@ class TextWriter {
       out_ += "null";
     }
   }
-  template <class Record>
-  void Write(const OrderedMap<std::string, std::shared_ptr<Record>>& map) {
+  template <save_fields::HeldByValue Record>
+  void Write(const Record& record) {
+    WriteRecord(record);
+  }
+  template <class Held>
+  void Write(const OrderedMap<std::string, Held>& map) {
     Object(
         [&](auto entry) {
           for (const auto& item : map) entry(item.first, [&] { Write(item.second); });

@@ -26,19 +26,46 @@ const CityModel* TargetOf(const OrvanGlobal& state, const AttrModel& attr) {
   return state.cityList[static_cast<std::size_t>(id)].get();
 }
 
+template <class Record>
+const Record& RecordOf(const std::shared_ptr<Record>& order) {
+  return *order;
+}
+const PropModel& RecordOf(const PropModel& order) { return order; }
+
+template <class Record>
+std::shared_ptr<const void> KeptRecord(const std::shared_ptr<Record>& order) {
+  return order;
+}
+std::shared_ptr<const void> KeptRecord(const PropModel&) { return nullptr; }
+
+template <class Record>
+bool SameOrder(const std::shared_ptr<Record>& queued, const std::shared_ptr<const void>& kept,
+               std::uint64_t) {
+  return queued.get() == kept.get();
+}
+bool SameOrder(const PropModel& queued, const std::shared_ptr<const void>&, std::uint64_t serial) {
+  return queued.Serial() == serial;
+}
+
+std::uint64_t SerialOf(const auto&) { return 0; }
+std::uint64_t SerialOf(const PropModel& order) { return order.Serial(); }
+
 }  // namespace
 
 std::vector<WorkWatch::Order> WorkWatch::OrdersOf(const auto& queue) {
   std::vector<Order> orders;
   if (queue.empty()) return orders;
   orders.reserve(queue.size());
-  for (const auto& order : queue) orders.push_back({order, order->name, order->count});
+  for (const auto& order : queue) {
+    const auto& record = RecordOf(order);
+    orders.push_back({KeptRecord(order), SerialOf(order), record.name, record.count});
+  }
   return orders;
 }
 
 bool WorkWatch::StillQueued(const Order& order, const auto& queue) {
   return std::any_of(queue.begin(), queue.end(),
-                     [&](const auto& queued) { return queued.get() == order.record.get(); });
+                     [&](const auto& queued) { return SameOrder(queued, order.record, order.serial); });
 }
 
 WorkWatch::WorkWatch(const CityModel& city)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,8 +32,11 @@ class WorkWatch {
     std::size_t index;
     int level;
   };
+  // A training order is known by its record, kept alive so it cannot be mistaken for a new one; a
+  // workshop order, held by value, by its serial.
   struct Order {
-    std::shared_ptr<const void> record;  // kept alive so it cannot be mistaken for a new one
+    std::shared_ptr<const void> record;
+    std::uint64_t serial;
     std::string name;
     std::int64_t count;
   };
