@@ -171,6 +171,12 @@ std::vector<PropModel> ExpeditionDraft::GoodsToPick() const {
   return goods;
 }
 
+std::int64_t ExpeditionDraft::GoodsInOrigin(const std::string& itemName) const {
+  GameStateLock lock;
+  const PropModel* item = Origin().warehouse.Find(itemName);
+  return item == nullptr ? 0 : item->count;
+}
+
 GeneralList ExpeditionDraft::GeneralsToPick() const {
   GameStateLock lock;
   return Origin().generalList;
