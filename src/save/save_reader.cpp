@@ -320,6 +320,8 @@ class ListFrame : public Frame {
   }
 
  private:
+  // An entry held by value (goods) is read in place. The list gains no entry while one is open, so
+  // the frame of that entry keeps a good reference to it until it closes.
   T& NextEntry() {
     CheckRoomFor(list_.size(), SaveCodec::kMaxListEntries);
     return list_.emplace_back();
