@@ -91,7 +91,7 @@ void FillCity(CityModel& city, const CitySize& size) {
     city.soldierBuildList.push_back(order);
     orvan::PropModel product(Common::LevelWord(i + 1) + "级砖", 100);
     product.time = 1000;
-    city.QueueGoods(std::move(product));
+    city.propBuildList.Queue(std::move(product));
   }
   city.golds = 2197000000;
 }

@@ -92,7 +92,7 @@ Outcome HalveTrainingTime(OrvanGlobal& state, SoldierModel& order) {
 Outcome HalveProductionTime(OrvanGlobal& state, std::uint64_t orderSerial) {
   GameStateLock lock;
   for (const CityPtr& city : state.cityList) {
-    PropModel* order = city->FindOrder(orderSerial);
+    PropModel* order = city->propBuildList.Find(orderSerial);
     if (order == nullptr) continue;
     if (!city->IsPlayers()) return Outcome::Refused(kNotPlayersCity);
     return Halve(order->time);

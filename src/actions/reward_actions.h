@@ -25,7 +25,7 @@ inline const std::string kOrderGone = "该队列已完成";
 Outcome HalveCityLevelUp(OrvanGlobal& state, CityModel& city);
 Outcome HalvePlotTime(OrvanGlobal& state, BuildModel& plot);
 Outcome HalveTrainingTime(OrvanGlobal& state, SoldierModel& order);
-// A workshop order is named by its serial (PropModel::Serial).
+// A workshop order is named by its serial (WorkshopQueue::SerialAt).
 Outcome HalveProductionTime(OrvanGlobal& state, std::uint64_t order);
 
 inline constexpr int kGoldBagMin = 2000;

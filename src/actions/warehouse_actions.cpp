@@ -71,8 +71,11 @@ std::vector<Product> Products(const CityModel& city) {
 std::vector<ProductionOrderRow> ProductionOrderRows(const CityModel& city) {
   GameStateLock lock;
   std::vector<ProductionOrderRow> rows;
-  for (const PropModel& order : city.propBuildList) {
-    rows.push_back({order.name, std::to_string(order.count), XUtils::Sec_to_hms(order.time), order.Serial()});
+  const WorkshopQueue& queue = city.propBuildList;
+  for (std::size_t place = 0; place < queue.size(); ++place) {
+    const PropModel& order = queue[place];
+    rows.push_back(
+        {order.name, std::to_string(order.count), XUtils::Sec_to_hms(order.time), queue.SerialAt(place)});
   }
   return rows;
 }
@@ -106,7 +109,7 @@ Outcome Produce(OrvanGlobal& /*state*/, CityModel& city, const std::string& prod
   PropModel order(productName, count);
   order.time = count * kHoursPerUnit;
   const std::int64_t hours = order.time;
-  city.QueueGoods(std::move(order));
+  city.propBuildList.Queue(std::move(order));
   return Charged("已成功加入生产队列", price, hours);
 }
 
@@ -132,7 +135,7 @@ Outcome SpeedUpProduction(OrvanGlobal& /*state*/, CityModel& city, std::uint64_t
   const std::optional<GoldSpeedUp> speedUp = GoldSpeedUpOf(choice);
   if (!speedUp) return Outcome::Refused("该操作不是铜钱加速");
   // An order the clock has finished meanwhile has nothing left to speed up; it keeps the gold.
-  PropModel* order = city.FindOrder(orderSerial);
+  PropModel* order = city.propBuildList.Find(orderSerial);
   if (order == nullptr) return OrderGone();
   if (!city.ReduceGolds(speedUp->price)) return Outcome::Refused(kGoldShort);
   order->time = detail::SaturatingSubtract(order->time, speedUp->hours);
@@ -142,7 +145,7 @@ Outcome SpeedUpProduction(OrvanGlobal& /*state*/, CityModel& city, std::uint64_t
 Outcome CancelProduction(OrvanGlobal& /*state*/, CityModel& city, std::uint64_t orderSerial) {
   GameStateLock lock;
   if (!city.IsPlayers()) return detail::NotPlayersCity();
-  if (!city.CancelOrder(orderSerial)) return OrderGone();
+  if (!city.propBuildList.Cancel(orderSerial)) return OrderGone();
   return Outcome::Done("取消成功");
 }
 

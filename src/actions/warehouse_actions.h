@@ -59,7 +59,7 @@ Outcome Produce(OrvanGlobal& state, CityModel& city, const std::string& productN
 // The order menu ("请选择操作") and its confirmations.
 inline const std::string kProductionMenuTitle = "请选择操作";
 Quote ProductionMenuQuote(OrderChoice choice);
-// Orders are named by their serial (PropModel::Serial); one that has left the queue meanwhile is
+// Orders are named by their serial (WorkshopQueue::SerialAt); one that has left the queue meanwhile is
 // "该队列已完成".
 // Charges the gold speed-up of `choice` and takes its hours off the order (it may go below 0).
 Outcome SpeedUpProduction(OrvanGlobal& state, CityModel& city, std::uint64_t order, OrderChoice choice);

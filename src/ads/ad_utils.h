@@ -47,7 +47,7 @@ class AdUtils : public AdListener {
   void GoBuildUp(const BuildPtr& target);
   void GoGeneral();
   void GoSoldier(const SoldierPtr& target);
-  // A workshop order is named by its serial (PropModel::Serial).
+  // A workshop order is named by its serial (WorkshopQueue::SerialAt).
   void GoWarehouse(std::uint64_t targetOrder);
   void GoBag(const CityPtr& target);
 

@@ -122,7 +122,7 @@ void TUtils::RunAIProp(CityModel& city) {
   PropModel order(Common::LevelWord(OrderLevel(workshop)) + "级" + goods);
   order.count = XUtils::GetRandomNumInt(1, 100);
   order.time = order.count * 10;
-  city.QueueGoods(std::move(order));
+  city.propBuildList.Queue(std::move(order));
 }
 
 void TUtils::RunAISoldier(CityModel& city) {

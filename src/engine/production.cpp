@@ -24,12 +24,24 @@ namespace {
 // (moved, not copied) when it is delivered. The step is asked for only when there is an order to
 // count down. Queues hold their orders behind shared pointers or by value alike.
 template <class Order>
-auto& OrderOf(std::shared_ptr<Order>& order) {
+Order& OrderOf(const std::shared_ptr<Order>& order) {
   return *order;
 }
-template <class Order>
-auto& OrderOf(Order& order) {
-  return order;
+inline PropModel& OrderOf(PropModel& order) { return order; }
+inline const PropModel& OrderOf(const PropModel& order) { return order; }
+
+template <class Order, class Deliver>
+void TakeOutDue(std::vector<std::shared_ptr<Order>>& queue, Deliver deliver) {
+  for (std::size_t i = queue.size(); i-- > 0;) {
+    if (queue[i]->time > 0) continue;
+    std::shared_ptr<Order> order = std::move(queue[i]);
+    queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
+    deliver(order);
+  }
+}
+template <class Deliver>
+void TakeOutDue(WorkshopQueue& queue, Deliver deliver) {
+  queue.TakeOutDue(std::move(deliver));
 }
 
 template <class Queue, class Step, class Deliver>
@@ -37,14 +49,9 @@ void RunQueue(Queue& queue, Step hours, Deliver deliver) {
   if (queue.empty()) return;
   SubtractSaturating(OrderOf(queue.front()).time, hours());
   const bool anyDue =
-      std::any_of(queue.begin(), queue.end(), [](auto& order) { return OrderOf(order).time <= 0; });
+      std::any_of(queue.begin(), queue.end(), [](const auto& order) { return OrderOf(order).time <= 0; });
   if (!anyDue) return;
-  for (std::size_t i = queue.size(); i-- > 0;) {
-    if (OrderOf(queue[i]).time > 0) continue;
-    typename Queue::value_type order = std::move(queue[i]);
-    queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
-    deliver(std::move(order));
-  }
+  TakeOutDue(queue, std::move(deliver));
 }
 
 // Joins the warehouse entry of the same name, or the order itself (its time run out, as saved)

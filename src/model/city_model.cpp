@@ -107,31 +107,4 @@ bool CityModel::ReduceProp(const std::string& propName, std::int64_t count) {
   return true;
 }
 
-void CityModel::QueueGoods(PropModel order) {
-  order.MakeSerial();
-  propBuildList.push_back(std::move(order));
-}
-
-PropModel* CityModel::FindOrder(std::uint64_t serial) {
-  return const_cast<PropModel*>(std::as_const(*this).FindOrder(serial));
-}
-
-const PropModel* CityModel::FindOrder(std::uint64_t serial) const {
-  if (serial == 0) return nullptr;
-  const auto found = std::find_if(propBuildList.begin(), propBuildList.end(),
-                                  [&](const PropModel& order) { return order.Serial() == serial; });
-  return found == propBuildList.end() ? nullptr : &*found;
-}
-
-bool CityModel::CancelOrder(std::uint64_t serial) {
-  const PropModel* order = FindOrder(serial);
-  if (order == nullptr) return false;
-  propBuildList.erase(propBuildList.begin() + (order - propBuildList.data()));
-  return true;
-}
-
-void CityModel::MakeOrderSerials() {
-  for (PropModel& order : propBuildList) order.MakeSerial();
-}
-
 }  // namespace orvan

@@ -6,6 +6,7 @@
 
 #include "model/color.h"
 #include "model/records_fwd.h"
+#include "model/workshop_queue.h"
 
 namespace orvan {
 
@@ -21,7 +22,7 @@ struct CityModel {
   std::vector<DefensePtr> defensesList;
   std::vector<SoldierPtr> soldierBuildList;
   PropMap warehouse;
-  std::vector<PropModel> propBuildList;
+  WorkshopQueue propBuildList;
   std::int64_t golds = 0;
   std::int64_t foods = 0;
   int level = 1;
@@ -75,15 +76,6 @@ struct CityModel {
   void AddSoldiers(const std::string& stackName, int stackLevel, std::int64_t count);
   void AddProp(const std::string& propName, std::int64_t count);
   bool ReduceProp(const std::string& propName, std::int64_t count);
-
-  // The workshop queue: an order joins it at its end with a serial of its own. An order is found
-  // again by that serial, never by a reference kept across a change of the queue.
-  void QueueGoods(PropModel order);
-  PropModel* FindOrder(std::uint64_t serial);
-  const PropModel* FindOrder(std::uint64_t serial) const;
-  bool CancelOrder(std::uint64_t serial);
-  // For the save reader, which fills the queue itself: every order gets a serial again.
-  void MakeOrderSerials();
 
   // The computer's build plan and its free city upgrade.
   void SetAi();

@@ -49,21 +49,7 @@ struct PropModel {
   explicit PropModel(std::string propName) : name(std::move(propName)) {}
   PropModel(std::string propName, std::int64_t propCount) : name(std::move(propName)), count(propCount) {}
 
-  // A workshop order's handle: made when the order is queued (and again when a save is read), never
-  // saved, and never the same for two orders of one run, so an order named by a screen or an
-  // advertisement is found again by it after the queue has moved, and no other order is taken for it.
-  // 0 for goods that were never queued.
-  std::uint64_t Serial() const { return serial_; }
-  void MakeSerial();
-
-  // The saved fields; the serial is no part of what the goods are.
-  friend bool operator==(const PropModel& a, const PropModel& b) {
-    return a.name == b.name && a.count == b.count && a.price == b.price && a.isSale == b.isSale &&
-           a.time == b.time;
-  }
-
- private:
-  std::uint64_t serial_ = 0;
+  friend bool operator==(const PropModel&, const PropModel&) = default;
 };
 
 }  // namespace orvan

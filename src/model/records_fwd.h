@@ -12,8 +12,8 @@ namespace orvan {
 
 // Records are reference objects: one record can sit in two containers while it changes hands
 // (an arriving stack joins a city's soldierMap as the same object), so containers hold shared pointers.
-// Goods are the exception: they are held by value (PropModel), and a workshop order is named by its
-// serial.
+// Goods are the exception: they are held by value (PropModel), and a workshop order is named by the
+// serial its queue gives it (WorkshopQueue).
 struct BuildModel;
 struct DefenseModel;
 struct GeneralModel;

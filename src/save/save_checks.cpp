@@ -80,8 +80,8 @@ void CheckEach(const PropMap& map, const std::string& path, Check check) {
 }
 
 template <class Check>
-void CheckEach(const std::vector<PropModel>& list, const std::string& path, Check check) {
-  for (std::size_t i = 0; i < list.size(); ++i) check(list[i], IndexPath(path, i));
+void CheckEach(const WorkshopQueue& queue, const std::string& path, Check check) {
+  for (std::size_t i = 0; i < queue.size(); ++i) check(queue[i], IndexPath(path, i));
 }
 
 void CheckCityValues(const CityModel& city, const std::string& path) {

@@ -173,6 +173,7 @@ void ReadScalar(const Scalar& value, OrderedMap<std::string, Record>&) {
 void ReadScalar(const Scalar& value, OrderedMap<int, CountryPtr>&) {
   FailKind(value, "a map (a record keyed by country id)");
 }
+void ReadScalar(const Scalar& value, WorkshopQueue&) { FailKind(value, "a list"); }
 
 // The container being read at one level of nesting. The parser's events for its entries come here;
 // an entry that is itself a list or a record gets a frame of its own.
@@ -243,11 +244,7 @@ template <class Record>
 void CheckRecord(Record&) {}
 
 // What a city knows from its name is not saved; it is worked out from the name read.
-// Nor are the serials of its workshop orders: each gets a new one.
-void CheckRecord(CityModel& city) {
-  city.NameChanged();
-  city.MakeOrderSerials();
-}
+void CheckRecord(CityModel& city) { city.NameChanged(); }
 
 // An expedition's cities index the map. A target of 100 or more is the game's own habit (it is
 // treated as 99 on arrival) and is read as 99; anything below 0, or an origin off the map, cannot
@@ -328,6 +325,28 @@ class ListFrame : public Frame {
   }
 
   std::vector<T>& list_;
+};
+
+// The workshop queue is read as the list it is saved as, and takes the orders when the list closes,
+// each with a new serial: serials are not saved.
+class WorkshopQueueFrame : public Frame {
+ public:
+  explicit WorkshopQueueFrame(WorkshopQueue& queue) : queue_(queue), list_(orders_) {}
+
+  void OnKey(std::string& key) override { list_.OnKey(key); }
+  void OnScalar(const Scalar& value) override { list_.OnScalar(value); }
+  std::unique_ptr<Frame> OnOpen(Container container) override { return list_.OnOpen(container); }
+  void OnEntryClosed() override { list_.OnEntryClosed(); }
+  void OnClose() override {
+    list_.OnClose();
+    queue_.Assign(std::move(orders_));
+  }
+  void AppendEntryPath(std::string& path) const override { list_.AppendEntryPath(path); }
+
+ private:
+  WorkshopQueue& queue_;
+  std::vector<PropModel> orders_;
+  ListFrame<PropModel> list_;
 };
 
 class ColourFrame : public Frame {
@@ -489,6 +508,11 @@ std::unique_ptr<Frame> OpenInto(Container container, std::shared_ptr<Record>& ou
   if (container != Container::kRecord) FailKind(container, "a record");
   if (!out) out = std::make_shared<Record>();
   return std::make_unique<RecordFrame<Record>>(*out);
+}
+
+std::unique_ptr<Frame> OpenInto(Container container, WorkshopQueue& out) {
+  if (container != Container::kList) FailKind(container, "a list");
+  return std::make_unique<WorkshopQueueFrame>(out);
 }
 
 template <save_fields::HeldByValue Record>

@@ -29,6 +29,7 @@ Json ToJson(const GameDate& date) { return date.ToIsoText(); }
 Json ToJson(const Color& color);
 template <class T>
 Json ToJson(const std::vector<T>& list);
+Json ToJson(const WorkshopQueue& queue);
 template <class Record>
 Json ToJson(const std::shared_ptr<Record>& record);
 template <save_fields::HeldByValue Record>
@@ -79,6 +80,8 @@ template <save_fields::HeldByValue Record>
 Json ToJson(const Record& record) {
   return RecordToJson(record);
 }
+
+Json ToJson(const WorkshopQueue& queue) { return ToJson(queue.Orders()); }
 
 template <class Held>
 Json ToJson(const OrderedMap<std::string, Held>& map) {
@@ -147,6 +150,7 @@ class TextWriter {
   void Write(const Record& record) {
     WriteRecord(record);
   }
+  void Write(const WorkshopQueue& queue) { Write(queue.Orders()); }
   template <class Held>
   void Write(const OrderedMap<std::string, Held>& map) {
     Object(

@@ -26,46 +26,33 @@ const CityModel* TargetOf(const OrvanGlobal& state, const AttrModel& attr) {
   return state.cityList[static_cast<std::size_t>(id)].get();
 }
 
-template <class Record>
-const Record& RecordOf(const std::shared_ptr<Record>& order) {
-  return *order;
-}
-const PropModel& RecordOf(const PropModel& order) { return order; }
-
-template <class Record>
-std::shared_ptr<const void> KeptRecord(const std::shared_ptr<Record>& order) {
-  return order;
-}
-std::shared_ptr<const void> KeptRecord(const PropModel&) { return nullptr; }
-
-template <class Record>
-bool SameOrder(const std::shared_ptr<Record>& queued, const std::shared_ptr<const void>& kept,
-               std::uint64_t) {
-  return queued.get() == kept.get();
-}
-bool SameOrder(const PropModel& queued, const std::shared_ptr<const void>&, std::uint64_t serial) {
-  return queued.Serial() == serial;
-}
-
-std::uint64_t SerialOf(const auto&) { return 0; }
-std::uint64_t SerialOf(const PropModel& order) { return order.Serial(); }
-
 }  // namespace
 
 std::vector<WorkWatch::Order> WorkWatch::OrdersOf(const auto& queue) {
   std::vector<Order> orders;
   if (queue.empty()) return orders;
   orders.reserve(queue.size());
-  for (const auto& order : queue) {
-    const auto& record = RecordOf(order);
-    orders.push_back({KeptRecord(order), SerialOf(order), record.name, record.count});
+  for (const auto& order : queue) orders.push_back({order, 0, order->name, order->count});
+  return orders;
+}
+
+std::vector<WorkWatch::Order> WorkWatch::OrdersOf(const WorkshopQueue& queue) {
+  std::vector<Order> orders;
+  if (queue.empty()) return orders;
+  orders.reserve(queue.size());
+  for (std::size_t place = 0; place < queue.size(); ++place) {
+    orders.push_back({nullptr, queue.SerialAt(place), queue[place].name, queue[place].count});
   }
   return orders;
 }
 
 bool WorkWatch::StillQueued(const Order& order, const auto& queue) {
   return std::any_of(queue.begin(), queue.end(),
-                     [&](const auto& queued) { return SameOrder(queued, order.record, order.serial); });
+                     [&](const auto& queued) { return queued.get() == order.record.get(); });
+}
+
+bool WorkWatch::StillQueued(const Order& order, const WorkshopQueue& queue) {
+  return queue.Holds(order.serial);
 }
 
 WorkWatch::WorkWatch(const CityModel& city)

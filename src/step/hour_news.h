@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/records_fwd.h"
+#include "model/workshop_queue.h"
 #include "ports/ports.h"
 
 namespace orvan::hour_news {
@@ -42,7 +43,9 @@ class WorkWatch {
   };
 
   static std::vector<Order> OrdersOf(const auto& queue);
+  static std::vector<Order> OrdersOf(const WorkshopQueue& queue);
   static bool StillQueued(const Order& order, const auto& queue);
+  static bool StillQueued(const Order& order, const WorkshopQueue& queue);
 
   bool cityUp_;
   int cityLevel_;

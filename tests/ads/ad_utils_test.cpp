@@ -126,11 +126,11 @@ TEST_F(AdUtilsTest, HalvingDropsTheRemainder) {
     std::int64_t after;
   };
   for (const Case c : {Case{7, 3}, Case{1, 0}, Case{0, 0}, Case{100001, 50000}}) {
-    PlayersCity().QueueGoods(worlds::Goods("一级砖").Hours(c.before));
-    const std::uint64_t order = PlayersCity().propBuildList.back().Serial();
+    PlayersCity().propBuildList.Queue(worlds::Goods("一级砖").Hours(c.before));
+    const std::uint64_t order = PlayersCity().propBuildList.LastSerial();
     WatchOffer([&] { ad.GoWarehouse(order); });
     ad.OnRewardVerified(true, 1, "");
-    EXPECT_EQ(PlayersCity().FindOrder(order)->time, c.after) << c.before;
+    EXPECT_EQ(PlayersCity().propBuildList.Find(order)->time, c.after) << c.before;
   }
   auto plot = std::make_shared<BuildModel>();
   plot->Build("金矿");

@@ -198,9 +198,9 @@ class City {
     city_.soldierBuildList.push_back(order);
     return *this;
   }
-  // The order gets its serial as the game's own queueing gives it; PropModel::Serial names it.
+  // The order gets its serial as the game's own queueing gives it (WorkshopQueue::LastSerial).
   City& QueueGoods(const PropModel& order) {
-    city_.QueueGoods(order);
+    city_.propBuildList.Queue(order);
     return *this;
   }
   City& AiPlan(std::vector<std::string> buildings) {

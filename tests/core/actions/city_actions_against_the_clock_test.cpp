@@ -55,7 +55,7 @@ void Press(OrvanGlobal& state, CityModel& city, int press) {
     // Plot 1 keeps its gold mine, so every step of the clock pays into the gold the actions spend.
     plot = city.buildList[1 + static_cast<std::size_t>(press) % (city.buildList.size() - 1)];
     if (!city.soldierBuildList.empty()) training = city.soldierBuildList.front();
-    if (!city.propBuildList.empty()) production = city.propBuildList.back().Serial();
+    if (!city.propBuildList.empty()) production = city.propBuildList.LastSerial();
   }
   static const char* const kBuildings[] = {"工部", "兵营", "金矿", "靶场"};
   // One action a press, each followed by the player's pause: a write left outside the lock would

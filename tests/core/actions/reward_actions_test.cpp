@@ -19,7 +19,7 @@ TEST_F(RewardActions, HalvingDropsTheRemainder) {
   auto training = std::make_shared<SoldierModel>("一级步兵", 1);
   City().soldierBuildList.push_back(training);
   worlds::City(*state, City()).QueueGoods(worlds::Goods("一级砖"));
-  const std::uint64_t production = City().propBuildList.back().Serial();
+  const std::uint64_t production = City().propBuildList.LastSerial();
   for (const Case c : {Case{7, 3}, Case{1, 0}, Case{0, 0}, Case{-1, 0}, Case{100, 50}}) {
     City().time = c.before;
     EXPECT_EQ(actions::HalveCityLevelUp(*state, City()).hours, c.after) << c.before;
@@ -33,9 +33,9 @@ TEST_F(RewardActions, HalvingDropsTheRemainder) {
     EXPECT_TRUE(actions::HalveTrainingTime(*state, *training).done);
     EXPECT_EQ(training->time, c.after) << c.before;
 
-    City().FindOrder(production)->time = c.before;
+    City().propBuildList.Find(production)->time = c.before;
     EXPECT_TRUE(actions::HalveProductionTime(*state, production).done);
-    EXPECT_EQ(City().FindOrder(production)->time, c.after) << c.before;
+    EXPECT_EQ(City().propBuildList.Find(production)->time, c.after) << c.before;
   }
 }
 
@@ -51,12 +51,13 @@ TEST_F(RewardActions, ARewardForNothingOrForAnotherCountryIsRefused) {
   auto theirs = std::make_shared<SoldierModel>("一级步兵", 1);
   computers->soldierBuildList.push_back(theirs);
   worlds::City(*state, *computers).QueueGoods(worlds::Goods("一级砖").Hours(40));
-  const PropModel& theirGoods = computers->propBuildList.back();
+  const std::uint64_t theirGoods = computers->propBuildList.LastSerial();
   SoldierModel finished("一级步兵", 1);
   // An order that was queued and has left its queue, as the workshop delivers it.
   worlds::City(*state, City()).QueueGoods(worlds::Goods("一级砖").Hours(40));
   const PropModel delivered = City().propBuildList.back();
-  City().propBuildList.pop_back();
+  const std::uint64_t deliveredSerial = City().propBuildList.LastSerial();
+  City().propBuildList.Cancel(deliveredSerial);
   BuildModel& ready = Finished(1, "金矿", 2);
   for (SoldierModel* order : {theirs.get(), &finished}) order->time = 40;
   computers->buildList[0]->time = 40;
@@ -82,10 +83,10 @@ TEST_F(RewardActions, ARewardForNothingOrForAnotherCountryIsRefused) {
        "这不是本国的城池"},
       {"a training order that left its queue", [&] { return actions::HalveTrainingTime(*state, finished); },
        actions::kOrderGone},
-      {"another country's production",
-       [&] { return actions::HalveProductionTime(*state, theirGoods.Serial()); }, "这不是本国的城池"},
+      {"another country's production", [&] { return actions::HalveProductionTime(*state, theirGoods); },
+       "这不是本国的城池"},
       {"an order the workshop delivered",
-       [&] { return actions::HalveProductionTime(*state, delivered.Serial()); }, actions::kOrderGone},
+       [&] { return actions::HalveProductionTime(*state, deliveredSerial); }, actions::kOrderGone},
       {"a gold bag for another country", [&] { return actions::GrantGoldBag(*state, *computers); },
        "这不是本国的城池"},
   };
@@ -94,9 +95,9 @@ TEST_F(RewardActions, ARewardForNothingOrForAnotherCountryIsRefused) {
     ExpectRefused(c.reward(), c.refusal);
   }
   EXPECT_EQ(computers->golds, 0);
-  for (const std::int64_t time :
-       {computers->time, City().time, theirs->time, finished.time, theirGoods.time, delivered.time,
-        std::int64_t{computers->buildList[0]->time}, std::int64_t{ready.time}})
+  for (const std::int64_t time : {computers->time, City().time, theirs->time, finished.time,
+                                  computers->propBuildList.Find(theirGoods)->time, delivered.time,
+                                  std::int64_t{computers->buildList[0]->time}, std::int64_t{ready.time}})
     EXPECT_EQ(time, 40);
 
   state->selectId = 1;

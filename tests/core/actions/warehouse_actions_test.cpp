@@ -23,9 +23,9 @@ class WarehouseActions : public ActionsTest {
   // The serial that names the new order.
   std::uint64_t Order(std::int64_t time) {
     worlds::City(*state, City()).QueueGoods(worlds::Goods("一级砖").Count(3).Hours(time));
-    return City().propBuildList.back().Serial();
+    return City().propBuildList.LastSerial();
   }
-  std::int64_t TimeOf(std::uint64_t order) { return City().FindOrder(order)->time; }
+  std::int64_t TimeOf(std::uint64_t order) { return City().propBuildList.Find(order)->time; }
 };
 
 TEST_F(WarehouseActions, ProductsFiveALevelUpToTheHighestWorkshop) {

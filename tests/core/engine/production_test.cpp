@@ -23,8 +23,8 @@ SoldierPtr TrainingOrder(CityModel& city, const std::string& name, std::int64_t 
 
 // The order's serial, which finds it in the queue.
 std::uint64_t WorkshopOrder(CityModel& city, const std::string& name, std::int64_t count) {
-  city.QueueGoods(worlds::Goods(name).Count(count).Hours(10 * count));
-  return city.propBuildList.back().Serial();
+  city.propBuildList.Queue(worlds::Goods(name).Count(count).Hours(10 * count));
+  return city.propBuildList.LastSerial();
 }
 
 using RunCitySoldier = EngineTest;
@@ -107,7 +107,7 @@ TEST_P(QueueSpeed, TakesTheHoursOfTheOwnerDifficultyAndCapital) {
   Engine().RunCitySoldier(*state, city);
   Engine().RunBuildProp(*state, city);
   EXPECT_EQ(100 - soldiers->time, c.training);
-  EXPECT_EQ(100 - city.FindOrder(goods)->time, c.workshop);
+  EXPECT_EQ(100 - city.propBuildList.Find(goods)->time, c.workshop);
 }
 
 INSTANTIATE_TEST_SUITE_P(RunCitySoldier, QueueSpeed,
@@ -143,8 +143,8 @@ TEST_F(RunBuildProp, OnlyTheFirstOrderCountsDown) {
   const std::uint64_t second = WorkshopOrder(city, "一级弓兵装备", 1);
 
   Engine().RunBuildProp(*state, city);
-  EXPECT_EQ(city.FindOrder(first)->time, 5);
-  EXPECT_EQ(city.FindOrder(second)->time, 10);
+  EXPECT_EQ(city.propBuildList.Find(first)->time, 5);
+  EXPECT_EQ(city.propBuildList.Find(second)->time, 10);
   Engine().RunBuildProp(*state, city);
   ASSERT_EQ(city.propBuildList.size(), 1u);
   EXPECT_EQ(city.GetFoods(), 0);

@@ -31,9 +31,14 @@ template <class Goods>
 concept NameReplaceable = requires(Goods& goods) {
   goods.name = GoodsName("三级弓兵装备");
 };
-template <class Goods>
-concept SerialWritable = requires(Goods& order, std::uint64_t serial) {
-  order.Serial() = serial;
+// An order joins a workshop queue only with a serial the queue makes, and keeps it.
+template <class Queue>
+concept JoinsWithoutASerial = requires(Queue& queue, PropModel order) {
+  queue.push_back(order);
+};
+template <class Queue>
+concept SerialWritable = requires(Queue& queue, std::uint64_t serial) {
+  queue.SerialAt(0) = serial;
 };
 
 // The checks can fail: a plain record with a public text would pass every one of them.
@@ -47,8 +52,9 @@ static_assert(!NameTextWritable<PropModel>);
 static_assert(!NameAppendable<PropModel>);
 static_assert(!std::is_assignable_v<GoodsName&, std::string>, "a name is made whole, with its facts");
 static_assert(NameReplaceable<PropModel>, "a whole new name brings its own facts");
-// An order's serial is made by the queue, never written.
-static_assert(!SerialWritable<PropModel>);
+static_assert(JoinsWithoutASerial<std::vector<PropModel>>);
+static_assert(!JoinsWithoutASerial<WorkshopQueue>, "an order joins through Queue, which makes its serial");
+static_assert(!SerialWritable<WorkshopQueue>);
 
 TEST(GoodsName, CarriesWhatItSaysOfTheGoods) {
   struct Case {
@@ -69,43 +75,66 @@ TEST(GoodsName, CarriesWhatItSaysOfTheGoods) {
 }
 
 TEST(WorkshopOrderSerials, NameEachQueuedOrderAndNothingElse) {
-  CityModel city(0, "城", kPlayerCountryId);
-  EXPECT_EQ(PropModel("一级砖").Serial(), 0U) << "goods that were never queued have none";
-  EXPECT_EQ(city.FindOrder(0), nullptr);
-  for (int i = 0; i < 4; ++i) city.QueueGoods(worlds::Goods("一级砖").Count(i + 1).Hours(10));
+  WorkshopQueue queue;
+  EXPECT_EQ(queue.Find(0), nullptr);
   std::set<std::uint64_t> serials;
-  for (const PropModel& order : city.propBuildList) serials.insert(order.Serial());
+  for (int i = 0; i < 4; ++i) serials.insert(queue.Queue(worlds::Goods("一级砖").Count(i + 1).Hours(10)));
   EXPECT_EQ(serials.size(), 4U);
   EXPECT_EQ(serials.count(0), 0U);
+  EXPECT_EQ(queue.LastSerial(), *serials.rbegin());
 
   // The queue moves when an order leaves it; the serials still name the same orders.
-  const std::uint64_t second = city.propBuildList[1].Serial();
-  const std::uint64_t fourth = city.propBuildList[3].Serial();
-  ASSERT_TRUE(city.CancelOrder(second));
-  EXPECT_EQ(city.FindOrder(second), nullptr);
-  EXPECT_FALSE(city.CancelOrder(second)) << "a cancelled order is gone";
-  ASSERT_NE(city.FindOrder(fourth), nullptr);
-  EXPECT_EQ(city.FindOrder(fourth)->count, 4);
-  EXPECT_EQ(city.propBuildList.size(), 3U);
+  const std::uint64_t second = queue.SerialAt(1);
+  const std::uint64_t fourth = queue.SerialAt(3);
+  ASSERT_TRUE(queue.Cancel(second));
+  EXPECT_EQ(queue.Find(second), nullptr);
+  EXPECT_FALSE(queue.Cancel(second)) << "a cancelled order is gone";
+  ASSERT_NE(queue.Find(fourth), nullptr);
+  EXPECT_EQ(queue.Find(fourth)->count, 4);
+  EXPECT_EQ(queue.SerialAt(2), fourth);
+  EXPECT_EQ(queue.size(), 3U);
 
-  // Another city's orders are never taken for this city's.
-  CityModel other(1, "邻城", kPlayerCountryId);
-  other.QueueGoods(worlds::Goods("一级砖"));
-  EXPECT_EQ(city.FindOrder(other.propBuildList[0].Serial()), nullptr);
+  // A write to an order changes the order, not its serial.
+  queue[2] = PropModel("二级砖", 9);
+  EXPECT_EQ(queue.SerialAt(2), fourth);
+  EXPECT_EQ(queue.Find(fourth)->count, 9);
+
+  // Another queue's orders are never taken for this queue's.
+  WorkshopQueue other;
+  EXPECT_EQ(queue.Find(other.Queue(worlds::Goods("一级砖"))), nullptr);
 }
 
-TEST(WorkshopOrderSerials, AreMadeAgainAndOnlyAgain) {
-  CityModel city(0, "城", kPlayerCountryId);
-  city.QueueGoods(worlds::Goods("一级砖").Count(3));
-  city.QueueGoods(worlds::Goods("二级砖").Count(5));
-  const std::vector<PropModel> before = city.propBuildList;
-  city.MakeOrderSerials();
-  ASSERT_EQ(city.propBuildList, before) << "the orders themselves stay as they were";
-  for (std::size_t i = 0; i < before.size(); ++i) {
-    EXPECT_NE(city.propBuildList[i].Serial(), before[i].Serial()) << "a handle from before names nothing";
-    EXPECT_EQ(city.FindOrder(before[i].Serial()), nullptr);
+TEST(WorkshopOrderSerials, LeaveWithTheirOrders) {
+  WorkshopQueue queue;
+  std::vector<std::uint64_t> serials;
+  for (const std::int64_t hours : {5, 0, 7, -1, 0}) {
+    serials.push_back(queue.Queue(worlds::Goods("一级砖").Count(hours).Hours(hours)));
   }
-  EXPECT_NE(city.propBuildList[0].Serial(), city.propBuildList[1].Serial());
+  std::vector<std::int64_t> delivered;
+  queue.TakeOutDue([&](const PropModel& order) { delivered.push_back(order.count); });
+  EXPECT_EQ(delivered, (std::vector<std::int64_t>{0, -1, 0})) << "from the newest to the oldest";
+  ASSERT_EQ(queue.size(), 2U);
+  EXPECT_EQ(queue.SerialAt(0), serials[0]);
+  EXPECT_EQ(queue.SerialAt(1), serials[2]);
+
+  for (int i = 0; i < 5; ++i) serials.push_back(queue.Queue(worlds::Goods("一级砖").Count(i)));
+  queue.KeepNewest(3);
+  ASSERT_EQ(queue.size(), 3U);
+  EXPECT_EQ(queue.SerialAt(0), serials[7]);
+  EXPECT_EQ(queue.LastSerial(), serials[9]);
+}
+
+TEST(WorkshopOrderSerials, AreMadeAgainWhenTheQueueIsAssigned) {
+  WorkshopQueue queue;
+  const std::uint64_t first = queue.Queue(worlds::Goods("一级砖").Count(3));
+  const std::uint64_t second = queue.Queue(worlds::Goods("二级砖").Count(5));
+  const WorkshopQueue before = queue;
+  queue.Assign(before.Orders());
+  ASSERT_EQ(queue, before) << "the orders themselves stay as they were";
+  EXPECT_EQ(queue.Find(first), nullptr) << "a handle from before names nothing";
+  EXPECT_EQ(queue.Find(second), nullptr);
+  EXPECT_NE(queue.SerialAt(0), queue.SerialAt(1));
+  EXPECT_NE(queue.SerialAt(0), 0U);
 }
 
 }  // namespace

@@ -82,13 +82,14 @@ TEST(SaveCodec, LoadedOrdersGetSerialsOfTheirOwnAndGoodsTheirFacts) {
   const CityModel& read = loaded->City(state->selectId);
   ASSERT_EQ(read.propBuildList, city.propBuildList);
   std::set<std::uint64_t> serials;
-  for (const PropModel& order : read.propBuildList) {
-    EXPECT_NE(order.Serial(), 0U);
-    serials.insert(order.Serial());
+  for (std::size_t place = 0; place < read.propBuildList.size(); ++place) {
+    EXPECT_NE(read.propBuildList.SerialAt(place), 0U);
+    serials.insert(read.propBuildList.SerialAt(place));
   }
   EXPECT_EQ(serials.size(), read.propBuildList.size());
-  for (const PropModel& order : city.propBuildList) {
-    EXPECT_EQ(read.FindOrder(order.Serial()), nullptr) << "a serial of the saved world names nothing";
+  for (std::size_t place = 0; place < city.propBuildList.size(); ++place) {
+    EXPECT_EQ(read.propBuildList.Find(city.propBuildList.SerialAt(place)), nullptr)
+        << "a serial of the saved world names nothing";
   }
   EXPECT_EQ(read.propBuildList[0].name.Facts(), GoodsKey("三级弓兵装备"));
   const PropModel* stored = read.warehouse.Find("二级骑兵装备");

@@ -225,13 +225,13 @@ TEST_F(AdsTest, EachOfferRewardsItsOwnTargetThroughTheNetwork) {
   };
   watch([&] { Ad().GoCityUp(city); });
   watch([&] { Ad().GoBuildUp(plot); });
-  const std::uint64_t order = city->propBuildList.back().Serial();
+  const std::uint64_t order = city->propBuildList.LastSerial();
   watch([&] { Ad().GoWarehouse(order); });
   watch([&] { Ad().GoSoldier(training); });
   watch([&] { Ad().GoGeneral(); });
   EXPECT_EQ(city->time, 3);
   EXPECT_EQ(plot->time, 0);
-  EXPECT_EQ(city->FindOrder(order)->time, 0);
+  EXPECT_EQ(city->propBuildList.Find(order)->time, 0);
   EXPECT_EQ(training->time, 4);
   EXPECT_EQ(heard,
             (std::vector<std::string>{"ShowBuildList " + std::to_string(state->selectId), "A3DD4E 1"}));

@@ -55,12 +55,12 @@ class WarehouseScreenTest : public UiHarness {
   // The serial that names the new order.
   std::uint64_t QueueOrder(const std::string& name, std::int64_t count, std::int64_t time) {
     GameStateLock lock;
-    City().QueueGoods(worlds::Goods(name).Count(count).Hours(time));
-    return City().propBuildList.back().Serial();
+    City().propBuildList.Queue(worlds::Goods(name).Count(count).Hours(time));
+    return City().propBuildList.LastSerial();
   }
   // The order still queued under that serial; the caller holds the lock.
   PropModel& Queued(std::uint64_t order) {
-    PropModel* queued = City().FindOrder(order);
+    PropModel* queued = City().propBuildList.Find(order);
     EXPECT_NE(queued, nullptr) << "the order is still queued";
     static PropModel gone;
     return queued == nullptr ? gone : *queued;

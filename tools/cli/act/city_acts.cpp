@@ -51,10 +51,10 @@ Record& Numbered(const std::vector<std::shared_ptr<Record>>& records, const std:
 
 // A workshop order counted from 1, as its serial: the actions name orders by it.
 std::uint64_t WorkshopOrderArgument(const CityModel& city, const std::string& text) {
-  const std::vector<PropModel>& queue = city.propBuildList;
+  const WorkshopQueue& queue = city.propBuildList;
   if (queue.empty()) throw UsageError("the city has no ORDERs");
   const auto number = WholeNumberOption("ORDER", text, 1, static_cast<std::int64_t>(queue.size()));
-  return queue[static_cast<std::size_t>(number - 1)].Serial();
+  return queue.SerialAt(static_cast<std::size_t>(number - 1));
 }
 
 BuildModel& PlotArgument(const CityModel& city, const std::string& text) {
