@@ -125,8 +125,8 @@ struct FlatWorld {
 };
 
 std::int64_t FoodOf(const CityModel& city) {
-  const PropPtr* food = city.warehouse.Find(Common::kFood);
-  return food ? (*food)->count : 0;
+  const PropModel* food = city.warehouse.Find(Common::kFood);
+  return food ? food->count : 0;
 }
 
 FlatWorld Flatten(const OrvanGlobal& world) {
@@ -144,7 +144,7 @@ FlatWorld Flatten(const OrvanGlobal& world) {
                  WorkshopStep(*city, difficulty),
                  HourlyYield(*city, 1, difficulty),
                  city->soldierBuildList.empty() ? -1 : city->soldierBuildList.front()->time,
-                 city->propBuildList.empty() ? -1 : city->propBuildList.front()->time,
+                 city->propBuildList.empty() ? -1 : city->propBuildList.front().time,
                  flat.plots.size(),
                  city->buildList.size(),
                  flat.defences.size(),

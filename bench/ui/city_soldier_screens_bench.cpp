@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "bench_arguments.h"
 #include "bench_fixture.h"
@@ -88,10 +89,9 @@ void FillCity(CityModel& city, const CitySize& size) {
     order->count = 100;
     order->time = 1000;
     city.soldierBuildList.push_back(order);
-    auto product = std::make_shared<orvan::PropModel>(Common::LevelWord(i + 1) + "级砖");
-    product->count = 100;
-    product->time = 1000;
-    city.propBuildList.push_back(product);
+    orvan::PropModel product(Common::LevelWord(i + 1) + "级砖", 100);
+    product.time = 1000;
+    city.propBuildList.Queue(std::move(product));
   }
   city.golds = 2197000000;
 }

@@ -28,8 +28,8 @@ bool IsWall(DefenceWork work) { return work == DefenceWork::kWall; }
 Outcome NoSuchWork() { return Outcome::Refused("当前城池没有此防御"); }
 
 std::int64_t Stock(const CityModel& city, const std::string& item) {
-  const PropPtr* stock = city.warehouse.Find(item);
-  return stock == nullptr ? 0 : std::max<std::int64_t>((*stock)->count, 0);
+  const PropModel* stock = city.warehouse.Find(item);
+  return stock == nullptr ? 0 : std::max<std::int64_t>(stock->count, 0);
 }
 
 }  // namespace

@@ -160,13 +160,19 @@ std::vector<SoldierPtr> ExpeditionDraft::StacksToPick() const {
   return stacks;
 }
 
-std::vector<PropPtr> ExpeditionDraft::GoodsToPick() const {
+std::vector<PropModel> ExpeditionDraft::GoodsToPick() const {
   GameStateLock lock;
-  std::vector<PropPtr> goods;
+  std::vector<PropModel> goods;
   for (const auto& [name, prop] : Origin().warehouse) {
-    if (prop->count > 0) goods.push_back(prop);
+    if (prop.count > 0) goods.push_back(prop);
   }
   return goods;
+}
+
+std::int64_t ExpeditionDraft::GoodsInOrigin(const std::string& itemName) const {
+  GameStateLock lock;
+  const PropModel* item = Origin().warehouse.Find(itemName);
+  return item == nullptr ? 0 : item->count;
 }
 
 GeneralList ExpeditionDraft::GeneralsToPick() const {
@@ -208,17 +214,15 @@ Outcome ExpeditionDraft::AddAllSoldiers() {
 
 Outcome ExpeditionDraft::AddGoods(const std::string& itemName, std::int64_t count) {
   GameStateLock lock;
-  PropPtr* item = Origin().warehouse.Find(itemName);
+  PropModel* item = Origin().warehouse.Find(itemName);
   if (item == nullptr) return Outcome::Refused(kNoSuchGoods);
   if (count <= 0) return Outcome::Refused(kGoodsNotPositive);
-  if (count > (*item)->count) return Outcome::Refused(kMoreThanThere);
-  (*item)->count -= count;
-  if (PropPtr* working = picks_->propMap.Find(itemName)) {
-    (*working)->count += count;
+  if (count > item->count) return Outcome::Refused(kMoreThanThere);
+  item->count -= count;
+  if (PropModel* working = picks_->propMap.Find(itemName)) {
+    working->count += count;
   } else {
-    auto picked = std::make_shared<PropModel>(itemName);
-    picked->count = count;
-    picks_->propMap.Set(itemName, picked);
+    picks_->propMap.Set(itemName, PropModel(itemName, count));
   }
   return Outcome::Done();
 }
@@ -264,9 +268,9 @@ Outcome ExpeditionDraft::RemoveSoldiers(std::string stackName) {
 
 Outcome ExpeditionDraft::RemoveGoods(std::string itemName) {
   GameStateLock lock;
-  PropPtr* working = picks_->propMap.Find(itemName);
+  const PropModel* working = picks_->propMap.Find(itemName);
   if (working == nullptr) return Outcome::Refused(kNotPicked);
-  Origin().AddProp((*working)->name, (*working)->count);
+  Origin().AddProp(working->name, working->count);
   picks_->propMap.Erase(itemName);
   return Outcome::Done();
 }
@@ -346,7 +350,7 @@ std::vector<PickRow> ExpeditionDraft::SoldierRows() const {
 std::vector<PickRow> ExpeditionDraft::GoodsRows() const {
   GameStateLock lock;
   std::vector<PickRow> rows;
-  for (const auto& [name, prop] : picks_->propMap) rows.push_back({prop->name, std::to_string(prop->count)});
+  for (const auto& [name, prop] : picks_->propMap) rows.push_back({prop.name, std::to_string(prop.count)});
   return rows;
 }
 

@@ -96,7 +96,9 @@ class ExpeditionDraft {
 
   // What the pick lists offer: the city's stacks and goods above 0, and its generals.
   std::vector<SoldierPtr> StacksToPick() const;
-  std::vector<PropPtr> GoodsToPick() const;
+  // Goods are offered as copies; GoodsInOrigin says what the city holds of one at the moment of the pick.
+  std::vector<PropModel> GoodsToPick() const;
+  std::int64_t GoodsInOrigin(const std::string& itemName) const;
   GeneralList GeneralsToPick() const;
 
   Outcome AddSoldiers(const std::string& stackName, std::int64_t count);

@@ -52,7 +52,7 @@ bool HasFinished(const CityModel& city, const std::string& building) {
 
 bool HoldsEquipment(const CityModel& city) {
   for (const auto& [name, prop] : city.warehouse) {
-    if (prop->count > 0 && name.ends_with(kEquipmentSuffix)) return true;
+    if (prop.count > 0 && name.ends_with(kEquipmentSuffix)) return true;
   }
   return false;
 }

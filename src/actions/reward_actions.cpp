@@ -89,10 +89,15 @@ Outcome HalveTrainingTime(OrvanGlobal& state, SoldierModel& order) {
   return Halve(order.time);
 }
 
-Outcome HalveProductionTime(OrvanGlobal& state, PropModel& order) {
+Outcome HalveProductionTime(OrvanGlobal& state, std::uint64_t orderSerial) {
   GameStateLock lock;
-  if (auto refused = RefusedOrder(state, order, &CityModel::propBuildList)) return *refused;
-  return Halve(order.time);
+  for (const CityPtr& city : state.cityList) {
+    PropModel* order = city->propBuildList.Find(orderSerial);
+    if (order == nullptr) continue;
+    if (!city->IsPlayers()) return Outcome::Refused(kNotPlayersCity);
+    return Halve(order->time);
+  }
+  return Outcome::Refused(kOrderGone);
 }
 
 Outcome GrantGoldBag(OrvanGlobal& /*state*/, CityModel& city) {

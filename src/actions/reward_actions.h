@@ -25,7 +25,8 @@ inline const std::string kOrderGone = "该队列已完成";
 Outcome HalveCityLevelUp(OrvanGlobal& state, CityModel& city);
 Outcome HalvePlotTime(OrvanGlobal& state, BuildModel& plot);
 Outcome HalveTrainingTime(OrvanGlobal& state, SoldierModel& order);
-Outcome HalveProductionTime(OrvanGlobal& state, PropModel& order);
+// A workshop order is named by its serial (WorkshopQueue::SerialAt).
+Outcome HalveProductionTime(OrvanGlobal& state, std::uint64_t order);
 
 inline constexpr int kGoldBagMin = 2000;
 inline constexpr int kGoldBagMax = 5000;

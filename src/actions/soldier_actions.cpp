@@ -132,8 +132,8 @@ Outcome CheckTrainingQueueRoom(const CityModel& city) {
 
 std::int64_t TrainingMaximum(const CityModel& city, const std::string& soldierName) {
   GameStateLock lock;
-  const PropPtr* stock = city.warehouse.Find(Common::EquipmentName(soldierName));
-  return stock == nullptr ? 0 : std::max<std::int64_t>((*stock)->count, 0);
+  const PropModel* stock = city.warehouse.Find(Common::EquipmentName(soldierName));
+  return stock == nullptr ? 0 : std::max<std::int64_t>(stock->count, 0);
 }
 
 std::string TrainingPriceText(const CityModel& city, const std::string& soldierName) {

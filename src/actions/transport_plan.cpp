@@ -192,9 +192,7 @@ void TransportPlan::SendFood(int sourceId, std::int64_t amount) {
   convoy->endCity = targetId_;
   convoy->countryId = source.ascription;
   convoy->time = XUtils::GetPostion(sourceId, targetId_) * kHoursPerStep;
-  auto food = std::make_shared<PropModel>(Common::kFood);
-  food->count = amount;
-  convoy->propList.Set(Common::kFood, food);
+  convoy->propList.Set(Common::kFood, PropModel(Common::kFood, amount));
   game_->attrList.push_back(convoy);
 }
 

@@ -35,7 +35,7 @@ std::string GoodsText(const AttrModel& attr) {
   std::string text;
   for (const auto& [name, prop] : attr.propList) {
     if (!text.empty()) text += " ";
-    text += name + std::to_string(prop->count);
+    text += name + std::to_string(prop.count);
   }
   return text;
 }

@@ -16,7 +16,6 @@ namespace orvan::actions {
 namespace {
 
 using detail::Charged;
-using detail::Holds;
 using detail::kGoldShort;
 
 constexpr std::int64_t kGoldPerUnit = 10;
@@ -41,8 +40,8 @@ std::vector<GoodsRow> GoodsRows(const CityModel& city) {
   GameStateLock lock;
   std::vector<GoodsRow> rows;
   for (const auto& [name, goods] : city.warehouse) {
-    const bool forSale = goods->isSale != 0;
-    rows.push_back({goods->name, std::to_string(goods->count), forSale ? std::to_string(goods->price) : "-",
+    const bool forSale = goods.isSale != 0;
+    rows.push_back({goods.name, std::to_string(goods.count), forSale ? std::to_string(goods.price) : "-",
                     forSale ? "是" : "否"});
   }
   return rows;
@@ -72,8 +71,11 @@ std::vector<Product> Products(const CityModel& city) {
 std::vector<ProductionOrderRow> ProductionOrderRows(const CityModel& city) {
   GameStateLock lock;
   std::vector<ProductionOrderRow> rows;
-  for (const PropPtr& order : city.propBuildList) {
-    rows.push_back({order->name, std::to_string(order->count), XUtils::Sec_to_hms(order->time), order});
+  const WorkshopQueue& queue = city.propBuildList;
+  for (std::size_t place = 0; place < queue.size(); ++place) {
+    const PropModel& order = queue[place];
+    rows.push_back(
+        {order.name, std::to_string(order.count), XUtils::Sec_to_hms(order.time), queue.SerialAt(place)});
   }
   return rows;
 }
@@ -104,11 +106,11 @@ Outcome Produce(OrvanGlobal& /*state*/, CityModel& city, const std::string& prod
   if (maximum <= 0 || count > maximum) return Outcome::Refused(kProductionPayment + "不足");
   const std::int64_t price = count * kGoldPerUnit;
   if (!city.ReduceGolds(price)) return Outcome::Refused(kGoldShort);
-  auto order = std::make_shared<PropModel>(productName);
-  order->count = count;
-  order->time = count * kHoursPerUnit;
-  city.propBuildList.push_back(order);
-  return Charged("已成功加入生产队列", price, order->time);
+  PropModel order(productName, count);
+  order.time = count * kHoursPerUnit;
+  const std::int64_t hours = order.time;
+  city.propBuildList.Queue(std::move(order));
+  return Charged("已成功加入生产队列", price, hours);
 }
 
 Quote ProductionMenuQuote(OrderChoice choice) {
@@ -126,23 +128,24 @@ Quote ProductionMenuQuote(OrderChoice choice) {
   }
 }
 
-Outcome SpeedUpProduction(OrvanGlobal& /*state*/, CityModel& city, PropModel& order, OrderChoice choice) {
+Outcome SpeedUpProduction(OrvanGlobal& /*state*/, CityModel& city, std::uint64_t orderSerial,
+                          OrderChoice choice) {
   GameStateLock lock;
   if (!city.IsPlayers()) return detail::NotPlayersCity();
   const std::optional<GoldSpeedUp> speedUp = GoldSpeedUpOf(choice);
   if (!speedUp) return Outcome::Refused("该操作不是铜钱加速");
   // An order the clock has finished meanwhile has nothing left to speed up; it keeps the gold.
-  if (!Holds(city.propBuildList, order)) return OrderGone();
+  PropModel* order = city.propBuildList.Find(orderSerial);
+  if (order == nullptr) return OrderGone();
   if (!city.ReduceGolds(speedUp->price)) return Outcome::Refused(kGoldShort);
-  order.time = detail::SaturatingSubtract(order.time, speedUp->hours);
-  return Charged({}, speedUp->price, order.time);
+  order->time = detail::SaturatingSubtract(order->time, speedUp->hours);
+  return Charged({}, speedUp->price, order->time);
 }
 
-Outcome CancelProduction(OrvanGlobal& /*state*/, CityModel& city, PropModel& order) {
+Outcome CancelProduction(OrvanGlobal& /*state*/, CityModel& city, std::uint64_t orderSerial) {
   GameStateLock lock;
   if (!city.IsPlayers()) return detail::NotPlayersCity();
-  if (!Holds(city.propBuildList, order)) return OrderGone();
-  detail::Drop(city.propBuildList, order);
+  if (!city.propBuildList.Cancel(orderSerial)) return OrderGone();
   return Outcome::Done("取消成功");
 }
 

@@ -41,7 +41,7 @@ struct ProductionOrderRow {
   std::string name;
   std::string count;
   std::string time;
-  PropPtr order;  // the order the row shows, for its menu
+  std::uint64_t order = 0;  // the serial of the order the row shows, for its menu
 };
 std::vector<ProductionOrderRow> ProductionOrderRows(const CityModel& city);
 
@@ -59,9 +59,11 @@ Outcome Produce(OrvanGlobal& state, CityModel& city, const std::string& productN
 // The order menu ("请选择操作") and its confirmations.
 inline const std::string kProductionMenuTitle = "请选择操作";
 Quote ProductionMenuQuote(OrderChoice choice);
+// Orders are named by their serial (WorkshopQueue::SerialAt); one that has left the queue meanwhile is
+// "该队列已完成".
 // Charges the gold speed-up of `choice` and takes its hours off the order (it may go below 0).
-Outcome SpeedUpProduction(OrvanGlobal& state, CityModel& city, PropModel& order, OrderChoice choice);
+Outcome SpeedUpProduction(OrvanGlobal& state, CityModel& city, std::uint64_t order, OrderChoice choice);
 // Takes the order out of the queue; the gold paid is not returned.
-Outcome CancelProduction(OrvanGlobal& state, CityModel& city, PropModel& order);
+Outcome CancelProduction(OrvanGlobal& state, CityModel& city, std::uint64_t order);
 
 }  // namespace orvan::actions

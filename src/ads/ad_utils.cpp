@@ -129,8 +129,8 @@ void AdUtils::GoSoldier(const SoldierPtr& target) {
   ShowExpressRewardAd(kSoldier);
 }
 
-void AdUtils::GoWarehouse(const PropPtr& target) {
-  prop = target;
+void AdUtils::GoWarehouse(std::uint64_t targetOrder) {
+  prop = targetOrder;
   ShowExpressRewardAd(kWarehouse);
 }
 
@@ -173,7 +173,7 @@ void AdUtils::GrantReward() {
       broadcaster.Broadcast("ShowBuildList", std::to_string(state.selectId));
       break;
     case kWarehouse:
-      if (prop) granted = actions::HalveProductionTime(state, *prop);
+      if (prop != 0) granted = actions::HalveProductionTime(state, prop);
       break;
     case kBag:
       if (city) granted = actions::GrantGoldBag(state, *city);

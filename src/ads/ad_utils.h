@@ -47,14 +47,15 @@ class AdUtils : public AdListener {
   void GoBuildUp(const BuildPtr& target);
   void GoGeneral();
   void GoSoldier(const SoldierPtr& target);
-  void GoWarehouse(const PropPtr& target);
+  // A workshop order is named by its serial (WorkshopQueue::SerialAt).
+  void GoWarehouse(std::uint64_t targetOrder);
   void GoBag(const CityPtr& target);
 
   int adType = kNone;
   CityPtr city;
   BuildPtr build;
   SoldierPtr soldier;
-  PropPtr prop;
+  std::uint64_t prop = 0;  // the serial of the workshop order; 0 for none
   std::optional<RewardVideo> rewardAd;
   std::optional<SplashAd> splashAd;
   bool splashClickByDownloadBar = false;

@@ -119,10 +119,10 @@ void TUtils::RunAIProp(CityModel& city) {
   if (workshop == 0 || !OneInEleven()) return;
   static const std::vector<std::string> kGoods = {"步兵装备", "弓兵装备", "骑兵装备", "陷阱", "砖"};
   const std::string& goods = PickAtRandom(kGoods);
-  auto order = std::make_shared<PropModel>(Common::LevelWord(OrderLevel(workshop)) + "级" + goods);
-  order->count = XUtils::GetRandomNumInt(1, 100);
-  order->time = order->count * 10;
-  city.propBuildList.push_back(order);
+  PropModel order(Common::LevelWord(OrderLevel(workshop)) + "级" + goods);
+  order.count = XUtils::GetRandomNumInt(1, 100);
+  order.time = order.count * 10;
+  city.propBuildList.Queue(std::move(order));
 }
 
 void TUtils::RunAISoldier(CityModel& city) {
@@ -138,8 +138,8 @@ void TUtils::RunAISoldier(CityModel& city) {
     // A handful of soldiers joins at once; all of the equipment goes into training as well.
     city.AddSoldiers(soldier, facts.level, XUtils::GetRandomNumInt(1, 10));
     auto order = std::make_shared<SoldierModel>(std::move(soldier), facts.level);
-    order->count = goods->count;
-    order->time = SaturatingMul<std::int64_t>(goods->count, 10);
+    order->count = goods.count;
+    order->time = SaturatingMul<std::int64_t>(goods.count, 10);
     city.soldierBuildList.push_back(std::move(order));
   }
   warehouse.EraseIfFacts([](const GoodsKey& facts) { return facts.IsTrainingEquipment(); });

@@ -21,15 +21,17 @@ namespace {
 // speed-up reward has already brought to 0 further back leaves in the same hour. Most hours no
 // order is due, so a plain read-only look comes first. The queue is then walked from the back so
 // removals do not disturb the orders still to be looked at, and an order is taken out of the queue
-// (not copied) when it is delivered. The step is asked for only when there is an order to count
-// down.
-template <class Order, class Step, class Deliver>
-void RunQueue(std::vector<std::shared_ptr<Order>>& queue, Step hours, Deliver deliver) {
-  if (queue.empty()) return;
-  SubtractSaturating(queue.front()->time, hours());
-  const bool anyDue =
-      std::any_of(queue.begin(), queue.end(), [](const auto& order) { return order->time <= 0; });
-  if (!anyDue) return;
+// (moved, not copied) when it is delivered. The step is asked for only when there is an order to
+// count down. Queues hold their orders behind shared pointers or by value alike.
+template <class Order>
+Order& OrderOf(const std::shared_ptr<Order>& order) {
+  return *order;
+}
+inline PropModel& OrderOf(PropModel& order) { return order; }
+inline const PropModel& OrderOf(const PropModel& order) { return order; }
+
+template <class Order, class Deliver>
+void TakeOutDue(std::vector<std::shared_ptr<Order>>& queue, Deliver deliver) {
   for (std::size_t i = queue.size(); i-- > 0;) {
     if (queue[i]->time > 0) continue;
     std::shared_ptr<Order> order = std::move(queue[i]);
@@ -37,13 +39,29 @@ void RunQueue(std::vector<std::shared_ptr<Order>>& queue, Step hours, Deliver de
     deliver(order);
   }
 }
+template <class Deliver>
+void TakeOutDue(WorkshopQueue& queue, Deliver deliver) {
+  queue.TakeOutDue(std::move(deliver));
+}
 
-// Joins the warehouse entry of the same name, or the order record itself becomes the entry.
-void DeliverToWarehouse(CityModel& city, const PropPtr& order) {
-  if (PropPtr* entry = city.warehouse.Find(order->name)) {
-    AddSaturating((*entry)->count, order->count);
+template <class Queue, class Step, class Deliver>
+void RunQueue(Queue& queue, Step hours, Deliver deliver) {
+  if (queue.empty()) return;
+  SubtractSaturating(OrderOf(queue.front()).time, hours());
+  const bool anyDue =
+      std::any_of(queue.begin(), queue.end(), [](const auto& order) { return OrderOf(order).time <= 0; });
+  if (!anyDue) return;
+  TakeOutDue(queue, std::move(deliver));
+}
+
+// Joins the warehouse entry of the same name, or the order itself (its time run out, as saved)
+// becomes the entry.
+void DeliverToWarehouse(CityModel& city, PropModel order) {
+  if (PropModel* entry = city.warehouse.Find(order.name)) {
+    AddSaturating(entry->count, order.count);
   } else {
-    city.warehouse.Set(order->name, order);
+    const std::string name = order.name;
+    city.warehouse.AppendNew(name, std::move(order));
   }
 }
 
@@ -59,7 +77,7 @@ void TUtils::RunCitySoldier(const OrvanGlobal& state, CityModel& city) {
 void TUtils::RunBuildProp(const OrvanGlobal& state, CityModel& city) {
   RunQueue(
       city.propBuildList, [&] { return WorkshopStep(city, state.difficulty); },
-      [&city](const PropPtr& order) { DeliverToWarehouse(city, order); });
+      [&city](PropModel order) { DeliverToWarehouse(city, std::move(order)); });
 }
 
 }  // namespace orvan

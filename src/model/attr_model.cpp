@@ -11,7 +11,7 @@ void AttrModel::SetSoldierList(const SoldierMap* soldiers) {
 void AttrModel::SetPropList(const PropMap* props) {
   if (props == nullptr) return;
   propList.clear();
-  for (const auto& [key, prop] : *props) propList.Set(key, prop);
+  propList = *props;
 }
 
 void AttrModel::SetGeneralList(const GeneralList* generals) {

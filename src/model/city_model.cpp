@@ -35,8 +35,8 @@ void CityModel::CleanCity() {
 }
 
 std::int64_t CityModel::GetFoods() const {
-  const PropPtr* food = warehouse.Find(Common::kFood);
-  return food == nullptr ? 0 : (*food)->count;
+  const PropModel* food = warehouse.Find(Common::kFood);
+  return food == nullptr ? 0 : food->count;
 }
 
 int CityModel::WorkshopLevel() const {
@@ -92,20 +92,18 @@ void CityModel::AddSoldiers(const std::string& stackName, int stackLevel, std::i
 }
 
 void CityModel::AddProp(const std::string& propName, std::int64_t count) {
-  if (PropPtr* entry = warehouse.Find(propName)) {
-    AddSaturating((*entry)->count, count);
+  if (PropModel* entry = warehouse.Find(propName)) {
+    AddSaturating(entry->count, count);
     return;
   }
-  auto prop = std::make_shared<PropModel>(propName);
-  prop->count = count;
-  warehouse.Set(propName, prop);
+  warehouse.AppendNew(propName, PropModel(propName, count));
 }
 
 bool CityModel::ReduceProp(const std::string& propName, std::int64_t count) {
-  PropPtr* entry = warehouse.Find(propName);
-  if (entry == nullptr || (*entry)->count < count) return false;
-  (*entry)->count -= count;
-  if ((*entry)->count <= 0) warehouse.Erase(propName);
+  PropModel* entry = warehouse.Find(propName);
+  if (entry == nullptr || entry->count < count) return false;
+  entry->count -= count;
+  if (entry->count <= 0) warehouse.Erase(propName);
   return true;
 }
 

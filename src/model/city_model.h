@@ -6,6 +6,7 @@
 
 #include "model/color.h"
 #include "model/records_fwd.h"
+#include "model/workshop_queue.h"
 
 namespace orvan {
 
@@ -21,7 +22,7 @@ struct CityModel {
   std::vector<DefensePtr> defensesList;
   std::vector<SoldierPtr> soldierBuildList;
   PropMap warehouse;
-  std::vector<PropPtr> propBuildList;
+  WorkshopQueue propBuildList;
   std::int64_t golds = 0;
   std::int64_t foods = 0;
   int level = 1;

@@ -26,7 +26,7 @@ void HeldPicksList::Close(std::uint64_t serial) {
 
 void HeldPicks::GiveBackTo(CityModel& city) {
   for (const auto& [name, stack] : soldierMap) city.AddSoldier(stack);
-  for (const auto& [name, prop] : propMap) city.AddProp(name, prop->count);
+  for (const auto& [name, prop] : propMap) city.AddProp(name, prop.count);
   city.generalList.insert(city.generalList.end(), generalList.begin(), generalList.end());
   soldierMap.clear();
   propMap.clear();

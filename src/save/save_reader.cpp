@@ -133,6 +133,13 @@ void ReadScalar(const Scalar& value, std::string& out) {
   out = std::move(*value.text);
 }
 
+// A name of goods is read whole, and what it says of them with it.
+void ReadScalar(const Scalar& value, GoodsName& out) {
+  std::string text;
+  ReadScalar(value, text);
+  out = GoodsName(std::move(text));
+}
+
 constexpr const char* kDateForm = "a date and time \"yyyy-MM-ddTHH:mm:ss\"";
 
 void ReadScalar(const Scalar& value, GameDate& out) {
@@ -160,13 +167,14 @@ void ReadScalar(const Scalar& value, Record&) {
   FailKind(value, "a record");
 }
 template <class Record>
-void ReadScalar(const Scalar& value, OrderedMap<std::string, std::shared_ptr<Record>>&) {
+void ReadScalar(const Scalar& value, OrderedMap<std::string, Record>&) {
   FailKind(value, "a map (a record keyed by name)");
 }
 void ReadScalar(const Scalar& value, OrderedMap<int, CountryModel>&) {
   FailKind(value, "a map (a record keyed by country id)");
 }
 void ReadScalar(const Scalar& value, ScoutReports&) { FailKind(value, "a list"); }
+void ReadScalar(const Scalar& value, WorkshopQueue&) { FailKind(value, "a list"); }
 
 // The container being read at one level of nesting. The parser's events for its entries come here;
 // an entry that is itself a list or a record gets a frame of its own.
@@ -310,6 +318,8 @@ class ListFrame : public Frame {
   }
 
  private:
+  // An entry held by value (goods) is read in place. The list gains no entry while one is open, so
+  // the frame of that entry keeps a good reference to it until it closes.
   T& NextEntry() {
     CheckRoomFor(list_.size(), SaveCodec::kMaxListEntries);
     return list_.emplace_back();
@@ -318,8 +328,13 @@ class ListFrame : public Frame {
   std::vector<T>& list_;
 };
 
-// A list the state keeps behind an interface of its own (the scouting reports): read as any list,
-// then handed over whole as the save lists it.
+// The scouting reports are kept as the save lists them; a workshop queue takes its orders with new
+// serials, which are not saved.
+void HandOver(ScoutReports& out, std::vector<ScoutReport> read) { out = ScoutReports::AsSaved(std::move(read)); }
+void HandOver(WorkshopQueue& out, std::vector<PropModel> read) { out.Assign(std::move(read)); }
+
+// A list the state keeps behind an interface of its own (the scouting reports, a workshop queue):
+// read as any list, then handed over whole as the save lists it.
 template <class Kept>
 class HandedOverListFrame : public Frame {
  public:
@@ -331,7 +346,7 @@ class HandedOverListFrame : public Frame {
   void OnEntryClosed() override { list_.OnEntryClosed(); }
   void OnClose() override {
     list_.OnClose();
-    out_ = Kept::AsSaved(std::move(read_));
+    HandOver(out_, std::move(read_));
   }
   void AppendEntryPath(std::string& path) const override { list_.AppendEntryPath(path); }
 
@@ -468,6 +483,7 @@ const char* Expected(const double&) { return "a number"; }
 const char* Expected(const bool&) { return "true or false"; }
 const char* Expected(const AddedFlag&) { return "true or false"; }
 const char* Expected(const std::string&) { return "a text"; }
+const char* Expected(const GoodsName&) { return "a text"; }
 const char* Expected(const GameDate&) { return kDateForm; }
 
 template <class T>
@@ -499,10 +515,15 @@ std::unique_ptr<Frame> OpenInto(Container container, std::shared_ptr<Record>& ou
   return std::make_unique<RecordFrame<Record>>(*out);
 }
 
-template <class Record>
-std::unique_ptr<Frame> OpenInto(Container container, OrderedMap<std::string, std::shared_ptr<Record>>& out) {
+std::unique_ptr<Frame> OpenInto(Container container, WorkshopQueue& out) {
+  if (container != Container::kList) FailKind(container, "a list");
+  return std::make_unique<HandedOverListFrame<WorkshopQueue>>(out);
+}
+
+template <class Held>
+std::unique_ptr<Frame> OpenInto(Container container, OrderedMap<std::string, Held>& out) {
   if (container != Container::kRecord) FailKind(container, "a map (a record keyed by name)");
-  return std::make_unique<MapFrame<std::string, std::shared_ptr<Record>>>(out);
+  return std::make_unique<MapFrame<std::string, Held>>(out);
 }
 
 std::unique_ptr<Frame> OpenInto(Container container, ScoutReports& out) {

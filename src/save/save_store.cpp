@@ -135,7 +135,7 @@ void ShortenComputerQueues(OrvanGlobal& state) {
   for (const CityPtr& city : state.cityList) {
     if (city->ascription == kPlayerCountryId) continue;
     KeepNewest(city->soldierBuildList, SaveStore::kComputerQueueLimit);
-    KeepNewest(city->propBuildList, SaveStore::kComputerQueueLimit);
+    city->propBuildList.KeepNewest(SaveStore::kComputerQueueLimit);
   }
 }
 

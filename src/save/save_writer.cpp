@@ -23,18 +23,20 @@ Json ToJson(bool value) { return value; }
 Json ToJson(const AddedFlag& flag) { return flag.set; }
 Json ToJson(double value) { return value; }
 Json ToJson(const std::string& value) { return value; }
+Json ToJson(const GoodsName& name) { return name.Text(); }
 Json ToJson(const std::atomic<int>& value) { return value.load(); }
 Json ToJson(const GameDate& date) { return date.ToIsoText(); }
 Json ToJson(const Color& color);
 template <class T>
 Json ToJson(const std::vector<T>& list);
+Json ToJson(const WorkshopQueue& queue);
 template <class Record>
 Json ToJson(const std::shared_ptr<Record>& record);
-template <class Record>
-Json ToJson(const OrderedMap<std::string, std::shared_ptr<Record>>& map);
-Json ToJson(const OrderedMap<int, CountryModel>& map);
 template <save_fields::SavedRecord Record>
 Json ToJson(const Record& record);
+template <class Held>
+Json ToJson(const OrderedMap<std::string, Held>& map);
+Json ToJson(const OrderedMap<int, CountryModel>& map);
 Json ToJson(const ScoutReports& reports);
 
 template <class Record>
@@ -86,8 +88,10 @@ Json ToJson(const std::shared_ptr<Record>& record) {
   return record ? RecordToJson(*record) : Json(nullptr);
 }
 
-template <class Record>
-Json ToJson(const OrderedMap<std::string, std::shared_ptr<Record>>& map) {
+Json ToJson(const WorkshopQueue& queue) { return ToJson(queue.Orders()); }
+
+template <class Held>
+Json ToJson(const OrderedMap<std::string, Held>& map) {
   Json object = Json::object();
   for (const auto& [key, record] : map) object[key] = ToJson(record);
   return object;
@@ -132,6 +136,7 @@ class TextWriter {
     out_.append(begin, static_cast<std::size_t>(end - begin));
   }
   void Write(const std::string& text) { Text(text); }
+  void Write(const GoodsName& name) { Text(name.Text()); }
   void Write(const GameDate& date) { Text(date.ToIsoText()); }
   void Write(const Color& color) {
     Array(color.size(), [&](std::size_t i) { Write(ShortestDecimal(color[i])); });
@@ -155,8 +160,9 @@ class TextWriter {
       out_ += "null";
     }
   }
-  template <class Record>
-  void Write(const OrderedMap<std::string, std::shared_ptr<Record>>& map) {
+  void Write(const WorkshopQueue& queue) { Write(queue.Orders()); }
+  template <class Held>
+  void Write(const OrderedMap<std::string, Held>& map) {
     Object(
         [&](auto entry) {
           for (const auto& item : map) entry(item.first, [&] { Write(item.second); });

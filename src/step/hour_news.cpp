@@ -32,13 +32,27 @@ std::vector<WorkWatch::Order> WorkWatch::OrdersOf(const auto& queue) {
   std::vector<Order> orders;
   if (queue.empty()) return orders;
   orders.reserve(queue.size());
-  for (const auto& order : queue) orders.push_back({order, order->name, order->count});
+  for (const auto& order : queue) orders.push_back({order, 0, order->name, order->count});
+  return orders;
+}
+
+std::vector<WorkWatch::Order> WorkWatch::OrdersOf(const WorkshopQueue& queue) {
+  std::vector<Order> orders;
+  if (queue.empty()) return orders;
+  orders.reserve(queue.size());
+  for (std::size_t place = 0; place < queue.size(); ++place) {
+    orders.push_back({nullptr, queue.SerialAt(place), queue[place].name, queue[place].count});
+  }
   return orders;
 }
 
 bool WorkWatch::StillQueued(const Order& order, const auto& queue) {
   return std::any_of(queue.begin(), queue.end(),
                      [&](const auto& queued) { return queued.get() == order.record.get(); });
+}
+
+bool WorkWatch::StillQueued(const Order& order, const WorkshopQueue& queue) {
+  return queue.Holds(order.serial);
 }
 
 WorkWatch::WorkWatch(const CityModel& city)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/records_fwd.h"
+#include "model/workshop_queue.h"
 #include "ports/ports.h"
 
 namespace orvan::hour_news {
@@ -31,14 +33,19 @@ class WorkWatch {
     std::size_t index;
     int level;
   };
+  // A training order is known by its record, kept alive so it cannot be mistaken for a new one; a
+  // workshop order, held by value, by its serial.
   struct Order {
-    std::shared_ptr<const void> record;  // kept alive so it cannot be mistaken for a new one
+    std::shared_ptr<const void> record;
+    std::uint64_t serial;
     std::string name;
     std::int64_t count;
   };
 
   static std::vector<Order> OrdersOf(const auto& queue);
+  static std::vector<Order> OrdersOf(const WorkshopQueue& queue);
   static bool StillQueued(const Order& order, const auto& queue);
+  static bool StillQueued(const Order& order, const WorkshopQueue& queue);
 
   bool cityUp_;
   int cityLevel_;

@@ -22,7 +22,7 @@ void KeepTargetOnTheMap(AttrModel& attr) {
 void Reinforce(AttrModel& attr, CityModel& city) {
   city.generalList.insert(city.generalList.end(), attr.generalList.begin(), attr.generalList.end());
   for (const auto& [name, stack] : attr.soldierList) city.AddSoldier(stack);
-  for (const auto& [name, prop] : attr.propList) city.AddProp(name, prop->count);
+  for (const auto& [name, prop] : attr.propList) city.AddProp(name, prop.count);
   if (attr.cost >= 1) AddSaturating(city.golds, attr.cost);
 }
 

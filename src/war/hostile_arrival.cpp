@@ -133,7 +133,7 @@ void Capture(OrvanGlobal& state, AttrModel& attr, CityModel& city) {
     LoseLastCity(state, oldOwner);
   }
 
-  for (const auto& [name, prop] : attr.propList) city.AddProp(name, prop->count);
+  for (const auto& [name, prop] : attr.propList) city.AddProp(name, prop.count);
   city.generalList.insert(city.generalList.end(), attr.generalList.begin(), attr.generalList.end());
   city.soldierMap = attr.soldierList;
   if (attr.cost >= 1) AddSaturating(city.golds, attr.cost);

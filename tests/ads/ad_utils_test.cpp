@@ -8,6 +8,7 @@
 #include "model/game_random.h"
 #include "model/records.h"
 #include "ports/plain_ports.h"
+#include "world_builder.h"
 
 namespace orvan {
 namespace {
@@ -125,12 +126,11 @@ TEST_F(AdUtilsTest, HalvingDropsTheRemainder) {
     std::int64_t after;
   };
   for (const Case c : {Case{7, 3}, Case{1, 0}, Case{0, 0}, Case{100001, 50000}}) {
-    auto order = std::make_shared<PropModel>("一级砖");
-    order->time = c.before;
-    PlayersCity().propBuildList.push_back(order);
+    PlayersCity().propBuildList.Queue(worlds::Goods("一级砖").Hours(c.before));
+    const std::uint64_t order = PlayersCity().propBuildList.LastSerial();
     WatchOffer([&] { ad.GoWarehouse(order); });
     ad.OnRewardVerified(true, 1, "");
-    EXPECT_EQ(order->time, c.after) << c.before;
+    EXPECT_EQ(PlayersCity().propBuildList.Find(order)->time, c.after) << c.before;
   }
   auto plot = std::make_shared<BuildModel>();
   plot->Build("金矿");

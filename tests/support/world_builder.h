@@ -28,26 +28,26 @@ inline SoldierPtr Stack(const std::string& name, int level, std::int64_t count, 
 }
 
 // A good of a warehouse or an expedition, or a workshop order, made field by field; it turns into
-// the shared record where one is expected.
+// the value where one is expected. Its name is given once, with what it says of the goods.
 class Goods {
  public:
-  explicit Goods(std::string name) : goods_(std::make_shared<PropModel>(std::move(name))) {}
+  explicit Goods(std::string name) : goods_(std::move(name)) {}
 
   Goods& Count(std::int64_t count) { return Set(&PropModel::count, count); }
   Goods& Price(std::int64_t price) { return Set(&PropModel::price, price); }
   Goods& OnSale(int isSale = 1) { return Set(&PropModel::isSale, isSale); }
   Goods& Hours(std::int64_t hours) { return Set(&PropModel::time, hours); }
 
-  operator PropPtr() const { return goods_; }  // NOLINT(google-explicit-constructor)
+  operator const PropModel&() const { return goods_; }  // NOLINT(google-explicit-constructor)
 
  private:
   template <typename Field, typename Value>
   Goods& Set(Field PropModel::*field, Value value) {
-    (*goods_).*field = value;
+    goods_.*field = value;
     return *this;
   }
 
-  PropPtr goods_;
+  PropModel goods_;
 };
 
 // A garrison stack of `city`, replacing one of the same name.
@@ -100,8 +100,8 @@ class Expedition {
   Expedition& General(const GeneralModel& general) {
     return General(std::make_shared<GeneralModel>(general));
   }
-  Expedition& Goods(const PropPtr& goods) {
-    attr_.propList.Set(goods->name, goods);
+  Expedition& Goods(const PropModel& goods) {
+    attr_.propList.Set(goods.name, goods);
     return *this;
   }
   Expedition& Cost(std::int64_t cost) {
@@ -190,16 +190,17 @@ class City {
     city_.time = hours;
     return *this;
   }
-  City& Store(const PropPtr& goods) {
-    city_.warehouse.Set(goods->name, goods);
+  City& Store(const PropModel& goods) {
+    city_.warehouse.Set(goods.name, goods);
     return *this;
   }
   City& QueueSoldiers(const SoldierPtr& order) {
     city_.soldierBuildList.push_back(order);
     return *this;
   }
-  City& QueueGoods(const PropPtr& order) {
-    city_.propBuildList.push_back(order);
+  // The order gets its serial as the game's own queueing gives it (WorkshopQueue::LastSerial).
+  City& QueueGoods(const PropModel& order) {
+    city_.propBuildList.Queue(order);
     return *this;
   }
   City& AiPlan(std::vector<std::string> buildings) {

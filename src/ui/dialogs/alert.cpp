@@ -105,9 +105,19 @@ void Alert::ShowSelectSoldierListDialog(std::vector<SoldierPtr> arrStr, const st
   ShowRecordList(std::move(arrStr), title, std::move(callback));
 }
 
-void Alert::ShowSelectPropListDialog(std::vector<PropPtr> arrStr, const std::string& title,
+// Goods are listed as copies: what is picked is named by its name, not held.
+void Alert::ShowSelectPropListDialog(std::vector<PropModel> arrStr, const std::string& title,
                                      PropAction callback) {
-  ShowRecordList(std::move(arrStr), title, std::move(callback));
+  Queue([goods = std::move(arrStr), title, callback = std::move(callback)] {
+    std::vector<std::string> names;
+    names.reserve(goods.size());
+    for (const PropModel& item : goods) names.push_back(item.name);
+    auto pick = [goods, callback](std::size_t index) {
+      if (callback) callback(goods[index]);
+    };
+    Open<SelectAlert>("dialog/alert/SelectDialogBack", title, std::move(names),
+                      Alert::RecordListHeight(goods.size()), pick, true);
+  });
 }
 
 void Alert::ShowSelectGeneralListDialog(std::vector<GeneralPtr> arrStr, const std::string& title,

@@ -27,7 +27,7 @@ class Alert {
   using TextAction = std::function<void(const std::string&)>;
   using NumberAction = std::function<void(std::int64_t)>;
   using SoldierAction = std::function<void(const SoldierPtr&)>;
-  using PropAction = std::function<void(const PropPtr&)>;
+  using PropAction = std::function<void(const PropModel&)>;
   using GeneralAction = std::function<void(const GeneralPtr&)>;
 
   static constexpr char kDefaultTitle[] = "提示";
@@ -70,7 +70,7 @@ class Alert {
   // Queued: pick lists of records with a back button; the callback gets the record itself.
   static void ShowSelectSoldierListDialog(std::vector<SoldierPtr> arrStr, const std::string& title,
                                           SoldierAction callback);
-  static void ShowSelectPropListDialog(std::vector<PropPtr> arrStr, const std::string& title,
+  static void ShowSelectPropListDialog(std::vector<PropModel> arrStr, const std::string& title,
                                        PropAction callback);
   static void ShowSelectGeneralListDialog(std::vector<GeneralPtr> arrStr, const std::string& title,
                                           GeneralAction callback);

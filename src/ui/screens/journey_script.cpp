@@ -210,22 +210,17 @@ void JourneyScript::AddAllSoldier() {
 }
 
 void JourneyScript::AddProp() {
-  Alert::ShowSelectPropListDialog(draft_->GoodsToPick(), actions::kPickTitle,
-                                  [self = QPointer<JourneyScript>(this)](const PropPtr& item) {
-                                    std::string name;
-                                    std::int64_t count = 0;
-                                    {
-                                      GameStateLock lock;
-                                      name = item->name;
-                                      count = item->count;
-                                    }
-                                    Alert::ShowSliderDiaog(
-                                        count, actions::kGoodsAmountTitle, [self, name](std::int64_t amount) {
-                                          if (!self) return;
-                                          ToastOutcome(self->draft_->AddGoods(name, amount));
-                                          self->ShowPropList();
-                                        });
-                                  });
+  Alert::ShowSelectPropListDialog(
+      draft_->GoodsToPick(), actions::kPickTitle,
+      [self = QPointer<JourneyScript>(this)](const PropModel& item) {
+        const std::string name = item.name;
+        const std::int64_t count = self ? self->draft_->GoodsInOrigin(name) : item.count;
+        Alert::ShowSliderDiaog(count, actions::kGoodsAmountTitle, [self, name](std::int64_t amount) {
+          if (!self) return;
+          ToastOutcome(self->draft_->AddGoods(name, amount));
+          self->ShowPropList();
+        });
+      });
 }
 
 void JourneyScript::AddGeneral() {

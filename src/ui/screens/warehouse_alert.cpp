@@ -52,7 +52,7 @@ void WarehouseAlert::ShowList(const Node& dialog, const Node& listBox, const Cit
            });
 }
 
-void WarehouseAlert::OpenOrderMenu(const Node& dialog, const CityPtr& city, const PropPtr& order,
+void WarehouseAlert::OpenOrderMenu(const Node& dialog, const CityPtr& city, std::uint64_t order,
                                    const Node& row) {
   ShowSelectListDialog(
       OrderMenu(), actions::kProductionMenuTitle, [dialog, city, order, row](const std::string& text) {
@@ -67,13 +67,13 @@ void WarehouseAlert::OpenOrderMenu(const Node& dialog, const CityPtr& city, cons
                   Dismiss(dialog);
                   break;
                 case actions::OrderChoice::kCancel: {
-                  const actions::Outcome outcome = actions::CancelProduction(State(), *city, *order);
+                  const actions::Outcome outcome = actions::CancelProduction(State(), *city, order);
                   ToastOutcome(outcome);
                   if (outcome.done) row.Destroy();
                   break;
                 }
                 default: {
-                  const actions::Outcome outcome = actions::SpeedUpProduction(State(), *city, *order, choice);
+                  const actions::Outcome outcome = actions::SpeedUpProduction(State(), *city, order, choice);
                   ToastOutcome(outcome);
                   if (outcome.done) Dismiss(dialog);
                   break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "model/records_fwd.h"
@@ -31,7 +32,7 @@ class WarehouseAlert : public Alert {
                                const std::string& propName, Action callback);
 
  private:
-  static void OpenOrderMenu(const Node& dialog, const CityPtr& city, const PropPtr& order, const Node& row);
+  static void OpenOrderMenu(const Node& dialog, const CityPtr& city, std::uint64_t order, const Node& row);
 };
 
 // "dialog/alert/warehouse/warehouseCreateDialog": the production queue.

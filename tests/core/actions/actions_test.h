@@ -38,8 +38,8 @@ class ActionsTest : public ::testing::Test {
   }
 
   std::int64_t Stock(const std::string& item) {
-    const PropPtr* entry = City().warehouse.Find(item);
-    return entry == nullptr ? 0 : (*entry)->count;
+    const PropModel* entry = City().warehouse.Find(item);
+    return entry == nullptr ? 0 : entry->count;
   }
 
   static std::vector<std::string> Toasts() { return PlainPorts::Get().toaster.Toasts(); }

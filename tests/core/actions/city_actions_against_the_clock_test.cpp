@@ -49,13 +49,13 @@ bool WaitFor(Condition condition, std::chrono::milliseconds limit = 20s) {
 void Press(OrvanGlobal& state, CityModel& city, int press) {
   BuildPtr plot;
   SoldierPtr training;
-  PropPtr production;
+  std::uint64_t production = 0;  // the serial of the workshop order it names
   {
     GameStateLock lock;
     // Plot 1 keeps its gold mine, so every step of the clock pays into the gold the actions spend.
     plot = city.buildList[1 + static_cast<std::size_t>(press) % (city.buildList.size() - 1)];
     if (!city.soldierBuildList.empty()) training = city.soldierBuildList.front();
-    if (!city.propBuildList.empty()) production = city.propBuildList.back();
+    if (!city.propBuildList.empty()) production = city.propBuildList.LastSerial();
   }
   static const char* const kBuildings[] = {"工部", "兵营", "金矿", "靶场"};
   // One action a press, each followed by the player's pause: a write left outside the lock would
@@ -82,10 +82,10 @@ void Press(OrvanGlobal& state, CityModel& city, int press) {
       break;
     }
     case 5:
-      if (production) actions::SpeedUpProduction(state, city, *production, OrderChoice::kFiveMinutes);
+      if (production != 0) actions::SpeedUpProduction(state, city, production, OrderChoice::kFiveMinutes);
       break;
     case 6:
-      if (production) actions::HalveProductionTime(state, *production);
+      if (production != 0) actions::HalveProductionTime(state, production);
       break;
     case 7:
       for (const actions::TrainableRow& row : actions::TrainableRows(city)) {
@@ -118,7 +118,7 @@ void Press(OrvanGlobal& state, CityModel& city, int press) {
       if (press % 120 == 15) actions::Remove(state, city, *plot);
       break;
     case 16:
-      if (production && press % 240 == 16) actions::CancelProduction(state, city, *production);
+      if (production != 0 && press % 240 == 16) actions::CancelProduction(state, city, production);
       break;
     case 17:
       if (press % 240 == 17) actions::Discard(state, city, "一级砖");

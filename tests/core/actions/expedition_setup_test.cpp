@@ -204,7 +204,7 @@ TEST_F(ExpeditionSetup, GoSendsThePicksAndMarksTheTargetsCountryHostileAtOnce) {
   EXPECT_EQ(attr.cost, 250);
   EXPECT_EQ(attr.countryId, kPlayerCountryId);
   EXPECT_EQ((*attr.soldierList.Find("一级步兵"))->count, 60);
-  EXPECT_EQ((*attr.propList.Find("粮食"))->count, 100);
+  EXPECT_EQ(attr.propList.Find("粮食")->count, 100);
   EXPECT_EQ(attr.generalList, GeneralList{zhang});
   EXPECT_EQ(Capital().golds, 750);
   EXPECT_EQ(Count(Capital(), "一级步兵"), 40);

@@ -62,8 +62,8 @@ class MapWorld : public ::testing::Test {
   }
 
   static std::int64_t Stock(const CityModel& city, const std::string& itemName) {
-    const PropPtr* item = city.warehouse.Find(itemName);
-    return item == nullptr ? -1 : (*item)->count;
+    const PropModel* item = city.warehouse.Find(itemName);
+    return item == nullptr ? -1 : item->count;
   }
 
   static PlainPorts& Ports() { return PlainPorts::Get(); }

@@ -70,10 +70,11 @@ TEST_F(PlayersCitiesOnly, EveryCityActionRefusesAnotherCountrysCity) {
       {"produce", [&] { return actions::Produce(*state, city, "一级砖", 5); }},
       {"speed up production",
        [&] {
-         return actions::SpeedUpProduction(*state, city, *city.propBuildList[0],
+         return actions::SpeedUpProduction(*state, city, city.propBuildList.SerialAt(0),
                                            actions::OrderChoice::kFiveMinutes);
        }},
-      {"cancel production", [&] { return actions::CancelProduction(*state, city, *city.propBuildList[0]); }},
+      {"cancel production",
+       [&] { return actions::CancelProduction(*state, city, city.propBuildList.SerialAt(0)); }},
   };
   const std::string before = Fingerprint();
   for (const Case& c : cases) {

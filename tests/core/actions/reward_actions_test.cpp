@@ -17,9 +17,9 @@ TEST_F(RewardActions, HalvingDropsTheRemainder) {
   City().isUp = true;
   Plot(0).Build("金矿");
   auto training = std::make_shared<SoldierModel>("一级步兵", 1);
-  auto production = std::make_shared<PropModel>("一级砖");
   City().soldierBuildList.push_back(training);
-  City().propBuildList.push_back(production);
+  worlds::City(*state, City()).QueueGoods(worlds::Goods("一级砖"));
+  const std::uint64_t production = City().propBuildList.LastSerial();
   for (const Case c : {Case{7, 3}, Case{1, 0}, Case{0, 0}, Case{-1, 0}, Case{100, 50}}) {
     City().time = c.before;
     EXPECT_EQ(actions::HalveCityLevelUp(*state, City()).hours, c.after) << c.before;
@@ -33,9 +33,9 @@ TEST_F(RewardActions, HalvingDropsTheRemainder) {
     EXPECT_TRUE(actions::HalveTrainingTime(*state, *training).done);
     EXPECT_EQ(training->time, c.after) << c.before;
 
-    production->time = c.before;
-    EXPECT_TRUE(actions::HalveProductionTime(*state, *production).done);
-    EXPECT_EQ(production->time, c.after) << c.before;
+    City().propBuildList.Find(production)->time = c.before;
+    EXPECT_TRUE(actions::HalveProductionTime(*state, production).done);
+    EXPECT_EQ(City().propBuildList.Find(production)->time, c.after) << c.before;
   }
 }
 
@@ -50,13 +50,16 @@ TEST_F(RewardActions, ARewardForNothingOrForAnotherCountryIsRefused) {
   computers->buildList[0]->Build("金矿");
   auto theirs = std::make_shared<SoldierModel>("一级步兵", 1);
   computers->soldierBuildList.push_back(theirs);
-  auto theirGoods = std::make_shared<PropModel>("一级砖");
-  computers->propBuildList.push_back(theirGoods);
+  worlds::City(*state, *computers).QueueGoods(worlds::Goods("一级砖").Hours(40));
+  const std::uint64_t theirGoods = computers->propBuildList.LastSerial();
   SoldierModel finished("一级步兵", 1);
-  PropModel delivered("一级砖");
+  // An order that was queued and has left its queue, as the workshop delivers it.
+  worlds::City(*state, City()).QueueGoods(worlds::Goods("一级砖").Hours(40));
+  const PropModel delivered = City().propBuildList.back();
+  const std::uint64_t deliveredSerial = City().propBuildList.LastSerial();
+  City().propBuildList.Cancel(deliveredSerial);
   BuildModel& ready = Finished(1, "金矿", 2);
   for (SoldierModel* order : {theirs.get(), &finished}) order->time = 40;
-  for (PropModel* order : {theirGoods.get(), &delivered}) order->time = 40;
   computers->buildList[0]->time = 40;
   ready.time = 40;
   City().time = 40;
@@ -80,10 +83,10 @@ TEST_F(RewardActions, ARewardForNothingOrForAnotherCountryIsRefused) {
        "这不是本国的城池"},
       {"a training order that left its queue", [&] { return actions::HalveTrainingTime(*state, finished); },
        actions::kOrderGone},
-      {"another country's production", [&] { return actions::HalveProductionTime(*state, *theirGoods); },
+      {"another country's production", [&] { return actions::HalveProductionTime(*state, theirGoods); },
        "这不是本国的城池"},
-      {"an order the workshop delivered", [&] { return actions::HalveProductionTime(*state, delivered); },
-       actions::kOrderGone},
+      {"an order the workshop delivered",
+       [&] { return actions::HalveProductionTime(*state, deliveredSerial); }, actions::kOrderGone},
       {"a gold bag for another country", [&] { return actions::GrantGoldBag(*state, *computers); },
        "这不是本国的城池"},
   };
@@ -92,9 +95,9 @@ TEST_F(RewardActions, ARewardForNothingOrForAnotherCountryIsRefused) {
     ExpectRefused(c.reward(), c.refusal);
   }
   EXPECT_EQ(computers->golds, 0);
-  for (const std::int64_t time :
-       {computers->time, City().time, theirs->time, finished.time, theirGoods->time, delivered.time,
-        std::int64_t{computers->buildList[0]->time}, std::int64_t{ready.time}})
+  for (const std::int64_t time : {computers->time, City().time, theirs->time, finished.time,
+                                  computers->propBuildList.Find(theirGoods)->time, delivered.time,
+                                  std::int64_t{computers->buildList[0]->time}, std::int64_t{ready.time}})
     EXPECT_EQ(time, 40);
 
   state->selectId = 1;

@@ -103,8 +103,8 @@ TEST_F(Transport, BothPlannedInFullSendTwoConvoys) {
   EXPECT_TRUE(gold.propList.empty());
   EXPECT_EQ(food.cost, 0);
   ASSERT_EQ(food.propList.size(), 1U);
-  EXPECT_EQ((*food.propList.Find("粮食"))->name, "粮食");
-  EXPECT_EQ((*food.propList.Find("粮食"))->count, 200);
+  EXPECT_EQ(food.propList.Find("粮食")->name, "粮食");
+  EXPECT_EQ(food.propList.Find("粮食")->count, 200);
   EXPECT_FALSE(plan.Submit().done);  // carried out once only
   EXPECT_EQ(state->attrList.size(), 2U);
 }

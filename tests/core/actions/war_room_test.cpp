@@ -44,9 +44,7 @@ class WarRoom : public MapWorld {
     March(kPlayerCountryId, 44, 47, 30, 500, 2);              // war, arrives third
     AttrPtr convoy = March(kPlayerCountryId, 44, 45, 24, 0);  // transport, second
     convoy->cost = 300;
-    auto food = std::make_shared<PropModel>("粮食");
-    food->count = 120;
-    convoy->propList.Set("粮食", food);
+    worlds::Expedition(*convoy).Goods(worlds::Goods("粮食").Count(120));
     March(kWei, 47, 45, 48, 1500, 3);         // hostile, fourth
     March(kWu, 70, 47, 5, 900);               // computer against computer: left out
     March(kWu, 70, 44, 12, 800, 1);           // hostile, first

@@ -20,13 +20,12 @@ class WarehouseActions : public ActionsTest {
     return names;
   }
 
-  PropModel& Order(std::int64_t time) {
-    auto order = std::make_shared<PropModel>("一级砖");
-    order->count = 3;
-    order->time = time;
-    City().propBuildList.push_back(order);
-    return *order;
+  // The serial that names the new order.
+  std::uint64_t Order(std::int64_t time) {
+    worlds::City(*state, City()).QueueGoods(worlds::Goods("一级砖").Count(3).Hours(time));
+    return City().propBuildList.LastSerial();
   }
+  std::int64_t TimeOf(std::uint64_t order) { return City().propBuildList.Find(order)->time; }
 };
 
 TEST_F(WarehouseActions, ProductsFiveALevelUpToTheHighestWorkshop) {
@@ -55,9 +54,9 @@ TEST_F(WarehouseActions, NinetyFiveGoldOrdersNineUnits) {
   EXPECT_EQ(outcome.price, 90);
   EXPECT_EQ(City().golds, 5);
   ASSERT_EQ(City().propBuildList.size(), 1U);
-  EXPECT_EQ(City().propBuildList[0]->name, "一级陷阱");
-  EXPECT_EQ(City().propBuildList[0]->count, 9);
-  EXPECT_EQ(City().propBuildList[0]->time, 90);
+  EXPECT_EQ(City().propBuildList[0].name, "一级陷阱");
+  EXPECT_EQ(City().propBuildList[0].count, 9);
+  EXPECT_EQ(City().propBuildList[0].time, 90);
   const actions::ProductionOrderRow row = actions::ProductionOrderRows(City())[0];
   EXPECT_EQ(row.count, "9");
   EXPECT_EQ(row.time, "00:01:30");
@@ -70,7 +69,7 @@ TEST_F(WarehouseActions, TheRuleLineSaysWhatAUnitTakes) {
   const Outcome outcome = actions::Produce(*state, City(), "一级砖", 1);
   ASSERT_TRUE(outcome.done);
   EXPECT_EQ(actions::ProductionRuleText(), "每件产品耗铜钱" + std::to_string(outcome.price) + ",生产" +
-                                               std::to_string(City().propBuildList[0]->time) + "小时");
+                                               std::to_string(City().propBuildList[0].time) + "小时");
   EXPECT_EQ(actions::ProductionRuleText(), "每件产品耗铜钱10,生产10小时");
 }
 
@@ -117,16 +116,16 @@ TEST_F(WarehouseActions, SpeedUpsAndCancel) {
   for (const Case& c : cases) {
     SetUp();
     City().golds = 3000;
-    PropModel& order = Order(1000);
+    const std::uint64_t order = Order(1000);
     EXPECT_EQ(actions::ProductionMenuQuote(c.choice).question, c.question);
     ASSERT_TRUE(actions::SpeedUpProduction(*state, City(), order, c.choice).done);
-    EXPECT_EQ(order.time, c.timeAfter);
+    EXPECT_EQ(TimeOf(order), c.timeAfter);
     EXPECT_EQ(City().golds, 3000 - actions::ProductionMenuQuote(c.choice).price);
   }
   City().golds = 499;
-  PropModel& poor = Order(1000);
+  const std::uint64_t poor = Order(1000);
   ExpectRefused(actions::SpeedUpProduction(*state, City(), poor, OrderChoice::kFiveMinutes), "铜钱不足");
-  EXPECT_EQ(poor.time, 1000);
+  EXPECT_EQ(TimeOf(poor), 1000);
 
   EXPECT_EQ(actions::ProductionMenuQuote(OrderChoice::kAdvertisement).question,
             "确认观看广告减少一半生产时间吗？");
@@ -138,14 +137,33 @@ TEST_F(WarehouseActions, SpeedUpsAndCancel) {
   EXPECT_EQ(City().golds, 499) << "cancelling returns no gold";
 }
 
+// A screen's row names its order by serial: after an order before it has left the queue the row
+// still reaches its own order, and an order that has left is refused without a charge.
+TEST_F(WarehouseActions, AnOrderIsNamedByItsSerialAsTheQueueMoves) {
+  City().golds = 1000;
+  const std::uint64_t first = Order(100);
+  const std::uint64_t second = Order(200);
+  const std::uint64_t third = Order(300);
+  const std::vector<actions::ProductionOrderRow> rows = actions::ProductionOrderRows(City());
+  ASSERT_EQ(rows.size(), 3U);
+  EXPECT_EQ(rows[2].order, third);
+
+  ExpectDone(actions::CancelProduction(*state, City(), first), "取消成功");
+  ASSERT_TRUE(actions::SpeedUpProduction(*state, City(), rows[2].order, OrderChoice::kFiveMinutes).done);
+  EXPECT_EQ(TimeOf(third), 0);
+  EXPECT_EQ(TimeOf(second), 200);
+  EXPECT_EQ(City().golds, 500);
+
+  ExpectRefused(actions::SpeedUpProduction(*state, City(), first, OrderChoice::kFiveMinutes), "该队列已完成");
+  ExpectRefused(actions::CancelProduction(*state, City(), first), "该队列已完成");
+  EXPECT_EQ(City().golds, 500);
+  EXPECT_EQ(City().propBuildList.size(), 2U);
+}
+
 TEST_F(WarehouseActions, GoodsRowsAndDiscard) {
   City().AddProp("粮食", 800);
   City().AddProp("一级砖", 0);
-  auto forSale = std::make_shared<PropModel>("三级陷阱");
-  forSale->count = 2;
-  forSale->price = 40;
-  forSale->isSale = 1;
-  City().warehouse.Set(forSale->name, forSale);
+  worlds::City(*state, City()).Store(worlds::Goods("三级陷阱").Count(2).Price(40).OnSale());
   const std::vector<actions::GoodsRow> rows = actions::GoodsRows(City());
   ASSERT_EQ(rows.size(), 3U) << "goods with a count of 0 are listed too";
   EXPECT_EQ(rows[0].name, "粮食");

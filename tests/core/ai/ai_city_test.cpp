@@ -163,12 +163,12 @@ TEST_F(ComputerCity, WorkshopOrdersGoodsOfItsLevelUntilTheQueueHoldsEight) {
   for (int hour = 0; hour < 2000; ++hour) {
     Engine().RunAIProp(*city);
     ASSERT_LE(city->propBuildList.size(), 8U);
-    for (const PropPtr& order : city->propBuildList) {
-      EXPECT_TRUE(order->name.rfind("三级", 0) == 0) << order->name;
-      EXPECT_GE(order->count, 1);
-      EXPECT_LE(order->count, 100);
-      EXPECT_EQ(order->time, order->count * 10);
-      kinds.insert(order->name);
+    for (const PropModel& order : city->propBuildList) {
+      EXPECT_TRUE(order.name.Text().rfind("三级", 0) == 0) << order.name;
+      EXPECT_GE(order.count, 1);
+      EXPECT_LE(order.count, 100);
+      EXPECT_EQ(order.time, order.count * 10);
+      kinds.insert(order.name);
     }
     if (hour < 1500 && city->propBuildList.size() == 8U) city->propBuildList.clear();
   }
@@ -180,7 +180,7 @@ TEST_F(ComputerCity, WorkshopOrdersGoodsOfItsLevelUntilTheQueueHoldsEight) {
 TEST_F(ComputerCity, WorkshopAboveTheLastLevelWordOrdersTheTopLevel) {
   FinishedBuilding(0, "工部", 31);
   while (city->propBuildList.empty()) Engine().RunAIProp(*city);
-  EXPECT_TRUE(city->propBuildList[0]->name.rfind("二五级", 0) == 0) << city->propBuildList[0]->name;
+  EXPECT_TRUE(city->propBuildList[0].name.Text().rfind("二五级", 0) == 0) << city->propBuildList[0].name;
 }
 
 TEST_F(ComputerCity, EquipmentBecomesSoldiersAtOnceAndInTraining) {
@@ -212,7 +212,7 @@ TEST_F(ComputerCity, EquipmentBecomesSoldiersAtOnceAndInTraining) {
 
   EXPECT_FALSE(city->warehouse.Contains("二级步兵装备"));
   EXPECT_FALSE(city->warehouse.Contains("一级骑兵装备"));
-  EXPECT_EQ(city->warehouse.Find("一级砖")->get()->count, 6);  // bricks and traps are never used
+  EXPECT_EQ(city->warehouse.Find("一级砖")->count, 6);  // bricks and traps are never used
   EXPECT_EQ(city->GetFoods(), 9);
 }
 
@@ -227,7 +227,7 @@ TEST_F(ComputerCity, NoEquipmentOrAFullQueueGivesNoSoldiers) {
   Engine().RunAISoldier(*city);
   EXPECT_TRUE(city->soldierMap.empty());
   EXPECT_EQ(city->soldierBuildList.size(), 8U);
-  EXPECT_EQ(city->warehouse.Find("一级步兵装备")->get()->count, 3);
+  EXPECT_EQ(city->warehouse.Find("一级步兵装备")->count, 3);
 }
 
 TEST_F(ComputerCity, EquipmentOfAnUnknownLevelStaysInTheWarehouse) {

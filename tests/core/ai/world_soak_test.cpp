@@ -36,11 +36,18 @@ void PlayTheUiThread() {
   ports.Clear();
 }
 
+// Stacks are held behind shared pointers, goods by value.
+template <class Record>
+const Record& Held(const std::shared_ptr<Record>& record) {
+  return *record;
+}
+const PropModel& Held(const PropModel& goods) { return goods; }
+
 template <class Map>
 void ExpectKeysAreNames(const Map& map, const std::string& where) {
   for (const auto& [key, record] : map) {
-    EXPECT_EQ(key, record->name) << where;
-    EXPECT_GE(record->count, 0) << where << " " << key;
+    EXPECT_EQ(key, Held(record).name) << where;
+    EXPECT_GE(Held(record).count, 0) << where << " " << key;
   }
 }
 
@@ -51,7 +58,7 @@ void ExpectCityIsSound(const OrvanGlobal& state, const CityModel& city, std::siz
   ExpectKeysAreNames(city.soldierMap, where);
   ExpectKeysAreNames(city.warehouse, where);
   for (const SoldierPtr& order : city.soldierBuildList) EXPECT_GE(order->count, 0) << where;
-  for (const PropPtr& order : city.propBuildList) EXPECT_GE(order->count, 0) << where;
+  for (const PropModel& order : city.propBuildList) EXPECT_GE(order.count, 0) << where;
   EXPECT_GE(city.golds, 0) << where;
   EXPECT_GE(city.GetFoods(), 0) << where;
   EXPECT_TRUE(city.ascription == kNobody || state.countryMap.Contains(city.ascription))

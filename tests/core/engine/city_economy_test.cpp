@@ -337,9 +337,7 @@ TEST_F(RunCity, LeavesAnUnownedCityAsItIs) {
     order->count = 2;
     order->time = 1;
     city.soldierBuildList.push_back(order);
-    auto goods = std::make_shared<PropModel>("一级砖");
-    goods->time = 1;
-    city.propBuildList.push_back(goods);
+    worlds::City(*state, city).QueueGoods(worlds::Goods("一级砖").Hours(1));
 
     for (int hour = 0; hour < 48; ++hour) Engine().RunCity(*state);
 

@@ -40,14 +40,12 @@ TEST_F(RuleLimits, IncomesAndDeliveriesStopAtTheLargestAmount) {
   }
   city.golds = kMost - 5;
   city.AddProp("粮食", kMost - 5);
-  auto order = std::make_shared<PropModel>("一级砖");
-  order->count = kMost;
-  city.propBuildList.push_back(order);
+  worlds::City(*state, city).QueueGoods(worlds::Goods("一级砖").Count(kMost));
   city.AddProp("一级砖", 10);
   TUtils::GetInstance().RunCity(*state);
   EXPECT_EQ(city.golds, kMost);
   EXPECT_EQ(city.GetFoods(), kMost);
-  EXPECT_EQ((*city.warehouse.Find("一级砖"))->count, kMost);
+  EXPECT_EQ(city.warehouse.Find("一级砖")->count, kMost);
 }
 
 TEST_F(RuleLimits, StacksAddUpToTheLargestAmount) {

@@ -21,12 +21,10 @@ SoldierPtr TrainingOrder(CityModel& city, const std::string& name, std::int64_t 
   return order;
 }
 
-PropPtr WorkshopOrder(CityModel& city, const std::string& name, std::int64_t count) {
-  auto order = std::make_shared<PropModel>(name);
-  order->count = count;
-  order->time = 10 * count;
-  city.propBuildList.push_back(order);
-  return order;
+// The order's serial, which finds it in the queue.
+std::uint64_t WorkshopOrder(CityModel& city, const std::string& name, std::int64_t count) {
+  city.propBuildList.Queue(worlds::Goods(name).Count(count).Hours(10 * count));
+  return city.propBuildList.LastSerial();
 }
 
 using RunCitySoldier = EngineTest;
@@ -104,12 +102,12 @@ TEST_P(QueueSpeed, TakesTheHoursOfTheOwnerDifficultyAndCapital) {
   state->difficulty = c.difficulty;
   CityModel& city = AddCity(c.owner, c.cityName);
   const SoldierPtr soldiers = TrainingOrder(city, "一级步兵", 10);
-  const PropPtr goods = WorkshopOrder(city, "一级砖", 10);
+  const std::uint64_t goods = WorkshopOrder(city, "一级砖", 10);
 
   Engine().RunCitySoldier(*state, city);
   Engine().RunBuildProp(*state, city);
   EXPECT_EQ(100 - soldiers->time, c.training);
-  EXPECT_EQ(100 - goods->time, c.workshop);
+  EXPECT_EQ(100 - city.propBuildList.Find(goods)->time, c.workshop);
 }
 
 INSTANTIATE_TEST_SUITE_P(RunCitySoldier, QueueSpeed,
@@ -126,13 +124,14 @@ using RunBuildProp = EngineTest;
 TEST_F(RunBuildProp, DeliversIntoTheWarehouse) {
   CityModel& city = AddCity(kPlayerCountryId);
   city.AddProp("一级砖", 7);
-  WorkshopOrder(city, "一级砖", 2)->time = 1;
-  const PropPtr traps = WorkshopOrder(city, "一级陷阱", 3);
-  traps->time = 0;
+  worlds::City(*state, city)
+      .QueueGoods(worlds::Goods("一级砖").Count(2).Hours(1))
+      .QueueGoods(worlds::Goods("一级陷阱").Count(3).Hours(0));
+  const PropModel traps = city.propBuildList.back();
 
   Engine().RunBuildProp(*state, city);
   EXPECT_TRUE(city.propBuildList.empty());
-  EXPECT_EQ(city.warehouse.Find("一级砖")->get()->count, 9);
+  EXPECT_EQ(city.warehouse.Find("一级砖")->count, 9);
   // The order record itself becomes the entry of a new item.
   EXPECT_EQ(*city.warehouse.Find("一级陷阱"), traps);
 }
@@ -140,16 +139,16 @@ TEST_F(RunBuildProp, DeliversIntoTheWarehouse) {
 TEST_F(RunBuildProp, OnlyTheFirstOrderCountsDown) {
   CityModel& city = AddCity(kComputerCountryId);
   state->difficulty = 2;
-  const PropPtr first = WorkshopOrder(city, "一级步兵装备", 1);
-  const PropPtr second = WorkshopOrder(city, "一级弓兵装备", 1);
+  const std::uint64_t first = WorkshopOrder(city, "一级步兵装备", 1);
+  const std::uint64_t second = WorkshopOrder(city, "一级弓兵装备", 1);
 
   Engine().RunBuildProp(*state, city);
-  EXPECT_EQ(first->time, 5);
-  EXPECT_EQ(second->time, 10);
+  EXPECT_EQ(city.propBuildList.Find(first)->time, 5);
+  EXPECT_EQ(city.propBuildList.Find(second)->time, 10);
   Engine().RunBuildProp(*state, city);
   ASSERT_EQ(city.propBuildList.size(), 1u);
   EXPECT_EQ(city.GetFoods(), 0);
-  EXPECT_EQ(city.warehouse.Find("一级步兵装备")->get()->count, 1);
+  EXPECT_EQ(city.warehouse.Find("一级步兵装备")->count, 1);
 }
 
 }  // namespace

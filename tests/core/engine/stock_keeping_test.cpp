@@ -33,7 +33,7 @@ TEST_F(CityStock, AddPropAddsToTheEntryOrMakesOne) {
   city.AddProp("一级陷阱", 2);
   EXPECT_EQ(city.GetFoods(), 11);
   ASSERT_EQ(city.warehouse.size(), 2u);
-  EXPECT_EQ(city.warehouse.Find("一级陷阱")->get()->name, "一级陷阱");
+  EXPECT_EQ(city.warehouse.Find("一级陷阱")->name, "一级陷阱");
 }
 
 TEST_F(CityStock, ReducePropTakesAllOrNothing) {

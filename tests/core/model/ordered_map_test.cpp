@@ -85,8 +85,8 @@ TEST(OrderedMapFacts, FollowTheirKeysThroughEveryChange) {
   PropMap map;
   const std::vector<std::string> names = {"粮食",           "一级步兵装备", "三级砖",
                                           "二五级骑兵装备", "十一级陷阱",   "二级弓兵装备"};
-  for (const std::string& name : names) map.Set(name, std::make_shared<PropModel>(name));
-  map.AppendNew("九级步兵装备", std::make_shared<PropModel>("九级步兵装备"));
+  for (const std::string& name : names) map.Set(name, PropModel(name));
+  map.AppendNew("九级步兵装备", PropModel("九级步兵装备"));
   ExpectFactsFollowTheKeys(map);
   EXPECT_EQ(map.FlaggedCount(), 4U);
 
@@ -97,7 +97,7 @@ TEST(OrderedMapFacts, FollowTheirKeysThroughEveryChange) {
   ExpectFactsFollowTheKeys(map);
   map.EraseIf([](const auto& entry) { return entry.first == "十一级陷阱"; });
   ExpectFactsFollowTheKeys(map);
-  map.Set("一级砖", std::make_shared<PropModel>("一级砖"));
+  map.Set("一级砖", PropModel("一级砖"));
   EXPECT_EQ(KeysOf(map), (std::vector<std::string>{"粮食", "二五级骑兵装备", "九级步兵装备", "一级砖"}));
   ExpectFactsFollowTheKeys(map);
 
@@ -107,7 +107,7 @@ TEST(OrderedMapFacts, FollowTheirKeysThroughEveryChange) {
   map.clear();
   EXPECT_EQ(map.FlaggedCount(), 0U);
   EXPECT_EQ(map.Find("粮食"), nullptr);
-  map.Set("粮食", std::make_shared<PropModel>("粮食"));
+  map.Set("粮食", PropModel("粮食"));
   ExpectFactsFollowTheKeys(map);
 }
 

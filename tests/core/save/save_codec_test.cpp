@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "save/atomic_file.h"
 #include "save_fixtures.h"
+#include "world_builder.h"
 
 namespace orvan {
 namespace {
@@ -62,6 +65,37 @@ TEST(SaveCodec, LoadedCitiesKnowTheirCapitalsFromTheirNames) {
   // Seven computer capitals and the player's.
   EXPECT_EQ(capitals, 8);
   EXPECT_FALSE(loaded->City(renamed->id).HasCapitalName());
+}
+
+// Nor are the serials of workshop orders, nor what the names of goods say of them: a loaded world
+// gives each order a serial of its own, which no order of the saved world had, and knows the level
+// and kind of its goods from their names.
+TEST(SaveCodec, LoadedOrdersGetSerialsOfTheirOwnAndGoodsTheirFacts) {
+  const StatePtr state = save_test::NewGame();
+  CityModel& city = state->City(state->selectId);
+  worlds::City(*state, city)
+      .QueueGoods(worlds::Goods("三级弓兵装备").Count(2).Hours(20))
+      .QueueGoods(worlds::Goods("一级砖").Count(1).Hours(10))
+      .Store(worlds::Goods("二级骑兵装备").Count(4));
+  const StatePtr loaded = Load(SaveCodec::ToSaveText(*state));
+  ASSERT_NE(loaded, nullptr);
+  const CityModel& read = loaded->City(state->selectId);
+  ASSERT_EQ(read.propBuildList, city.propBuildList);
+  std::set<std::uint64_t> serials;
+  for (std::size_t place = 0; place < read.propBuildList.size(); ++place) {
+    EXPECT_NE(read.propBuildList.SerialAt(place), 0U);
+    serials.insert(read.propBuildList.SerialAt(place));
+  }
+  EXPECT_EQ(serials.size(), read.propBuildList.size());
+  for (std::size_t place = 0; place < city.propBuildList.size(); ++place) {
+    EXPECT_EQ(read.propBuildList.Find(city.propBuildList.SerialAt(place)), nullptr)
+        << "a serial of the saved world names nothing";
+  }
+  EXPECT_EQ(read.propBuildList[0].name.Facts(), GoodsKey("三级弓兵装备"));
+  const PropModel* stored = read.warehouse.Find("二级骑兵装备");
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->name.Facts(), GoodsKey("二级骑兵装备"));
+  EXPECT_TRUE(stored->name.Facts().IsTrainingEquipment());
 }
 
 TEST(SaveCodec, SaveTextIsBase64OfOneLineJsonUnderKey) {

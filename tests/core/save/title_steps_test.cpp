@@ -2,6 +2,7 @@
 
 #include "model/x_utils.h"
 #include "save_store_test.h"
+#include "world_builder.h"
 
 namespace orvan::test {
 namespace {
@@ -33,10 +34,7 @@ class TitleStepsTest : public SaveStoreTest {
       soldier->name = "一级步兵";
       soldier->count = i;
       city.soldierBuildList.push_back(soldier);
-      auto prop = std::make_shared<PropModel>();
-      prop->name = "一级步兵装备";
-      prop->count = i;
-      city.propBuildList.push_back(prop);
+      city.propBuildList.Queue(worlds::Goods("一级步兵装备").Count(i));
     }
   }
 
@@ -45,9 +43,9 @@ class TitleStepsTest : public SaveStoreTest {
     for (const SoldierPtr& order : queue) counts.push_back(order->count);
     return counts;
   }
-  static std::vector<std::int64_t> Counts(const std::vector<PropPtr>& queue) {
+  static std::vector<std::int64_t> Counts(const WorkshopQueue& queue) {
     std::vector<std::int64_t> counts;
-    for (const PropPtr& order : queue) counts.push_back(order->count);
+    for (const PropModel& order : queue) counts.push_back(order.count);
     return counts;
   }
 };
@@ -99,7 +97,8 @@ TEST_F(TitleStepsTest, TheOptimisationKeepsTheNewestEightOrdersOfEveryComputerCi
   FillQueues(game->City(computerCity), 12);
   FillQueues(game->City(ownerless), 9);
   FillQueues(game->City(game->selectId), 12);
-  game->City(computerCity).propBuildList.resize(3);
+  WorkshopQueue& shortQueue = game->City(computerCity).propBuildList;
+  shortQueue.Assign({shortQueue.begin(), shortQueue.begin() + 3});
   WriteSave(*game);
 
   SaveStore::RunTitleSteps("");

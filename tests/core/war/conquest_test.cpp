@@ -19,9 +19,7 @@ TEST_F(Conquest, AttackerWithoutStacksLosesEverythingItCarried) {
   CityModel& city = state->City(44);
   AttrModel& attr = Send(kWei, 43, 44);
   attr.generalList.push_back(General("甲", 3, 50));
-  auto food = std::make_shared<PropModel>("粮食");
-  food->count = 9;
-  attr.propList.Set("粮食", food);
+  worlds::Expedition(attr).Goods(worlds::Goods("粮食").Count(9));
   attr.cost = 500;
   ArriveAll();
   EXPECT_EQ(city.ascription, kNobody);
@@ -76,7 +74,7 @@ TEST_F(Conquest, CaptureKeepsTheCityAndHandsOverTheArmy) {
   city.defensesList[0]->value = 25;
   city.AddProp("粮食", 100);
   city.AddProp("一级砖", 8);
-  city.propBuildList.push_back(std::make_shared<PropModel>("二级砖"));
+  worlds::City(*state, city).QueueGoods(worlds::Goods("二级砖"));
   city.golds = 1000;
   city.level = 3;
   city.isUp = true;
@@ -88,9 +86,7 @@ TEST_F(Conquest, CaptureKeepsTheCityAndHandsOverTheArmy) {
   const GeneralPtr rising = General("甲", 3, 20, 4);
   const GeneralPtr top = General("乙", 30, 40, 5);
   attr.generalList = {rising, top};
-  auto food = std::make_shared<PropModel>("粮食");
-  food->count = 11;
-  attr.propList.Set("粮食", food);
+  worlds::Expedition(attr).Goods(worlds::Goods("粮食").Count(11));
   attr.cost = 300;
   ArriveAll();
 
@@ -111,7 +107,7 @@ TEST_F(Conquest, CaptureKeepsTheCityAndHandsOverTheArmy) {
   EXPECT_EQ(city.defensesList[0]->level, 3);
   EXPECT_EQ(city.defensesList[0]->value, 25);
   EXPECT_EQ(city.GetFoods(), 111);
-  EXPECT_EQ(city.warehouse.Find("一级砖")->get()->count, 8);
+  EXPECT_EQ(city.warehouse.Find("一级砖")->count, 8);
   EXPECT_EQ(city.propBuildList.size(), 1U);
   EXPECT_EQ(city.golds, 1300);
   EXPECT_EQ(city.level, 3);

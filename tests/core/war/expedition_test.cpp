@@ -41,12 +41,9 @@ TEST_F(RunAttrMarch, ReinforcementMergesEverythingAndLogsNothing) {
   const SoldierPtr cavalry = *attr.soldierList.Find("二级骑兵");
   const GeneralPtr newcomer = General("乙", 4, 20);
   attr.generalList.push_back(newcomer);
-  auto food = std::make_shared<PropModel>("粮食");
-  food->count = 30;
-  attr.propList.Set("粮食", food);
-  auto equipment = std::make_shared<PropModel>("一级弓兵装备");
-  equipment->count = 2;
-  attr.propList.Set("一级弓兵装备", equipment);
+  worlds::Expedition(attr)
+      .Goods(worlds::Goods("粮食").Count(30))
+      .Goods(worlds::Goods("一级弓兵装备").Count(2));
   attr.cost = 250;
   Tick(24);
 
@@ -55,7 +52,7 @@ TEST_F(RunAttrMarch, ReinforcementMergesEverythingAndLogsNothing) {
   EXPECT_EQ(city.generalList, (GeneralList{resident, newcomer}));
   EXPECT_EQ(newcomer->level, 4);  // no level for a reinforcement
   EXPECT_EQ(city.GetFoods(), 35);
-  EXPECT_EQ(city.warehouse.Find("一级弓兵装备")->get()->count, 2);
+  EXPECT_EQ(city.warehouse.Find("一级弓兵装备")->count, 2);
   EXPECT_EQ(city.golds, 350);
   EXPECT_EQ(city.ascription, kWu);
   EXPECT_TRUE(state->messageList.empty());

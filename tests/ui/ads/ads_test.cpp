@@ -11,6 +11,7 @@
 #include "ports/plain_ports.h"
 #include "ui/screens/home_script.h"
 #include "ui_harness.h"
+#include "world_builder.h"
 
 namespace orvan::ui {
 namespace {
@@ -195,7 +196,6 @@ TEST_F(AdsTest, EachOfferRewardsItsOwnTargetThroughTheNetwork) {
   StatePtr state = State();
   CityPtr city = state->cityList[static_cast<std::size_t>(state->selectId)];
   auto plot = std::make_shared<BuildModel>();
-  auto order = std::make_shared<PropModel>("一级砖");
   auto training = std::make_shared<SoldierModel>("一级步兵", 1);
   {
     // What the build, warehouse and soldier screens offer: the level-up under way and the records
@@ -205,10 +205,9 @@ TEST_F(AdsTest, EachOfferRewardsItsOwnTargetThroughTheNetwork) {
     city->time = 7;
     plot->Build("金矿");
     plot->time = 1;
-    order->time = 0;
     training->time = 9;
     city->buildList.push_back(plot);
-    city->propBuildList.push_back(order);
+    worlds::City(*state, *city).QueueGoods(worlds::Goods("一级砖").Hours(0));
     city->soldierBuildList.push_back(training);
   }
   // The general and soldier screens answer these messages; here a stand-in on the canvas hears them.
@@ -226,12 +225,13 @@ TEST_F(AdsTest, EachOfferRewardsItsOwnTargetThroughTheNetwork) {
   };
   watch([&] { Ad().GoCityUp(city); });
   watch([&] { Ad().GoBuildUp(plot); });
+  const std::uint64_t order = city->propBuildList.LastSerial();
   watch([&] { Ad().GoWarehouse(order); });
   watch([&] { Ad().GoSoldier(training); });
   watch([&] { Ad().GoGeneral(); });
   EXPECT_EQ(city->time, 3);
   EXPECT_EQ(plot->time, 0);
-  EXPECT_EQ(order->time, 0);
+  EXPECT_EQ(city->propBuildList.Find(order)->time, 0);
   EXPECT_EQ(training->time, 4);
   EXPECT_EQ(heard,
             (std::vector<std::string>{"ShowBuildList " + std::to_string(state->selectId), "A3DD4E 1"}));

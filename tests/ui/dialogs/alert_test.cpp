@@ -159,10 +159,9 @@ TEST_F(AlertTest, RecordListsHandOverTheRecordItselfAndCloseByBack) {
     double height;
   };
   for (const Case& c : {Case{9, 1220}, Case{30, 1220}}) {
-    std::vector<PropPtr> props;
-    for (int i = 0; i < c.records; ++i)
-      props.push_back(std::make_shared<PropModel>("一级砖" + std::to_string(i)));
-    Alert::ShowSelectPropListDialog(props, "请选择物品", [](const PropPtr&) {});
+    std::vector<PropModel> props;
+    for (int i = 0; i < c.records; ++i) props.emplace_back("一级砖" + std::to_string(i));
+    Alert::ShowSelectPropListDialog(props, "请选择物品", [](const PropModel&) {});
     Drain();
     EXPECT_EQ(ListHeight(), c.height) << c.records << " records";
     EXPECT_EQ(Rows(), c.records);

@@ -28,8 +28,8 @@ class DefenseScreenTest : public CityScreenTest {
     Capital().AddProp(item, count);
   }
   std::int64_t Held(const std::string& item) const {
-    const PropPtr* prop = Capital().warehouse.Find(item);
-    return prop == nullptr ? 0 : (*prop)->count;
+    const PropModel* prop = Capital().warehouse.Find(item);
+    return prop == nullptr ? 0 : prop->count;
   }
   ::testing::AssertionResult OpenScreen() {
     if (auto pressed = Press("defense"); !pressed) return pressed;

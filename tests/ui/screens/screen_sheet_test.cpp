@@ -19,6 +19,7 @@
 #include "ui/screens/scenes_utils.h"
 #include "ui/screens/scout_report_dialog.h"
 #include "ui/screens/trend_script.h"
+#include "world_builder.h"
 
 namespace orvan::ui {
 namespace {
@@ -44,11 +45,7 @@ class ScreenSheet : public MapScreensTest {
     capital.AddSoldiers("二级弓兵", 2, 450);
     capital.AddSoldiers("一级骑兵", 1, 38);
     for (const char* goods : {"一级步兵装备", "二级弓兵装备", "一级陷阱", "一级砖"}) {
-      auto item = std::make_shared<PropModel>();
-      item->name = goods;
-      item->count = 40;
-      item->price = 10;
-      capital.warehouse.Set(goods, item);
+      capital.warehouse.Set(goods, worlds::Goods(goods).Count(40).Price(10));
     }
     for (int i = 0; i < 4; ++i) {
       auto general = std::make_shared<GeneralModel>();

@@ -284,7 +284,7 @@ TEST_F(SoldierScreenTest, TheCountDialogSaysWhatIsMissingAndStaysOpen) {
   EXPECT_EQ(Dialogs().back(), kSlider);
   {
     GameStateLock lock;
-    EXPECT_EQ((*City().warehouse.Find("二级步兵装备"))->count, 2) << "nothing consumed";
+    EXPECT_EQ(City().warehouse.Find("二级步兵装备")->count, 2) << "nothing consumed";
     EXPECT_TRUE(City().soldierBuildList.empty());
   }
   ASSERT_TRUE(Press("Box/back"));

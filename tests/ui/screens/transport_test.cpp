@@ -184,7 +184,7 @@ TEST_F(TransportTest, ACityWithGoldAndFoodBothPlannedSendsTwoConvoysOfThreeSteps
   EXPECT_EQ(gold.cost, 300);
   EXPECT_TRUE(gold.propList.empty());
   EXPECT_EQ(food.cost, 0);
-  EXPECT_EQ((*food.propList.Find(Common::kFood))->count, 200);
+  EXPECT_EQ(food.propList.Find(Common::kFood)->count, 200);
 }
 
 TEST_F(TransportTest, TheScreensButtonsPlanAndCancelEveryCityAtOnce) {

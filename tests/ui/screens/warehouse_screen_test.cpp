@@ -16,6 +16,7 @@
 #include "ui/screens/warehouse_alert.h"
 #include "ui/screens/warehouse_script.h"
 #include "ui_harness.h"
+#include "world_builder.h"
 
 namespace orvan::ui {
 namespace {
@@ -51,13 +52,18 @@ class WarehouseScreenTest : public UiHarness {
     GameStateLock lock;
     City().golds = golds;
   }
-  PropPtr QueueOrder(const std::string& name, std::int64_t count, std::int64_t time) {
+  // The serial that names the new order.
+  std::uint64_t QueueOrder(const std::string& name, std::int64_t count, std::int64_t time) {
     GameStateLock lock;
-    auto order = std::make_shared<PropModel>(name);
-    order->count = count;
-    order->time = time;
-    City().propBuildList.push_back(order);
-    return order;
+    City().propBuildList.Queue(worlds::Goods(name).Count(count).Hours(time));
+    return City().propBuildList.LastSerial();
+  }
+  // The order still queued under that serial; the caller holds the lock.
+  PropModel& Queued(std::uint64_t order) {
+    PropModel* queued = City().propBuildList.Find(order);
+    EXPECT_NE(queued, nullptr) << "the order is still queued";
+    static PropModel gone;
+    return queued == nullptr ? gone : *queued;
   }
 
   // The path of the `n`-th row (from 1) under `box`, named for the press.
@@ -141,9 +147,9 @@ TEST_F(WarehouseScreenTest, NinetyFiveGoldOrderNineUnitsLeavingFive) {
     GameStateLock lock;
     EXPECT_EQ(City().golds, 5);
     ASSERT_EQ(City().propBuildList.size(), 1U);
-    EXPECT_EQ(City().propBuildList[0]->name, "一级陷阱");
-    EXPECT_EQ(City().propBuildList[0]->count, 9);
-    EXPECT_EQ(City().propBuildList[0]->time, 90);
+    EXPECT_EQ(City().propBuildList[0].name, "一级陷阱");
+    EXPECT_EQ(City().propBuildList[0].count, 9);
+    EXPECT_EQ(City().propBuildList[0].time, 90);
   }
   ASSERT_TRUE(Press(Row(kRows, 1) + "/build"));
   ASSERT_TRUE(Press("Box/submit"));
@@ -177,15 +183,15 @@ TEST_F(WarehouseScreenTest, GoldBeyondThirtyTwoBitsOrdersWithoutWrapping) {
   GameStateLock lock;
   EXPECT_EQ(City().golds, 0);
   ASSERT_EQ(City().propBuildList.size(), 1U);
-  EXPECT_EQ(City().propBuildList[0]->count, 10000000000);
-  EXPECT_EQ(City().propBuildList[0]->time, 100000000000);
+  EXPECT_EQ(City().propBuildList[0].count, 10000000000);
+  EXPECT_EQ(City().propBuildList[0].time, 100000000000);
 }
 
 TEST_F(WarehouseScreenTest, ANinthOrderIsRefusedInTheListAndWhenItCloses) {
   Home();
   SetWorkshop(1);
   SetGold(1000);
-  std::vector<PropPtr> orders;
+  std::vector<std::uint64_t> orders;
   for (int i = 0; i < 8; ++i) orders.push_back(QueueOrder("一级砖", 1, 10 + i));
   ASSERT_TRUE(Press("warehouse"));
   ASSERT_TRUE(Press("createProp"));
@@ -197,7 +203,7 @@ TEST_F(WarehouseScreenTest, ANinthOrderIsRefusedInTheListAndWhenItCloses) {
   EXPECT_EQ(Dialogs().back(), WarehouseAlert::kProductsTemplate) << "no count dialog";
   {
     GameStateLock lock;
-    orders.back()->time = 99;
+    Queued(orders.back()).time = 99;
   }
   Advance(2.0);
   ASSERT_TRUE(Press("Box/back"));
@@ -215,7 +221,7 @@ TEST_F(WarehouseScreenTest, ANinthOrderIsRefusedInTheListAndWhenItCloses) {
 TEST_F(WarehouseScreenTest, AGoldSpeedUpClosesTheQueueAndAShortPurseKeepsIt) {
   Home();
   SetGold(3400);
-  PropPtr order = QueueOrder("二级砖", 20, 200);
+  const std::uint64_t order = QueueOrder("二级砖", 20, 200);
   ASSERT_TRUE(Press("warehouse"));
   const std::vector<std::string> goodsBefore = RowTexts("listBox", "name");
   ASSERT_TRUE(Press("createProp"));
@@ -227,7 +233,7 @@ TEST_F(WarehouseScreenTest, AGoldSpeedUpClosesTheQueueAndAShortPurseKeepsIt) {
   EXPECT_EQ(Dialogs(), std::vector<std::string>{WarehouseScript::kTemplate}) << "the queue dialog closes";
   {
     GameStateLock lock;
-    EXPECT_EQ(order->time, -1600);
+    EXPECT_EQ(Queued(order).time, -1600);
     EXPECT_EQ(City().golds, 400);
   }
 
@@ -239,7 +245,7 @@ TEST_F(WarehouseScreenTest, AGoldSpeedUpClosesTheQueueAndAShortPurseKeepsIt) {
   ASSERT_TRUE(Press("取消"));
   EXPECT_EQ(TextAt("Holder/Message/Text"), "确认取消该操作吗?\n注:取消不退还材料");
   GameStateLock lock;
-  EXPECT_EQ(order->time, -1600);
+  EXPECT_EQ(Queued(order).time, -1600);
   EXPECT_EQ(City().golds, 400);
 }
 
@@ -250,11 +256,7 @@ TEST_F(WarehouseScreenTest, DiscardingFoodTakesAllOfItAndOnlyItsRow) {
     City().warehouse.clear();
     City().AddProp("粮食", 2197000000);
     City().AddProp("一级步兵装备", 12);
-    auto forSale = std::make_shared<PropModel>("二五级骑兵装备");
-    forSale->count = 3;
-    forSale->price = 1500;
-    forSale->isSale = 1;
-    City().warehouse.Set(forSale->name, forSale);
+    worlds::City(*State(), City()).Store(worlds::Goods("二五级骑兵装备").Count(3).Price(1500).OnSale());
     City().AddProp("三级陷阱", 0);
   }
   ASSERT_TRUE(Press("warehouse"));
@@ -304,7 +306,7 @@ TEST_F(WarehouseScreenTest, AWatchedVideoHalvesTheOrderAndAVideoClosedEarlyGrant
   for (const Case c : {Case{0, 50}, Case{3, 101}}) {
     adNetwork_.SetLengths({.splashSeconds = 3, .videoSeconds = c.videoSeconds});
     Home();
-    PropPtr order = QueueOrder("一级步兵装备", 10, 101);
+    const std::uint64_t order = QueueOrder("一级步兵装备", 10, 101);
     ASSERT_TRUE(Press("warehouse"));
     ASSERT_TRUE(Press("createProp"));
     ASSERT_TRUE(Press(Row(kRows, 1) + "/more"));
@@ -318,7 +320,7 @@ TEST_F(WarehouseScreenTest, AWatchedVideoHalvesTheOrderAndAVideoClosedEarlyGrant
     Advance(3.0);
     {
       GameStateLock lock;
-      EXPECT_EQ(order->time, c.timeAfter) << c.videoSeconds;
+      EXPECT_EQ(Queued(order).time, c.timeAfter) << c.videoSeconds;
     }
     ASSERT_TRUE(Press("back"));
   }

@@ -49,6 +49,14 @@ Record& Numbered(const std::vector<std::shared_ptr<Record>>& records, const std:
   return *records[static_cast<std::size_t>(number - 1)];
 }
 
+// A workshop order counted from 1, as its serial: the actions name orders by it.
+std::uint64_t WorkshopOrderArgument(const CityModel& city, const std::string& text) {
+  const WorkshopQueue& queue = city.propBuildList;
+  if (queue.empty()) throw UsageError("the city has no ORDERs");
+  const auto number = WholeNumberOption("ORDER", text, 1, static_cast<std::int64_t>(queue.size()));
+  return queue.SerialAt(static_cast<std::size_t>(number - 1));
+}
+
 BuildModel& PlotArgument(const CityModel& city, const std::string& text) {
   return Numbered(city.buildList, "PLOT", text);
 }
@@ -162,13 +170,12 @@ bool Act(const std::string& name, const std::string& names, const std::string& s
       "pays 500, 1000 or 3000 gold to take 300, 600 or 1800 hours off",
       [](OrvanGlobal& state, const Args& a) {
         CityModel& city = CityArgument(state, a[0]);
-        return actions::SpeedUpProduction(state, city, Numbered(city.propBuildList, "ORDER", a[1]),
-                                          GoldArgument(a[2]));
+        return actions::SpeedUpProduction(state, city, WorkshopOrderArgument(city, a[1]), GoldArgument(a[2]));
       });
   Act("cancel-production", "CITY ORDER", "cancels a workshop order (the gold is lost)",
       [](OrvanGlobal& state, const Args& a) {
         CityModel& city = CityArgument(state, a[0]);
-        return actions::CancelProduction(state, city, Numbered(city.propBuildList, "ORDER", a[1]));
+        return actions::CancelProduction(state, city, WorkshopOrderArgument(city, a[1]));
       });
 
   // The rewards of a watched advertisement.
@@ -187,8 +194,7 @@ bool Act(const std::string& name, const std::string& names, const std::string& s
       });
   Act("reward-production", "CITY ORDER", "halves the time left of a workshop order",
       [](OrvanGlobal& state, const Args& a) {
-        return actions::HalveProductionTime(state,
-                                            Numbered(CityArgument(state, a[0]).propBuildList, "ORDER", a[1]));
+        return actions::HalveProductionTime(state, WorkshopOrderArgument(CityArgument(state, a[0]), a[1]));
       });
   Act("reward-gold", "CITY", "adds a bag of 2000 to 5000 gold", [](OrvanGlobal& state, const Args& a) {
     CityModel& city = CityArgument(state, a[0]);

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "model/prop_model.h"
+
+namespace orvan {
+
+// A city's workshop queue: its orders, oldest first, each with a serial of its own beside it. An
+// order joins only through Queue (or a whole queue through Assign, as the save reader fills it),
+// which makes its serial, so no two orders of a run ever share one; the serial is the queue's, not
+// the order's, so no write to an order can change it. Screens, actions and the rewarded video name
+// an order by its serial: a value in a vector moves when an order before it leaves, and a reference
+// kept across that would reach the wrong order. Serials are never saved.
+class WorkshopQueue {
+ public:
+  using value_type = PropModel;
+  using const_iterator = std::vector<PropModel>::const_iterator;
+
+  WorkshopQueue() = default;
+  explicit WorkshopQueue(std::vector<PropModel> orders) { Assign(std::move(orders)); }
+
+  const_iterator begin() const { return orders_.begin(); }
+  const_iterator end() const { return orders_.end(); }
+  std::size_t size() const { return orders_.size(); }
+  bool empty() const { return orders_.empty(); }
+  const std::vector<PropModel>& Orders() const { return orders_; }
+
+  // An order's count and time change in place; its place and serial do not.
+  const PropModel& operator[](std::size_t place) const { return orders_[place]; }
+  PropModel& operator[](std::size_t place) { return orders_[place]; }
+  const PropModel& front() const { return orders_.front(); }
+  PropModel& front() { return orders_.front(); }
+  const PropModel& back() const { return orders_.back(); }
+  PropModel& back() { return orders_.back(); }
+
+  std::uint64_t SerialAt(std::size_t place) const { return serials_[place]; }
+  std::uint64_t LastSerial() const { return serials_.back(); }
+  // The order of that serial, or nullptr once it has left the queue (0 names none).
+  PropModel* Find(std::uint64_t serial);
+  const PropModel* Find(std::uint64_t serial) const;
+  bool Holds(std::uint64_t serial) const { return Find(serial) != nullptr; }
+
+  // Appends the order with a new serial and returns it.
+  std::uint64_t Queue(PropModel order);
+  // Takes the order out; false when it has already left.
+  bool Cancel(std::uint64_t serial);
+  // Takes out every order whose time has run out, from the newest to the oldest, handing each to
+  // `deliver` as it leaves.
+  template <class Deliver>
+  void TakeOutDue(Deliver deliver);
+  // Keeps the newest `limit` orders.
+  void KeepNewest(std::size_t limit);
+  void clear() {
+    orders_.clear();
+    serials_.clear();
+  }
+  // Replaces the queue: every order gets a new serial.
+  void Assign(std::vector<PropModel> orders);
+
+  // The orders themselves; serials are no part of what a queue holds.
+  friend bool operator==(const WorkshopQueue& a, const WorkshopQueue& b) { return a.orders_ == b.orders_; }
+
+ private:
+  static std::uint64_t NewSerial();
+  void EraseAt(std::size_t place);
+
+  std::vector<PropModel> orders_;
+  // One for each order, at the same place.
+  std::vector<std::uint64_t> serials_;
+};
+
+template <class Deliver>
+void WorkshopQueue::TakeOutDue(Deliver deliver) {
+  for (std::size_t i = orders_.size(); i-- > 0;) {
+    if (orders_[i].time > 0) continue;
+    PropModel order = std::move(orders_[i]);
+    EraseAt(i);
+    deliver(std::move(order));
+  }
+}
+
+}  // namespace orvan
