@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/t_utils.h"
+#include "model/batched_mt19937_64.h"
 #include "model/game_random.h"
 #include "model/game_state_lock.h"
 #include "model/records.h"
@@ -148,8 +148,8 @@ std::vector<FlatStack> FlatSide(const SoldierMap& army) {
   return side;
 }
 
-// GameRandom::Between(0, size - 1) on its own generator.
-std::size_t FlatIndex(std::mt19937_64& engine, std::size_t size) {
+// GameRandom::Between(0, size - 1) on its own generator (the game's engine, seeded alike).
+std::size_t FlatIndex(BatchedMt19937_64& engine, std::size_t size) {
   if (size <= 1) return 0;
   const std::uint64_t range = size;
   const std::uint64_t limit = UINT64_MAX - (UINT64_MAX % range + 1) % range;
@@ -158,7 +158,7 @@ std::size_t FlatIndex(std::mt19937_64& engine, std::size_t size) {
   return static_cast<std::size_t>(draw % range);
 }
 
-void FlatStrike(std::mt19937_64& engine, std::vector<FlatStack>& start, std::vector<FlatStack>& end,
+void FlatStrike(BatchedMt19937_64& engine, std::vector<FlatStack>& start, std::vector<FlatStack>& end,
                 double startBuff, double endBuff) {
   if (start.empty() || end.empty()) return;
   const std::size_t striking = FlatIndex(engine, start.size());
@@ -186,7 +186,7 @@ void BM_FlatStrikeLoopMillionAgainstMillion(benchmark::State& bench) {
   std::int64_t strikes = 0;
   for (auto _ : bench) {
     bench.PauseTiming();
-    std::mt19937_64 engine(kSeed);
+    BatchedMt19937_64 engine(kSeed);
     std::vector<FlatStack> start = attackers;
     std::vector<FlatStack> end = defenders;
     strikes = 0;

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <string_view>
 
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
@@ -22,10 +24,11 @@ std::mutex noticeMutex;
 std::weak_ptr<PendingNotice> queuedNotice;
 
 void QueueLogNotice() {
-  auto pending = std::make_shared<PendingNotice>();
+  std::shared_ptr<PendingNotice> pending;
   {
     std::lock_guard lock(noticeMutex);
     if (const auto queued = queuedNotice.lock(); queued && !queued->ran) return;
+    pending = std::make_shared<PendingNotice>();
     queuedNotice = pending;
   }
   Platform::Get().uiQueue->Post([pending] {
@@ -40,11 +43,22 @@ void QueueLogNotice() {
   });
 }
 
+constexpr std::string_view kEntryPrefix = "元年 ";
+constexpr std::string_view kAfterTheDate = "  ";
+
 }  // namespace
 
 void OrvanGlobal::AddMessage(const std::string& text) {
-  messageList.insert(messageList.begin(), "元年 " + timeDate.ToLogDate() + "  " + text);
-  if (messageList.size() > kMaxMessages) messageList.pop_back();
+  // A full log drops its oldest entry before the new one goes in (the same list as dropping it
+  // after), and the new entry is written in the room of the dropped one's text.
+  std::string entry;
+  if (messageList.size() >= kMaxMessages) {
+    entry = std::move(messageList.back());
+    messageList.pop_back();
+  }
+  entry.assign(kEntryPrefix);
+  entry.append(timeDate.ToLogDate()).append(kAfterTheDate).append(text);
+  messageList.insert(messageList.begin(), std::move(entry));
   ++messagesAdded;
   QueueLogNotice();
 }

@@ -45,21 +45,27 @@ bool Fits(int value, int limit) { return value >= 0 && value < limit; }
 // The clock writes this text every hour, so a date of the calendar is put together digit by digit;
 // anything outside it (only a broken record can hold one) goes through the general formatter.
 std::string GameDate::ToClockText() const {
+  std::string text;
+  WriteClockText(text);
+  return text;
+}
+
+void GameDate::WriteClockText(std::string& text) const {
   if (Fits(year, 10000) && Fits(month, 100) && Fits(day, 100) && Fits(hour, 100) && Fits(minute, 100) &&
       Fits(second, 100)) {
-    std::string text = "0000/00/00 00:00:00";
+    text.assign("0000/00/00 00:00:00");
     PutDigits(text, 0, year, 4);
     PutDigits(text, 5, month, 2);
     PutDigits(text, 8, day, 2);
     PutDigits(text, 11, hour, 2);
     PutDigits(text, 14, minute, 2);
     PutDigits(text, 17, second, 2);
-    return text;
+    return;
   }
   char buffer[80];
   std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d %02d:%02d:%02d", year, month, day, hour, minute,
                 second);
-  return buffer;
+  text.assign(buffer);
 }
 
 std::string GameDate::ToLogDate() const {

@@ -22,6 +22,8 @@ struct GameDate {
 
   // "yyyy/MM/dd HH:mm:ss", the text screens show.
   std::string ToClockText() const;
+  // The same text written over `text`, in the room it already has: the clock writes it every hour.
+  void WriteClockText(std::string& text) const;
   // "yyyy/MM/dd", the date of an event-log entry.
   std::string ToLogDate() const;
   // "yyyy-MM-ddTHH:mm:ss", the form kept in the save.

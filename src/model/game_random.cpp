@@ -1,5 +1,7 @@
 #include "model/game_random.h"
 
+#include <random>
+
 namespace orvan {
 namespace {
 
@@ -14,9 +16,16 @@ std::uint64_t GameRandom::UnpredictableSeed() {
   return device() ^ (std::uint64_t{device()} << 32);
 }
 
+constinit BatchedMt19937_64 GameRandom::engine_;
+
 std::uint64_t GameRandom::RawTakingTheLock() {
   GameStateLock lock;
-  return Engine()();
+  return Raw();
+}
+
+void GameRandom::RefillEngine() {
+  if (!engine_.IsSeeded()) engine_.Seed(UnpredictableSeed());
+  engine_.Refill();
 }
 
 std::uint64_t GameRandom::RedrawBelowTopBlock(std::uint64_t draw, std::uint64_t range) {
@@ -27,7 +36,7 @@ std::uint64_t GameRandom::RedrawBelowTopBlock(std::uint64_t draw, std::uint64_t 
 
 void GameRandom::Seed(std::uint64_t seed) {
   GameStateLock lock;
-  Engine().seed(seed);
+  engine_.Seed(seed);
 }
 
 void GameRandom::SeedUnpredictably() { Seed(UnpredictableSeed()); }

@@ -1,16 +1,17 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 
+#include "model/batched_mt19937_64.h"
 #include "model/game_state_lock.h"
 
 namespace orvan {
 
 // The one source of randomness of the whole game, shared by the clock thread and the UI thread
 // under the game-state lock (a draw outside it takes the lock for the draw).
-// The generator is the standard's mt19937_64, whose raw output is fixed by the standard; the mapping
-// to ranges is our own, so a seed means the same game with any standard library.
+// The generator is the standard's mt19937_64, whose raw output is fixed by the standard (made here a
+// block at a time, output for output the same); the mapping to ranges is our own, so a seed means
+// the same game with any standard library.
 class GameRandom {
  public:
   // Makes every later draw follow from the seed.
@@ -45,18 +46,24 @@ class GameRandom {
   // clock runs, the loop registry drawing a run token) takes it for the draw, so two threads never
   // draw at once and the sequence of draws is the one a single lock makes.
   [[gnu::always_inline]] static std::uint64_t Raw() {
-    return GameStateLock::HeldByThisThread() ? Engine()() : RawTakingTheLock();
+    if (!GameStateLock::HeldByThisThread()) [[unlikely]]
+      return RawTakingTheLock();
+    if (engine_.NeedsRefill()) [[unlikely]]
+      RefillEngine();
+    return engine_.NextOfTheBlock();
   }
   static std::uint64_t RawTakingTheLock();
+  // Makes the engine's next block, seeding it unpredictably first if nothing has seeded it: the
+  // game itself is never predictable.
+  static void RefillEngine();
   // Draws again while `draw` lies in the incomplete top block of `range`, so that every value
   // stays equally likely.
   static std::uint64_t RedrawBelowTopBlock(std::uint64_t draw, std::uint64_t range);
-
-  static std::mt19937_64& Engine() {
-    static std::mt19937_64 engine{UnpredictableSeed()};
-    return engine;
-  }
   static std::uint64_t UnpredictableSeed();
+
+  // Constant initialised (unseeded until the first draw or seed), so a draw reads it in place with
+  // no check that it has been set up.
+  static constinit BatchedMt19937_64 engine_;
 };
 
 }  // namespace orvan

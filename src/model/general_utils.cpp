@@ -159,13 +159,33 @@ void GeneralUtils::RandomGeneral(int type, GeneralModel& general) {
   }
 }
 
+namespace {
+
+// The characters of both given-name lists as one pool, men's first, without a copy of either.
+class BothGivenNames {
+ public:
+  BothGivenNames(const std::vector<std::string>& men, const std::vector<std::string>& women)
+      : men_(men), women_(women) {}
+  int Last() const { return static_cast<int>(men_.size() + women_.size()) - 1; }
+  const std::string& operator[](int index) const {
+    const auto at = static_cast<std::size_t>(index);
+    return at < men_.size() ? men_[at] : women_[at - men_.size()];
+  }
+
+ private:
+  const std::vector<std::string>& men_;
+  const std::vector<std::string>& women_;
+};
+
+}  // namespace
+
 std::string GeneralUtils::GetName() {
   const GeneralUtils& utils = GetInstance();
-  std::vector<std::string> pool = utils.lastNameMan_;
-  pool.insert(pool.end(), utils.lastNameWoMan_.begin(), utils.lastNameWoMan_.end());
-  const int last = static_cast<int>(pool.size()) - 1;
-  return pool[static_cast<std::size_t>(XUtils::GetRandomNumInt(0, last))] +
-         pool[static_cast<std::size_t>(XUtils::GetRandomNumInt(0, last))];
+  const BothGivenNames pool(utils.lastNameMan_, utils.lastNameWoMan_);
+  // The second character is drawn first, as the names have always been drawn.
+  const std::string& second = pool[XUtils::GetRandomNumInt(0, pool.Last())];
+  const std::string& first = pool[XUtils::GetRandomNumInt(0, pool.Last())];
+  return first + second;
 }
 
 std::string GeneralUtils::getSex() const { return GameRandom::NonNegative() % 2 == 1 ? "男" : "女"; }

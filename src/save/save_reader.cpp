@@ -330,7 +330,9 @@ class ListFrame : public Frame {
 
 // The scouting reports are kept as the save lists them; a workshop queue takes its orders with new
 // serials, which are not saved.
-void HandOver(ScoutReports& out, std::vector<ScoutReport> read) { out = ScoutReports::AsSaved(std::move(read)); }
+void HandOver(ScoutReports& out, std::vector<ScoutReport> read) {
+  out = ScoutReports::AsSaved(std::move(read));
+}
 void HandOver(WorkshopQueue& out, std::vector<PropModel> read) { out.Assign(std::move(read)); }
 
 // A list the state keeps behind an interface of its own (the scouting reports, a workshop queue):

@@ -48,7 +48,7 @@ StepReport GameClock::Step(OrvanGlobal& state) {
     return last;
   }
   state.timeDate.AddHours(1);
-  state.time = state.timeDate.ToClockText();
+  state.timeDate.WriteClockText(state.time);
   const bool wasAlive = PlayerHoldsACity(state);
   TUtils& engine = TUtils::GetInstance();
   StepReport report;

@@ -30,15 +30,26 @@ struct Fighter {
   double hp;
 };
 
-// The fight list of a side: its stacks themselves, so every loss lands in the map they came from.
-std::vector<Fighter> FightList(const SoldierMap& soldiers) {
-  std::vector<Fighter> list;
+// The fight list of a side, written over `list`: its stacks themselves, so every loss lands in the
+// map they came from.
+void FillFightList(const SoldierMap& soldiers, std::vector<Fighter>& list) {
+  list.clear();
   list.reserve(soldiers.size());
   for (const auto& [name, soldier] : soldiers) {
     list.push_back({soldier.get(), static_cast<double>(soldier->GetAttr()),
                     static_cast<double>(soldier->GetDef()), static_cast<double>(soldier->GetHp())});
   }
-  return list;
+}
+
+// The fight lists of the battles on one thread, kept from battle to battle: once they have grown
+// to the largest armies, a battle of the hour allocates none. A battle never starts another.
+struct FightLists {
+  std::vector<Fighter> attackers;
+  std::vector<Fighter> defenders;
+};
+FightLists& ThisThreadsFightLists() {
+  static thread_local FightLists lists;
+  return lists;
 }
 
 // The picks of the game's own battles draw from the game's one random source, in the order the
@@ -175,11 +186,13 @@ bool TUtils::AttrObj(const GeneralList& startGeneralList, const GeneralList& end
                      SoldierMap& startSoldierMap, SoldierMap& endSoldierMap) {
   const double startBuff = BonusOf(startGeneralList);
   const double endBuff = BonusOf(endGeneralList);
-  std::vector<Fighter> startList = FightList(startSoldierMap);
-  std::vector<Fighter> endList = FightList(endSoldierMap);
+  FightLists& lists = ThisThreadsFightLists();
+  FillFightList(startSoldierMap, lists.attackers);
+  FillFightList(endSoldierMap, lists.defenders);
   const std::int64_t singleStrikes = std::min(kSingleStrikes, StrikeBudget::Left());
   GameDraws draws;
-  const FightResult result = Fight(startList, endList, startBuff, endBuff, singleStrikes, draws);
+  const FightResult result =
+      Fight(lists.attackers, lists.defenders, startBuff, endBuff, singleStrikes, draws);
   StrikeBudget::Spend(result.strikes);
   return result.won;
 }

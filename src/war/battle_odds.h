@@ -4,16 +4,16 @@
 // a random source of its own, so the estimate never moves the game's sequence of draws.
 
 #include <cstdint>
-#include <random>
 #include <vector>
 
+#include "model/batched_mt19937_64.h"
 #include "model/records_fwd.h"
 #include "model/soldier_model.h"
 
 namespace orvan::war {
 
-// The picks of an estimate's battles: mt19937_64 mapped to an index as the game maps its own draws
-// (every index equally likely), seeded by the caller.
+// The picks of an estimate's battles: mt19937_64 (made a block at a time) mapped to an index as the game maps
+// its own draws (every index equally likely), seeded by the caller.
 class BattleRandom {
  public:
   explicit BattleRandom(std::uint64_t seed) : engine_(seed) {}
@@ -29,7 +29,7 @@ class BattleRandom {
   }
 
  private:
-  std::mt19937_64 engine_;
+  BatchedMt19937_64 engine_;
 };
 
 // One side of a battle as the estimate fights it: copies of its stacks, in their map's order, and

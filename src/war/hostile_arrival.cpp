@@ -20,6 +20,7 @@
 #include "model/prop_model.h"
 #include "model/saturating.h"
 #include "model/soldier_model.h"
+#include "model/text_utils.h"
 #include "model/x_utils.h"
 #include "ports/ports.h"
 
@@ -92,9 +93,15 @@ void PostGameOver(OrvanGlobal& state) {
   });
 }
 
-// The player keeps playing from another of the old owner's cities when the selected one falls.
+std::size_t CitiesOf(const OrvanGlobal& state, int country) {
+  std::size_t held = 0;
+  for (const CityPtr& city : state.cityList) held += city->ascription == country ? 1 : 0;
+  return held;
+}
+
+// The player keeps playing from another of the old owner's cities when the selected one falls
+// (the list of the old owner's cities is made only then: most captures are the computers').
 void MoveSelectionAway(OrvanGlobal& state, const CityModel& city, const std::vector<CityPtr>& ownersCities) {
-  if (state.selectId != city.id) return;
   const int last = static_cast<int>(ownersCities.size()) - 1;
   for (;;) {
     const CityModel& pick = *ownersCities[static_cast<std::size_t>(XUtils::GetRandomNumInt(0, last))];
@@ -126,9 +133,8 @@ void Capture(OrvanGlobal& state, AttrModel& attr, CityModel& city) {
   city.soldierBuildList.clear();
 
   const int oldOwner = city.ascription;
-  const std::vector<CityPtr> ownersCities = state.GetCityForCountry(oldOwner);
-  if (ownersCities.size() > 1) {
-    MoveSelectionAway(state, city, ownersCities);
+  if (CitiesOf(state, oldOwner) > 1) {
+    if (state.selectId == city.id) MoveSelectionAway(state, city, state.GetCityForCountry(oldOwner));
   } else {
     LoseLastCity(state, oldOwner);
   }
@@ -141,7 +147,7 @@ void Capture(OrvanGlobal& state, AttrModel& attr, CityModel& city) {
   if (!city.IsPlayers()) city.Rename(GeneralUtils::GetName());
   for (const GeneralPtr& general : city.generalList) general->Up();
   TakeOwnersColor(state, city);
-  state.AddMessage(CountryName(state, attr.countryId) + "成功的拿下了" + city.name);
+  state.AddMessage(Joined({CountryName(state, attr.countryId), "成功的拿下了", city.name}));
 }
 
 }  // namespace
@@ -174,7 +180,7 @@ bool FightForCity(OrvanGlobal& state, AttrModel& attr, CityModel& city) {
     Capture(state, attr, city);
   } else {
     // The expedition's generals, goods and gold are lost with it.
-    state.AddMessage(CountryName(state, attr.countryId) + "进攻" + city.name + "失败,全军覆没");
+    state.AddMessage(Joined({CountryName(state, attr.countryId), "进攻", city.name, "失败,全军覆没"}));
   }
   return reported;
 }

@@ -161,6 +161,18 @@ TEST(GameDateCalendar, ClockTextPadsEveryFieldAndKeepsOutOfRangeValuesWhole) {
   for (const auto& row : cases) EXPECT_EQ(row.date.ToClockText(), row.text) << row.text;
 }
 
+// The clock writes its text over the last one every hour: whatever was there before, longer or
+// shorter, the text is the date's alone.
+TEST(GameDateCalendar, ClockTextWrittenOverAnOldTextIsTheDatesAlone) {
+  for (const std::string before : {"", "1989/1/1 00:00:00", "-2147483648/01/01 00:00:100 and more"}) {
+    for (const GameDate& date : {GameDate::Of(700, 1, 2, 3, 4, 5), GameDate::Of(10000, 1, 1)}) {
+      std::string text = before;
+      date.WriteClockText(text);
+      EXPECT_EQ(text, date.ToClockText()) << before;
+    }
+  }
+}
+
 TEST(GameDateCalendar, IsoTextReadsBackOnlyRealDates) {
   EXPECT_EQ(GameDate::FromIsoText("0700-02-03T04:05:06"), GameDate::Of(700, 2, 3, 4, 5, 6));
   for (const char* bad :
