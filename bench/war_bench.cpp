@@ -53,7 +53,7 @@ GeneralList Generals(std::initializer_list<double> buffs) {
 // A side's bonus, summed as the battle sums it.
 double SideBonus(const GeneralList& generals) {
   double sum = 0;
-  for (const GeneralPtr& general : generals) sum += general->buff / 100;
+  for (const GeneralModel& general : generals) sum += general.buff / 100;
   return sum;
 }
 

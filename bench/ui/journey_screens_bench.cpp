@@ -67,8 +67,8 @@ struct ScreenBench {
         city.soldierMap.Set(name, stack);
       }
       for (int i = 0; i < 4; ++i) {
-        auto general = std::make_shared<orvan::GeneralModel>();
-        general->name = "武将" + std::to_string(i + 1);
+        orvan::GeneralModel general;
+        general.name = "武将" + std::to_string(i + 1);
         city.generalList.push_back(general);
       }
       int owned = 0;

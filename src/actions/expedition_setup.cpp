@@ -61,6 +61,11 @@ Outcome ReadGold(const std::string& text, std::int64_t& gold) {
   return Outcome::Done();
 }
 
+GeneralList::iterator FindGeneral(GeneralList& generals, GeneralSerial serial) {
+  return std::find_if(generals.begin(), generals.end(),
+                      [serial](const GeneralModel& general) { return general.serial == serial; });
+}
+
 void SetEnemyFlag(OrvanGlobal& state, const CityModel& target) {
   if (!target.IsComputers()) return;
   if (const CountryPtr country = state.FindCountry(target.ascription)) country->enemy = true;
@@ -68,7 +73,9 @@ void SetEnemyFlag(OrvanGlobal& state, const CityModel& target) {
 
 }  // namespace
 
-std::string RemoveGeneralQuestion(const GeneralModel& general) { return "确定取消" + general.name + "吗？"; }
+std::string RemoveGeneralQuestion(const PickedGeneralRow& general) {
+  return "确定取消" + general.name + "吗？";
+}
 
 std::array<std::optional<NeighbourOption>, 4> NeighbourChoice(const OrvanGlobal& state, int cityId) {
   GameStateLock lock;
@@ -94,9 +101,9 @@ std::array<std::optional<NeighbourOption>, 4> NeighbourChoice(const OrvanGlobal&
   return options;
 }
 
-PickedGeneralRow DescribeGeneral(const GeneralPtr& general) {
-  return {general, general->name, std::to_string(general->hp) + "/" + std::to_string(general->maxHp),
-          std::to_string(general->command), BuffText(general->buff)};
+PickedGeneralRow DescribeGeneral(const GeneralModel& general) {
+  return {general.serial, general.name, std::to_string(general.hp) + "/" + std::to_string(general.maxHp),
+          std::to_string(general.command), BuffText(general.buff)};
 }
 
 ExpeditionDraft::ExpeditionDraft(OrvanGlobal& state)
@@ -225,15 +232,15 @@ Outcome ExpeditionDraft::AddGoods(const std::string& itemName, std::int64_t coun
   return Outcome::Done();
 }
 
-Outcome ExpeditionDraft::AddGeneral(GeneralPtr general) {
+Outcome ExpeditionDraft::AddGeneral(GeneralSerial general) {
   GameStateLock lock;
   GeneralList& working = picks_->generalList;
-  if (std::find(working.begin(), working.end(), general) != working.end()) return Outcome::Done();
+  if (FindGeneral(working, general) != working.end()) return Outcome::Done();
   GeneralList& inCity = Origin().generalList;
-  const auto at = std::find(inCity.begin(), inCity.end(), general);
+  const auto at = FindGeneral(inCity, general);
   if (at == inCity.end()) return Outcome::Refused(kNoSuchGeneral);
+  working.push_back(std::move(*at));
   inCity.erase(at);
-  working.push_back(general);
   return Outcome::Done();
 }
 
@@ -273,13 +280,13 @@ Outcome ExpeditionDraft::RemoveGoods(std::string itemName) {
   return Outcome::Done();
 }
 
-Outcome ExpeditionDraft::RemoveGeneral(GeneralPtr general) {
+Outcome ExpeditionDraft::RemoveGeneral(GeneralSerial general) {
   GameStateLock lock;
   GeneralList& working = picks_->generalList;
-  const auto at = std::find(working.begin(), working.end(), general);
+  const auto at = FindGeneral(working, general);
   if (at == working.end()) return Outcome::Refused(kNotPicked);
+  Origin().generalList.push_back(std::move(*at));
   working.erase(at);
-  Origin().generalList.push_back(general);
   return Outcome::Done();
 }
 
@@ -355,7 +362,7 @@ std::vector<PickRow> ExpeditionDraft::GoodsRows() const {
 std::vector<PickedGeneralRow> ExpeditionDraft::GeneralRows() const {
   GameStateLock lock;
   std::vector<PickedGeneralRow> rows;
-  for (const GeneralPtr& general : picks_->generalList) rows.push_back(DescribeGeneral(general));
+  for (const GeneralModel& general : picks_->generalList) rows.push_back(DescribeGeneral(general));
   return rows;
 }
 

@@ -108,9 +108,8 @@ Outcome RecruitRewardGeneral(OrvanGlobal& state) {
   const CityPtr city = state.CurrentCity();
   if (!city) return Outcome::Refused("没有当前城池");
   if (!city->IsPlayers()) return Outcome::Refused(kNotPlayersCity);
-  const GeneralPtr general = GeneralUtils::createPerson(static_cast<int>(RecruitGrade::kSpecial));
-  city->generalList.push_back(general);
-  return Outcome::Done("成功招募到" + general->name);
+  city->generalList.push_back(GeneralUtils::createPerson(static_cast<int>(RecruitGrade::kSpecial)));
+  return Outcome::Done("成功招募到" + city->generalList.back().name);
 }
 
 }  // namespace orvan::actions

@@ -27,13 +27,6 @@ SoldierMap CopyStacks(const SoldierMap& stacks) {
   return copies;
 }
 
-GeneralList CopyGenerals(const GeneralList& generals) {
-  GeneralList copies;
-  copies.reserve(generals.size());
-  for (const GeneralPtr& general : generals) copies.push_back(std::make_shared<GeneralModel>(*general));
-  return copies;
-}
-
 ScoutPtr ReportOf(const OrvanGlobal& state, const CityModel& city) {
   auto report = std::make_shared<ScoutReport>();
   report->cityId = city.id;
@@ -43,7 +36,7 @@ ScoutPtr ReportOf(const OrvanGlobal& state, const CityModel& city) {
   report->color2 = city.color2;
   report->level = city.level;
   report->soldierMap = CopyStacks(city.soldierMap);
-  report->generalList = CopyGenerals(city.generalList);
+  report->generalList = city.generalList;
   return report;
 }
 
@@ -83,17 +76,17 @@ std::vector<ScoutGeneralRow> TopGenerals(const GeneralList& generals) {
   GeneralList sorted = generals;
   // Equal bonuses keep the city's order.
   std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const GeneralPtr& a, const GeneralPtr& b) { return a->buff > b->buff; });
+                   [](const GeneralModel& a, const GeneralModel& b) { return a.buff > b.buff; });
   std::vector<ScoutGeneralRow> rows;
   for (std::size_t i = 0; i < sorted.size() && i < kTopGenerals; ++i) {
-    rows.push_back({sorted[i]->name, ReportBuffText(sorted[i]->buff)});
+    rows.push_back({sorted[i].name, ReportBuffText(sorted[i].buff)});
   }
   return rows;
 }
 
 double BuffSum(const GeneralList& generals) {
   double sum = 0;
-  for (const GeneralPtr& general : generals) sum += general->buff;
+  for (const GeneralModel& general : generals) sum += general.buff;
   return sum;
 }
 

@@ -66,7 +66,7 @@ GeneralList TakeGenerals(CityModel& city, bool isEmpty) {
   while (marching.size() < leaving) {
     const auto pick =
         city.generalList.begin() + XUtils::GetRandomNumInt(0, static_cast<int>(city.generalList.size()) - 1);
-    marching.push_back(*pick);
+    marching.push_back(std::move(*pick));
     city.generalList.erase(pick);
   }
   return marching;

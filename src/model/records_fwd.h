@@ -4,16 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "model/general_model.h"
 #include "model/goods_key.h"
 #include "model/ordered_map.h"
 
 namespace orvan {
 
-// Records are reference objects: one record can sit in two containers while it changes hands
-// (an arriving stack joins a city's soldierMap as the same object), so containers hold shared pointers.
+// Generals are held by value in their lists (a general changing hands is moved, and known by its
+// serial); the records still behind shared pointers sit in two containers only while they change
+// hands.
 struct BuildModel;
 struct DefenseModel;
-struct GeneralModel;
 struct SoldierModel;
 struct PropModel;
 struct AttrModel;
@@ -25,7 +26,6 @@ class OrvanGlobal;
 
 using BuildPtr = std::shared_ptr<BuildModel>;
 using DefensePtr = std::shared_ptr<DefenseModel>;
-using GeneralPtr = std::shared_ptr<GeneralModel>;
 using SoldierPtr = std::shared_ptr<SoldierModel>;
 using PropPtr = std::shared_ptr<PropModel>;
 using AttrPtr = std::shared_ptr<AttrModel>;
@@ -42,7 +42,7 @@ struct KeyFactsOf<std::string, PropPtr> {
   using type = GoodsKey;
 };
 using PropMap = OrderedMap<std::string, PropPtr>;
-using GeneralList = std::vector<GeneralPtr>;
+using GeneralList = std::vector<GeneralModel>;
 
 // Country id of the player; computer countries have ids 100000..999999, nobody is -1.
 inline constexpr int kPlayerCountryId = 9999999;

@@ -15,6 +15,11 @@ namespace orvan::save_fields {
 template <class T, class Record>
 concept RecordOf = std::same_as<std::remove_const_t<T>, Record>;
 
+// A record held by value in its container (a general, a stack), written and read field by field
+// as one behind a pointer is.
+template <class T>
+concept HeldByValue = std::same_as<std::remove_const_t<T>, GeneralModel>;
+
 template <RecordOf<OrvanGlobal> R, class Field>
 void ForEachField(R& r, Field&& field) {
   field("countryMap", r.countryMap);

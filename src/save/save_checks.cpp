@@ -59,7 +59,7 @@ void CheckStack(const SoldierModel& stack, const std::string& path) {
 void CheckGoods(const PropModel& goods, const std::string& path) { CheckAmount(goods.count, path, "count"); }
 
 void CheckGenerals(const GeneralList& generals, const std::string& path) {
-  for (std::size_t i = 0; i < generals.size(); ++i) CheckLevel(generals[i]->level, IndexPath(path, i));
+  for (std::size_t i = 0; i < generals.size(); ++i) CheckLevel(generals[i].level, IndexPath(path, i));
 }
 
 template <class Record, class Check>

@@ -155,6 +155,10 @@ template <class Record>
 void ReadScalar(const Scalar& value, std::shared_ptr<Record>&) {
   FailKind(value, "a record");
 }
+template <save_fields::HeldByValue Record>
+void ReadScalar(const Scalar& value, Record&) {
+  FailKind(value, "a record");
+}
 template <class Record>
 void ReadScalar(const Scalar& value, OrderedMap<std::string, std::shared_ptr<Record>>&) {
   FailKind(value, "a map (a record keyed by name)");
@@ -452,6 +456,12 @@ std::unique_ptr<Frame> OpenInto(Container container, std::shared_ptr<Record>& ou
   if (container != Container::kRecord) FailKind(container, "a record");
   if (!out) out = std::make_shared<Record>();
   return std::make_unique<RecordFrame<Record>>(*out);
+}
+
+template <save_fields::HeldByValue Record>
+std::unique_ptr<Frame> OpenInto(Container container, Record& out) {
+  if (container != Container::kRecord) FailKind(container, "a record");
+  return std::make_unique<RecordFrame<Record>>(out);
 }
 
 template <class Record>

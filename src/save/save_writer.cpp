@@ -30,6 +30,8 @@ template <class T>
 Json ToJson(const std::vector<T>& list);
 template <class Record>
 Json ToJson(const std::shared_ptr<Record>& record);
+template <save_fields::HeldByValue Record>
+Json ToJson(const Record& record);
 template <class Record>
 Json ToJson(const OrderedMap<std::string, std::shared_ptr<Record>>& map);
 Json ToJson(const OrderedMap<int, CountryPtr>& map);
@@ -70,6 +72,11 @@ Json ToJson(const std::vector<T>& list) {
 template <class Record>
 Json ToJson(const std::shared_ptr<Record>& record) {
   return record ? RecordToJson(*record) : Json(nullptr);
+}
+
+template <save_fields::HeldByValue Record>
+Json ToJson(const Record& record) {
+  return RecordToJson(record);
 }
 
 template <class Record>
@@ -133,6 +140,10 @@ class TextWriter {
     } else {
       out_ += "null";
     }
+  }
+  template <save_fields::HeldByValue Record>
+  void Write(const Record& record) {
+    WriteRecord(record);
   }
   template <class Record>
   void Write(const OrderedMap<std::string, std::shared_ptr<Record>>& map) {

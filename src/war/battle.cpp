@@ -17,7 +17,7 @@ namespace {
 // A side's bonus: every general adds its buff, a per-cent value, to every stack of the side.
 double BonusOf(const GeneralList& generals) {
   double bonus = 0;
-  for (const GeneralPtr& general : generals) bonus += general->buff / 100;
+  for (const GeneralModel& general : generals) bonus += general.buff / 100;
   return bonus;
 }
 

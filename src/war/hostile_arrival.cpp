@@ -52,15 +52,6 @@ StackTexts LossTexts(const StackCounts& before, const SoldierMap& after) {
   return texts;
 }
 
-// The report is built on the UI thread later, after the capture has emptied and refilled the
-// city's generals, so it gets copies of both lists as they stand now.
-std::vector<GeneralModel> CopiesOf(const GeneralList& generals) {
-  std::vector<GeneralModel> copies;
-  copies.reserve(generals.size());
-  for (const GeneralPtr& general : generals) copies.push_back(*general);
-  return copies;
-}
-
 std::string CountryName(const OrvanGlobal& state, int countryId) {
   const CountryPtr country = state.FindCountry(countryId);
   return country == nullptr ? std::string() : country->name;
@@ -139,7 +130,7 @@ void Capture(OrvanGlobal& state, AttrModel& attr, CityModel& city) {
   if (attr.cost >= 1) AddSaturating(city.golds, attr.cost);
   city.ascription = attr.countryId;
   if (!city.IsPlayers()) city.Rename(GeneralUtils::GetName());
-  for (const GeneralPtr& general : city.generalList) general->Up();
+  for (GeneralModel& general : city.generalList) general.Up();
   TakeOwnersColor(state, city);
   state.AddMessage(CountryName(state, attr.countryId) + "成功的拿下了" + city.name);
 }
@@ -160,8 +151,10 @@ bool FightForCity(OrvanGlobal& state, AttrModel& attr, CityModel& city) {
     report.attackerLosses = LossTexts(attackerBefore, attr.soldierList);
     report.defenderBefore = BeforeTexts(defenderBefore);
     report.defenderLosses = LossTexts(defenderBefore, city.soldierMap);
-    report.attackerGenerals = CopiesOf(attr.generalList);
-    report.defenderGenerals = CopiesOf(city.generalList);
+    // The report is built on the UI thread later, after the capture has emptied and refilled the
+    // city's generals, so it gets copies of both lists as they stand now.
+    report.attackerGenerals = attr.generalList;
+    report.defenderGenerals = city.generalList;
     report.win = win;
     report.cityName = city.name;
     report.attackerCountryId = attr.countryId;

@@ -53,33 +53,41 @@ class Goods {
 // A garrison stack of `city`, replacing one of the same name.
 inline void Garrison(CityModel& city, const SoldierPtr& stack) { city.soldierMap.Set(stack->name, stack); }
 
-// A general made field by field; it turns into the shared record where one is expected.
+// A general made field by field; it turns into the record where one is expected.
 class General {
  public:
-  explicit General(std::string name) { general_->name = std::move(name); }
+  explicit General(std::string name) { general_.name = std::move(name); }
 
   General& Level(int level) { return Set(&GeneralModel::level, level); }
   General& Age(int age) { return Set(&GeneralModel::age, age); }
   General& Hp(int hp, int maxHp) {
-    general_->hp = hp;
-    general_->maxHp = maxHp;
+    general_.hp = hp;
+    general_.maxHp = maxHp;
     return *this;
   }
   General& Command(int command) { return Set(&GeneralModel::command, command); }
   General& Buff(double buff) { return Set(&GeneralModel::buff, buff); }
   General& Star(int star) { return Set(&GeneralModel::star, star); }
 
-  operator GeneralPtr() const { return general_; }  // NOLINT(google-explicit-constructor)
+  operator GeneralModel() const { return general_; }  // NOLINT(google-explicit-constructor)
 
  private:
   template <typename Field, typename Value>
   General& Set(Field GeneralModel::*field, Value value) {
-    (*general_).*field = value;
+    general_.*field = value;
     return *this;
   }
 
-  GeneralPtr general_ = std::make_shared<GeneralModel>();
+  GeneralModel general_;
 };
+
+// The serials of a list of generals, in its order: which generals it holds, whatever became of
+// their fields.
+inline std::vector<std::uint64_t> Serials(const GeneralList& generals) {
+  std::vector<std::uint64_t> serials;
+  for (const GeneralModel& general : generals) serials.push_back(general.serial.Value());
+  return serials;
+}
 
 // An expedition under way; `Send` gives it the time the map puts between its two cities.
 class Expedition {
@@ -93,12 +101,9 @@ class Expedition {
   Expedition& Stack(const std::string& name, int level, std::int64_t count) {
     return Stack(worlds::Stack(name, level, count));
   }
-  Expedition& General(const GeneralPtr& general) {
+  Expedition& General(const GeneralModel& general) {
     attr_.generalList.push_back(general);
     return *this;
-  }
-  Expedition& General(const GeneralModel& general) {
-    return General(std::make_shared<GeneralModel>(general));
   }
   Expedition& Goods(const PropPtr& goods) {
     attr_.propList.Set(goods->name, goods);
@@ -151,11 +156,10 @@ class City {
   City& Stack(const std::string& name, int level, std::int64_t count) {
     return Stack(worlds::Stack(name, level, count));
   }
-  City& General(const GeneralPtr& general) {
+  City& General(const GeneralModel& general) {
     city_.generalList.push_back(general);
     return *this;
   }
-  City& General(const GeneralModel& general) { return General(std::make_shared<GeneralModel>(general)); }
   // A finished building of `name` at `level` on plot `index`, adding empty plots up to it.
   City& Plot(std::size_t index, const std::string& name, int level) {
     while (city_.buildList.size() <= index) city_.buildList.push_back(std::make_shared<BuildModel>());

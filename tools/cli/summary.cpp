@@ -81,12 +81,12 @@ void WriteCity(const OrvanGlobal& state, const CityModel& city, std::ostream& ou
   });
   WriteList(out, "soldiers", city.soldierMap,
             [](const auto& entry) { return entry.first + "  " + std::to_string(entry.second->count); });
-  WriteList(out, "generals", city.generalList, [](const GeneralPtr& general) {
+  WriteList(out, "generals", city.generalList, [](const GeneralModel& general) {
     char buff[32];
-    std::snprintf(buff, sizeof buff, "%g", general->buff);
-    return general->name + "  star " + std::to_string(general->star) + "  level " +
-           std::to_string(general->level) + "  hp " + std::to_string(general->hp) + "  command " +
-           std::to_string(general->command) + "  buff " + buff;
+    std::snprintf(buff, sizeof buff, "%g", general.buff);
+    return general.name + "  star " + std::to_string(general.star) + "  level " +
+           std::to_string(general.level) + "  hp " + std::to_string(general.hp) + "  command " +
+           std::to_string(general.command) + "  buff " + buff;
   });
 }
 

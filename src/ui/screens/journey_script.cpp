@@ -32,7 +32,7 @@ struct PickedGeneralLine {
 std::vector<PickedGeneralLine> PickedGeneralLines(std::vector<actions::PickedGeneralRow> rows) {
   std::vector<PickedGeneralLine> lines;
   for (actions::PickedGeneralRow& row : rows) {
-    std::string question = actions::RemoveGeneralQuestion(*row.general);
+    std::string question = actions::RemoveGeneralQuestion(row);
     lines.push_back({std::move(row), std::move(question)});
   }
   return lines;
@@ -230,9 +230,9 @@ void JourneyScript::AddProp() {
 
 void JourneyScript::AddGeneral() {
   Alert::ShowSelectGeneralListDialog(draft_->GeneralsToPick(), actions::kPickTitle,
-                                     [self = QPointer<JourneyScript>(this)](const GeneralPtr& general) {
+                                     [self = QPointer<JourneyScript>(this)](const GeneralModel& general) {
                                        if (!self) return;
-                                       ToastOutcome(self->draft_->AddGeneral(general));
+                                       ToastOutcome(self->draft_->AddGeneral(general.serial));
                                        self->ShowGeneralList();
                                      });
 }

@@ -132,9 +132,9 @@ TEST_F(BattleReportOfARealBattle, AWipedOutStackShowsItsWholeCountAsLost) {
   auto garrison = std::make_shared<SoldierModel>("一级弓兵", 1);
   garrison->count = 30;
   city.soldierMap.Set(garrison->name, garrison);
-  auto general = std::make_shared<GeneralModel>();
-  general->name = "守将";
-  general->buff = 50;
+  GeneralModel general;
+  general.name = "守将";
+  general.buff = 50;
   city.generalList.push_back(general);
   AttrModel attr = Army({{"九级步兵", 100000}});
 

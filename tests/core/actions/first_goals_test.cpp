@@ -112,11 +112,11 @@ TEST_F(FirstGoals, EachIsMetWhenTheStateShowsIt) {
          CityModel& other = t.SecondCity();
          other.ascription = 123456;
          other.buildList[0]->Build("金矿");
-         other.generalList.push_back(std::make_shared<GeneralModel>());
+         other.generalList.push_back(GeneralModel());
        },
        {false, false, false, false, false, false, false}},
       {"a general",
-       [](FirstGoals& t) { t.City().generalList.push_back(std::make_shared<GeneralModel>()); },
+       [](FirstGoals& t) { t.City().generalList.push_back(GeneralModel()); },
        {false, false, false, false, true, false, false}},
       {"a report of the city beside",
        [](FirstGoals& t) { t.Report(1); },
@@ -169,7 +169,7 @@ TEST_F(FirstGoals, ThePanelShowsTheNextUnmetGoalUntilAllAreMetOrClosed) {
   EXPECT_EQ(panel.why, "士兵每日寅时食粮，无粮则饿死：先有农田，再练士兵");
 
   // A later goal met first leaves the earlier one next.
-  City().generalList.push_back(std::make_shared<GeneralModel>());
+  City().generalList.push_back(GeneralModel());
   EXPECT_EQ(actions::FirstGoalsPanelOf(*state).place, 2U);
 
   Finished(1, "农田", 1);

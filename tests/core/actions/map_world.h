@@ -52,7 +52,7 @@ class MapWorld : public ::testing::Test {
     return worlds::Stack(name, level, count);
   }
 
-  static GeneralPtr General(const std::string& name, double buff = 50) {
+  static GeneralModel General(const std::string& name, double buff = 50) {
     return worlds::General(name).Level(1).Hp(80, 100).Command(3).Buff(buff);
   }
 

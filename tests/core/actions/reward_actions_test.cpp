@@ -132,7 +132,7 @@ TEST_F(RewardActions, EachRewardSaysWhatItGave) {
 
   const actions::Outcome general = actions::RecruitRewardGeneral(*state);
   ASSERT_EQ(City().generalList.size(), 1U);
-  ExpectDone(general, "成功招募到" + City().generalList[0]->name);
+  ExpectDone(general, "成功招募到" + City().generalList[0].name);
 }
 
 }  // namespace

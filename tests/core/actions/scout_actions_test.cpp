@@ -88,8 +88,8 @@ TEST_F(ScoutActions, TheReportIsTheCityOfThatHourFieldByFieldAndStaysSo) {
   }
   ASSERT_EQ(report->generalList.size(), city.generalList.size());
   for (std::size_t i = 0; i < city.generalList.size(); ++i) {
-    EXPECT_EQ(report->generalList[i]->name, city.generalList[i]->name);
-    EXPECT_EQ(report->generalList[i]->buff, city.generalList[i]->buff);
+    EXPECT_EQ(report->generalList[i].name, city.generalList[i].name);
+    EXPECT_EQ(report->generalList[i].buff, city.generalList[i].buff);
   }
   // The city changes on; the report keeps what the scout saw, until the next scouting.
   state->City(13).soldierMap.Find("一级步兵")->get()->count = 5;

@@ -262,9 +262,9 @@ TEST_F(ComputerCity, RecruitsFreshGeneralsOfTheFirstFiveGrades) {
   for (int day = 0; day < 300; ++day) {
     city->generalList.clear();
     Engine().RunAiGeneral(*city);
-    for (const GeneralPtr& general : city->generalList) {
-      EXPECT_EQ(general->level, 1);
-      stars.insert(general->star);
+    for (const GeneralModel& general : city->generalList) {
+      EXPECT_EQ(general.level, 1);
+      stars.insert(general.star);
     }
   }
   EXPECT_EQ(stars, (std::set<int>{1, 2, 3, 4, 5}));

@@ -178,19 +178,19 @@ TEST_F(ComputerWar, HalfTheGeneralsGoToAnOwnerlessCityAndNoneFromASmallStaff) {
     city.soldierMap.clear();
     state->attrList.clear();
     Garrison(city, {Stack("一级步兵", 1, 300)});
-    std::set<GeneralModel*> all;
+    std::set<std::uint64_t> all;
     for (int i = 0; i < c.generals; ++i) {
       city.generalList.push_back(General("将", 1, 5));
-      all.insert(city.generalList.back().get());
+      all.insert(city.generalList.back().serial.Value());
     }
     Engine().AIAttr(*state, city, 45, true);
     ASSERT_EQ(state->attrList.size(), 1U);
     const GeneralList& leaving = state->attrList[0]->generalList;
     EXPECT_EQ(leaving.size(), c.leaving) << c.generals;
     EXPECT_EQ(city.generalList.size() + leaving.size(), static_cast<std::size_t>(c.generals));
-    std::set<GeneralModel*> seen;
-    for (const GeneralPtr& general : leaving) seen.insert(general.get());
-    for (const GeneralPtr& general : city.generalList) seen.insert(general.get());
+    std::set<std::uint64_t> seen;
+    for (const GeneralModel& general : leaving) seen.insert(general.serial.Value());
+    for (const GeneralModel& general : city.generalList) seen.insert(general.serial.Value());
     EXPECT_EQ(seen, all);  // every general is in exactly one place
   }
 }

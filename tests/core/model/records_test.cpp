@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "world_builder.h"
+
 namespace orvan {
 namespace {
 
@@ -93,9 +95,9 @@ TEST(AttrModelLists, AbsentArgumentKeepsAndEmptyArgumentEmpties) {
   attr.SetSoldierList(&none);
   EXPECT_TRUE(attr.soldierList.empty());
 
-  GeneralList generals{std::make_shared<GeneralModel>(), std::make_shared<GeneralModel>()};
+  GeneralList generals{GeneralModel(), GeneralModel()};
   attr.SetGeneralList(&generals);
-  EXPECT_EQ(attr.generalList, generals);
+  EXPECT_EQ(worlds::Serials(attr.generalList), worlds::Serials(generals));
   attr.SetGeneralList(nullptr);
   EXPECT_EQ(attr.generalList.size(), 2U);
 }

@@ -87,7 +87,7 @@ TEST(SaveCodec, EveryFieldOfEveryRecordSurvives) {
   EXPECT_EQ(loaded->timeDate, GameDate::Of(712, 3, 15, 1));
   EXPECT_EQ(loaded->City(42).golds, 123456789012);
   EXPECT_EQ(loaded->attrList.at(0)->soldierList.Find("二五级步兵")->get()->count, 9000000000);
-  EXPECT_EQ(loaded->attrList.at(0)->generalList.at(0)->buff, 99.75);
+  EXPECT_EQ(loaded->attrList.at(0)->generalList.at(0).buff, 99.75);
   // Colours come back as the very same floats.
   for (int id = 0; id < kCityCount; ++id) {
     for (int i = 0; i < 4; ++i) {
@@ -170,7 +170,7 @@ TEST(SaveCodec, MissingFieldKeepsItsDefault) {
          EXPECT_EQ(g.FindCountry(kPlayerCountryId)->color2, (Color{0, 0, 0, 0}));
        }},
       {"general buff", [](Json& s) { s["attrList"][0]["generalList"][0].erase("buff"); },
-       [](const OrvanGlobal& g) { EXPECT_EQ(g.attrList[0]->generalList[0]->buff, 0); }},
+       [](const OrvanGlobal& g) { EXPECT_EQ(g.attrList[0]->generalList[0].buff, 0); }},
   };
   const Json document = SaveCodec::ToDocument(*save_test::EveryFieldSet());
   for (const MissingFieldCase& c : cases) {

@@ -41,8 +41,8 @@ struct ArmyPlan {
   GeneralList Generals() const {
     GeneralList generals;
     for (double buff : buffs) {
-      auto general = std::make_shared<GeneralModel>();
-      general->buff = buff;
+      GeneralModel general;
+      general.buff = buff;
       generals.push_back(general);
     }
     return generals;

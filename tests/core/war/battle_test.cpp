@@ -23,7 +23,7 @@ SoldierMap MapOf(std::initializer_list<SoldierPtr> stacks) {
   return map;
 }
 
-GeneralPtr General(double buff) { return worlds::General("").Buff(buff); }
+GeneralModel General(double buff) { return worlds::General("").Buff(buff); }
 
 TUtils& Engine() { return TUtils::GetInstance(); }
 

@@ -35,7 +35,7 @@ TEST_F(Conquest, AttackerWithoutStacksLosesEverythingItCarried) {
 TEST_F(Conquest, DefendersKeepTheirSurvivorsAndGeneralsAfterAFailedAttack) {
   CityModel& city = Own(44, kWu, "吴城");
   Garrison(city, {Stack("三级弓兵", 3, 500)});
-  const GeneralPtr defender = General("乙", 2, 10);
+  const GeneralModel defender = General("乙", 2, 10);
   city.generalList.push_back(defender);
   Send(kWei, 43, 44, {Stack("一级步兵", 1, 100)});
   ArriveAll();
@@ -43,8 +43,8 @@ TEST_F(Conquest, DefendersKeepTheirSurvivorsAndGeneralsAfterAFailedAttack) {
   const std::int64_t left = city.soldierMap.Find("三级弓兵")->get()->count;
   EXPECT_LT(left, 500);
   EXPECT_GT(left, 0);
-  EXPECT_EQ(city.generalList, GeneralList{defender});
-  EXPECT_EQ(defender->level, 2);
+  EXPECT_EQ(worlds::Serials(city.generalList), worlds::Serials({defender}));
+  EXPECT_EQ(city.generalList[0].level, 2);
   EXPECT_EQ(state->messageList[0], Logged("魏国进攻吴城失败,全军覆没"));
 }
 
@@ -85,8 +85,8 @@ TEST_F(Conquest, CaptureKeepsTheCityAndHandsOverTheArmy) {
 
   AttrModel& attr = Send(kWei, 43, 44, {Stack("五级骑兵", 5, 900), Stack("一级弓兵", 1, 0)});
   const SoldierPtr cavalry = *attr.soldierList.Find("五级骑兵");
-  const GeneralPtr rising = General("甲", 3, 20, 4);
-  const GeneralPtr top = General("乙", 30, 40, 5);
+  const GeneralModel rising = General("甲", 3, 20, 4);
+  const GeneralModel top = General("乙", 30, 40, 5);
   attr.generalList = {rising, top};
   auto food = std::make_shared<PropModel>("粮食");
   food->count = 11;
@@ -96,10 +96,10 @@ TEST_F(Conquest, CaptureKeepsTheCityAndHandsOverTheArmy) {
 
   ASSERT_EQ(city.ascription, kWei);
   EXPECT_EQ(city.color2, state->FindCountry(kWei)->color2);
-  EXPECT_EQ(city.generalList, (GeneralList{rising, top}));
-  EXPECT_EQ(rising->level, 4);
-  EXPECT_DOUBLE_EQ(rising->buff, 20.4);
-  EXPECT_EQ(top->level, 30);
+  EXPECT_EQ(worlds::Serials(city.generalList), worlds::Serials({rising, top}));
+  EXPECT_EQ(city.generalList[0].level, 4);
+  EXPECT_DOUBLE_EQ(city.generalList[0].buff, 20.4);
+  EXPECT_EQ(city.generalList[1].level, 30);
   EXPECT_EQ(city.soldierMap.size(), 2U);
   EXPECT_EQ(city.soldierMap.Find("五级骑兵")->get(), cavalry.get());
   EXPECT_FALSE(city.soldierMap.Contains("一级步兵"));
@@ -182,7 +182,7 @@ TEST_F(Conquest, ReportOfThePlayersBattleIsQueuedWithCopiesTakenBeforeTheCapture
   EXPECT_EQ(report.attackerGenerals[0].level, 1);  // before the capture raised it
   ASSERT_EQ(report.defenderGenerals.size(), 1U);
   EXPECT_EQ(report.defenderGenerals[0].name, "守");
-  EXPECT_EQ(city.generalList[0]->level, 2);
+  EXPECT_EQ(city.generalList[0].level, 2);
 }
 
 TEST_F(Conquest, DefendingPlayerGetsTheReportToo) {

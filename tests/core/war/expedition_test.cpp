@@ -32,14 +32,14 @@ TEST_F(RunAttrMarch, ExpeditionWithoutDistanceReinforcesItsOriginNextHour) {
 TEST_F(RunAttrMarch, ReinforcementMergesEverythingAndLogsNothing) {
   CityModel& city = Own(20, kWu, "吴城");
   Garrison(city, {Stack("一级步兵", 1, 50)});
-  const GeneralPtr resident = General("甲", 1, 10);
+  const GeneralModel resident = General("甲", 1, 10);
   city.generalList.push_back(resident);
   city.golds = 100;
   city.AddProp("粮食", 5);
 
   AttrModel& attr = Send(kWu, 21, 20, {Stack("一级步兵", 1, 20), Stack("二级骑兵", 2, 3)});
   const SoldierPtr cavalry = *attr.soldierList.Find("二级骑兵");
-  const GeneralPtr newcomer = General("乙", 4, 20);
+  const GeneralModel newcomer = General("乙", 4, 20);
   attr.generalList.push_back(newcomer);
   auto food = std::make_shared<PropModel>("粮食");
   food->count = 30;
@@ -52,8 +52,8 @@ TEST_F(RunAttrMarch, ReinforcementMergesEverythingAndLogsNothing) {
 
   EXPECT_EQ(city.soldierMap.Find("一级步兵")->get()->count, 70);
   EXPECT_EQ(city.soldierMap.Find("二级骑兵")->get(), cavalry.get());  // the stack itself moved in
-  EXPECT_EQ(city.generalList, (GeneralList{resident, newcomer}));
-  EXPECT_EQ(newcomer->level, 4);  // no level for a reinforcement
+  EXPECT_EQ(worlds::Serials(city.generalList), worlds::Serials({resident, newcomer}));
+  EXPECT_EQ(city.generalList[1].level, 4);  // no level for a reinforcement
   EXPECT_EQ(city.GetFoods(), 35);
   EXPECT_EQ(city.warehouse.Find("一级弓兵装备")->get()->count, 2);
   EXPECT_EQ(city.golds, 350);

@@ -22,7 +22,7 @@ inline SoldierPtr Stack(const std::string& name, int level, std::int64_t count) 
   return worlds::Stack(name, level, count);
 }
 
-inline GeneralPtr General(const std::string& name, int level, double buff, int star = 1) {
+inline GeneralModel General(const std::string& name, int level, double buff, int star = 1) {
   return worlds::General(name).Level(level).Buff(buff).Star(star);
 }
 

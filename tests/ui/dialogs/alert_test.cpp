@@ -126,23 +126,21 @@ TEST_F(AlertTest, ALongPickListMakesTheEntriesInViewAndPicksOneOutOfViewByName) 
 }
 
 TEST_F(AlertTest, RecordListsHandOverTheRecordItselfAndCloseByBack) {
-  std::vector<GeneralPtr> generals;
+  std::vector<GeneralModel> generals;
   for (const char* name : {"张辽", "赵云", "黄忠"}) {
-    auto general = std::make_shared<GeneralModel>();
-    general->name = name;
+    GeneralModel general;
+    general.name = name;
     generals.push_back(general);
   }
-  GeneralPtr picked;
+  GeneralModel picked;
   Alert::ShowSelectGeneralListDialog(generals, "请选择武将",
-                                     [&](const GeneralPtr& general) { picked = general; });
+                                     [&](const GeneralModel& general) { picked = general; });
   Drain();
   EXPECT_EQ(ListHeight(), 3 * 110 + 230);
   EXPECT_EQ(TextAt("list/Text"), "请选择武将");
   Shot("dialog_select_records");
   ASSERT_TRUE(Press("list/Scroll View/Viewport/Content/赵云"));
-  ASSERT_EQ(picked, generals[1]);
-  picked->level = 5;
-  EXPECT_EQ(generals[1]->level, 5) << "the very record of the list";
+  EXPECT_EQ(picked.serial, generals[1].serial) << "the very general of the list";
 
   bool called = false;
   Alert::ShowSelectSoldierListDialog({}, "请选择士兵", [&](const SoldierPtr&) { called = true; });

@@ -271,9 +271,9 @@ class RealBattleTest : public BattleReportTest {
     auto archers = std::make_shared<SoldierModel>("一级弓兵", 1);
     archers->count = 30;
     target.soldierMap.Set(archers->name, archers);
-    auto general = std::make_shared<GeneralModel>();
-    general->name = "守将";
-    general->buff = 50;
+    GeneralModel general;
+    general.name = "守将";
+    general.buff = 50;
     target.generalList.push_back(general);
 
     auto attr = std::make_shared<AttrModel>();

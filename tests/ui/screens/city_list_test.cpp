@@ -31,7 +31,7 @@ TEST_F(CityListTest, ShowsEveryCityOfThePlayerWithItsNumbers) {
     CityModel& capital = CityAt(CapitalId());
     capital.golds = 9876543210;
     capital.level = 25;
-    capital.generalList.push_back(std::make_shared<GeneralModel>());
+    capital.generalList.push_back(GeneralModel());
     auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
     stack->count = 1234567890;
     capital.soldierMap.Set(stack->name, stack);

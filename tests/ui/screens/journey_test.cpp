@@ -24,6 +24,7 @@
 #include "ui/screens/journey_script.h"
 #include "ui/screens/scenes_utils.h"
 #include "ui_harness.h"
+#include "world_builder.h"
 
 namespace orvan::ui {
 namespace {
@@ -61,12 +62,12 @@ class JourneyTest : public UiHarness {
     origin.warehouse.clear();
     origin.AddProp(Common::kFood, 200);
     origin.generalList.clear();
-    general_ = std::make_shared<GeneralModel>();
-    general_->name = "赵云";
-    general_->hp = 80;
-    general_->maxHp = 100;
-    general_->command = 12;
-    general_->buff = 50;
+    general_ = GeneralModel();
+    general_.name = "赵云";
+    general_.hp = 80;
+    general_.maxHp = 100;
+    general_.command = 12;
+    general_.buff = 50;
     origin.generalList.push_back(general_);
     state->selectId = kOrigin;
 
@@ -126,7 +127,7 @@ class JourneyTest : public UiHarness {
   }
   int RowsOf(const std::string& box) { return static_cast<int>(At(box).Children().size()); }
 
-  GeneralPtr general_;
+  GeneralModel general_;
   CountryPtr computer_;
 };
 
@@ -152,7 +153,7 @@ TEST_F(JourneyTest, PicksLeaveTheCityAtOnceAndBackGivesThemAllBack) {
   EXPECT_TRUE(Dialogs().empty());
   EXPECT_EQ(InCity("一级步兵"), 100);
   EXPECT_EQ(FoodInCity(), 200);
-  EXPECT_EQ(Origin().generalList, GeneralList{general_});
+  EXPECT_EQ(worlds::Serials(Origin().generalList), worlds::Serials({general_}));
   EXPECT_TRUE(State()->heldPicks.empty());
 }
 
@@ -304,7 +305,7 @@ TEST_F(JourneyTest, SendingAgainstAComputersCityMakesItsCountryHostileAtOnce) {
   EXPECT_EQ(sent.time, 24);
   EXPECT_EQ(sent.countryId, kPlayerCountryId);
   EXPECT_EQ((*sent.soldierList.Find("一级步兵"))->count, 60);
-  EXPECT_EQ(sent.generalList, GeneralList{general_});
+  EXPECT_EQ(worlds::Serials(sent.generalList), worlds::Serials({general_}));
   EXPECT_EQ(Origin().golds, 400);
   EXPECT_EQ(InCity("一级步兵"), 40);
   EXPECT_TRUE(State()->heldPicks.empty());
@@ -345,7 +346,7 @@ TEST_F(JourneyTest, ASaveTakenWhilePicksAreHeldCountsThemInTheirCity) {
   EXPECT_EQ((*savedOrigin.soldierMap.Find("一级步兵"))->count, 100);
   EXPECT_EQ(savedOrigin.GetFoods(), 200);
   ASSERT_EQ(savedOrigin.generalList.size(), 1U);
-  EXPECT_EQ(savedOrigin.generalList.front()->name, "赵云");
+  EXPECT_EQ(savedOrigin.generalList.front().name, "赵云");
 
   EXPECT_EQ(InCity("一级步兵"), 70) << "the running game keeps them picked";
   EXPECT_EQ(TextAt("soldierListBox/一级步兵/count"), "30");
@@ -390,11 +391,11 @@ TEST_F(JourneyTest, AFullSetupFitsThePhoneWindowAndItsLongListsScroll) {
       origin.soldierMap.Set(name, stack);
     }
     for (const char* name : {"诸葛孔明", "司马仲达", "周公瑾", "陆伯言"}) {
-      auto general = std::make_shared<GeneralModel>();
-      general->name = name;
-      general->hp = general->maxHp = 9999;
-      general->command = 100;
-      general->buff = 1234;
+      GeneralModel general;
+      general.name = name;
+      general.hp = general.maxHp = 9999;
+      general.command = 100;
+      general.buff = 1234;
       origin.generalList.push_back(general);
     }
   }

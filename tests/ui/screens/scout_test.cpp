@@ -33,9 +33,9 @@ class ScoutTest : public MapScreensTest {
     SetStack(city, "一级骑兵", 1, 38);
     city.generalList.clear();
     for (const double buff : {30.0, 150.0, 80.0, 40.0}) {
-      auto general = std::make_shared<GeneralModel>();
-      general->name = "将" + std::to_string(static_cast<int>(buff));
-      general->buff = buff;
+      GeneralModel general;
+      general.name = "将" + std::to_string(static_cast<int>(buff));
+      general.buff = buff;
       city.generalList.push_back(general);
     }
   }

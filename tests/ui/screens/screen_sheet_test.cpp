@@ -51,13 +51,13 @@ class ScreenSheet : public MapScreensTest {
       capital.warehouse.Set(goods, item);
     }
     for (int i = 0; i < 4; ++i) {
-      auto general = std::make_shared<GeneralModel>();
-      general->name = "武将" + std::to_string(i + 1);
-      general->age = 20 + i;
-      general->hp = general->maxHp = 100;
-      general->command = 60 + i;
-      general->buff = 10.0 * (i + 1);
-      general->star = i + 1;
+      GeneralModel general;
+      general.name = "武将" + std::to_string(i + 1);
+      general.age = 20 + i;
+      general.hp = general.maxHp = 100;
+      general.command = 60 + i;
+      general.buff = 10.0 * (i + 1);
+      general.star = i + 1;
       capital.generalList.push_back(general);
     }
     auto order = std::make_shared<SoldierModel>("一级步兵", 1);

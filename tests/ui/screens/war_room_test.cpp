@@ -33,7 +33,7 @@ class WarRoomTest : public MapScreensTest {
     auto stack = std::make_shared<SoldierModel>("一级骑兵", 1);
     stack->count = soldiers;
     attr->soldierList.Set(stack->name, stack);
-    for (int i = 0; i < generals; ++i) attr->generalList.push_back(std::make_shared<GeneralModel>());
+    for (int i = 0; i < generals; ++i) attr->generalList.push_back(GeneralModel());
     GameStateLock lock;
     State()->attrList.push_back(attr);
     return attr;

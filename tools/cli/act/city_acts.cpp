@@ -144,7 +144,7 @@ bool Act(const std::string& name, const std::string& names, const std::string& s
       [](OrvanGlobal& state, const Args& a) {
         CityModel& city = CityArgument(state, a[0]);
         Outcome outcome = actions::Recruit(state, city, GradeArgument(a[1]));
-        if (outcome.done) outcome.text = "recruited " + city.generalList.back()->name;
+        if (outcome.done) outcome.text = "recruited " + city.generalList.back().name;
         return outcome;
       });
 

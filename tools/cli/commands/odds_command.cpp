@@ -101,8 +101,8 @@ GeneralList PickGenerals(const CityModel& city, const OddsLine& line) {
   GeneralList generals;
   for (const std::string& name : line.generals) {
     bool found = false;
-    for (const GeneralPtr& general : city.generalList) {
-      if (name != "all" && general->name != name) continue;
+    for (const GeneralModel& general : city.generalList) {
+      if (name != "all" && general.name != name) continue;
       generals.push_back(general);
       found = true;
       if (name != "all") break;
