@@ -62,8 +62,8 @@ struct ScreenBench {
       capital = state->selectId;
       orvan::CityModel& city = state->City(capital);
       for (const char* name : {"一级步兵", "一级弓兵", "一级骑兵"}) {
-        auto stack = std::make_shared<orvan::SoldierModel>(name, 1);
-        stack->count = 1000;
+        orvan::SoldierModel stack(name, 1);
+        stack.count = 1000;
         city.soldierMap.Set(name, stack);
       }
       for (int i = 0; i < 4; ++i) {

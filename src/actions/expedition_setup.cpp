@@ -160,11 +160,11 @@ std::string ExpeditionDraft::TargetLabel() const {
   return targetLabel_;
 }
 
-std::vector<SoldierPtr> ExpeditionDraft::StacksToPick() const {
+std::vector<SoldierModel> ExpeditionDraft::StacksToPick() const {
   GameStateLock lock;
-  std::vector<SoldierPtr> stacks;
+  std::vector<SoldierModel> stacks;
   for (const auto& [name, stack] : Origin().soldierMap) {
-    if (stack->count > 0) stacks.push_back(stack);
+    if (stack.count > 0) stacks.push_back(stack);
   }
   return stacks;
 }
@@ -185,32 +185,35 @@ GeneralList ExpeditionDraft::GeneralsToPick() const {
 
 Outcome ExpeditionDraft::AddSoldiers(const std::string& stackName, std::int64_t count) {
   GameStateLock lock;
-  SoldierPtr* stack = Origin().soldierMap.Find(stackName);
+  SoldierModel* stack = Origin().soldierMap.Find(stackName);
   if (stack == nullptr) return Outcome::Refused(kNoSuchStack);
   if (count <= 0) return Outcome::Refused(kSoldiersNotPositive);
-  if (count > (*stack)->count) return Outcome::Refused(kMoreThanThere);
-  (*stack)->count -= count;
-  if (SoldierPtr* working = picks_->soldierMap.Find(stackName)) {
-    (*working)->count += count;
+  if (count > stack->count) return Outcome::Refused(kMoreThanThere);
+  stack->count -= count;
+  if (SoldierModel* working = picks_->soldierMap.Find(stackName)) {
+    working->count += count;
   } else {
-    auto picked = std::make_shared<SoldierModel>((*stack)->name, (*stack)->level);
-    picked->count = count;
-    picks_->soldierMap.Set(stackName, picked);
+    SoldierModel picked(stack->Name(), stack->level);
+    picked.count = count;
+    picks_->soldierMap.Set(stackName, std::move(picked));
   }
   return Outcome::Done();
 }
 
 Outcome ExpeditionDraft::AddAllSoldiers() {
   GameStateLock lock;
-  for (const auto& [name, stack] : Origin().soldierMap) {
-    if (SoldierPtr* working = picks_->soldierMap.Find(name)) {
-      (*working)->count += stack->count;
+  SoldierMap& inCity = Origin().soldierMap;
+  for (std::size_t index = 0; index < inCity.size(); ++index) {
+    const std::string& name = inCity.At(index).first;
+    SoldierModel& stack = inCity.ValueAt(index);
+    if (SoldierModel* working = picks_->soldierMap.Find(name)) {
+      working->count += stack.count;
     } else {
-      auto picked = std::make_shared<SoldierModel>(stack->name, stack->level);
-      picked->count = stack->count;
-      picks_->soldierMap.Set(name, picked);
+      SoldierModel picked(stack.Name(), stack.level);
+      picked.count = stack.count;
+      picks_->soldierMap.Set(name, std::move(picked));
     }
-    stack->count = 0;
+    stack.count = 0;
   }
   return Outcome::Done();
 }
@@ -264,9 +267,9 @@ Outcome ExpeditionDraft::EnterGold(const std::string& text) {
 
 Outcome ExpeditionDraft::RemoveSoldiers(std::string stackName) {
   GameStateLock lock;
-  SoldierPtr* working = picks_->soldierMap.Find(stackName);
+  SoldierModel* working = picks_->soldierMap.Find(stackName);
   if (working == nullptr) return Outcome::Refused(kNotPicked);
-  Origin().AddSoldier(*working);
+  Origin().AddSoldier(std::move(*working));
   picks_->soldierMap.Erase(stackName);
   return Outcome::Done();
 }
@@ -348,7 +351,7 @@ std::vector<PickRow> ExpeditionDraft::SoldierRows() const {
   GameStateLock lock;
   std::vector<PickRow> rows;
   for (const auto& [name, stack] : picks_->soldierMap)
-    rows.push_back({stack->name, std::to_string(stack->count)});
+    rows.push_back({stack.Name(), std::to_string(stack.count)});
   return rows;
 }
 

@@ -95,7 +95,7 @@ class ExpeditionDraft {
 
   // What the pick lists offer: the city's stacks and goods above 0, and copies of its generals,
   // each named by its serial for the pick.
-  std::vector<SoldierPtr> StacksToPick() const;
+  std::vector<SoldierModel> StacksToPick() const;
   std::vector<PropPtr> GoodsToPick() const;
   GeneralList GeneralsToPick() const;
 

@@ -83,10 +83,15 @@ Outcome HalvePlotTime(OrvanGlobal& state, BuildModel& plot) {
   return Halve(plot.time);
 }
 
-Outcome HalveTrainingTime(OrvanGlobal& state, SoldierModel& order) {
+Outcome HalveTrainingTime(OrvanGlobal& state, std::uint64_t order) {
   GameStateLock lock;
-  if (auto refused = RefusedOrder(state, order, &CityModel::soldierBuildList)) return *refused;
-  return Halve(order.time);
+  for (const CityPtr& city : state.cityList) {
+    SoldierModel* queued = city->FindTrainingOrder(order);
+    if (queued == nullptr) continue;
+    if (!city->IsPlayers()) return Outcome::Refused(kNotPlayersCity);
+    return Halve(queued->time);
+  }
+  return Outcome::Refused(kOrderGone);
 }
 
 Outcome HalveProductionTime(OrvanGlobal& state, PropModel& order) {

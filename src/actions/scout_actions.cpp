@@ -20,13 +20,6 @@ namespace {
 
 constexpr std::size_t kTopGenerals = 3;
 
-// The report keeps copies: the city's stacks and generals change on, the report does not.
-SoldierMap CopyStacks(const SoldierMap& stacks) {
-  SoldierMap copies;
-  for (const auto& [name, stack] : stacks) copies.Set(name, std::make_shared<SoldierModel>(*stack));
-  return copies;
-}
-
 ScoutPtr ReportOf(const OrvanGlobal& state, const CityModel& city) {
   auto report = std::make_shared<ScoutReport>();
   report->cityId = city.id;
@@ -35,7 +28,8 @@ ScoutPtr ReportOf(const OrvanGlobal& state, const CityModel& city) {
   report->ascription = city.ascription;
   report->color2 = city.color2;
   report->level = city.level;
-  report->soldierMap = CopyStacks(city.soldierMap);
+  // Copies: the city's stacks and generals change on, the report does not.
+  report->soldierMap = city.soldierMap;
   report->generalList = city.generalList;
   return report;
 }
@@ -92,7 +86,7 @@ double BuffSum(const GeneralList& generals) {
 
 std::int64_t SoldierSum(const SoldierMap& stacks) {
   std::int64_t sum = 0;
-  for (const auto& [name, stack] : stacks) sum = SaturatingAdd(sum, stack->count);
+  for (const auto& [name, stack] : stacks) sum = SaturatingAdd(sum, stack.count);
   return sum;
 }
 
@@ -147,7 +141,7 @@ std::optional<ScoutReportView> ViewScoutReport(const OrvanGlobal& state, int cit
   view.dateLine = report->date.ToLogDate() + " (" + ScoutAgeText(AgeInHours(state, *report)) + ")";
   view.soldierTotal = "兵力:" + std::to_string(SoldierSum(report->soldierMap));
   for (const auto& [name, stack] : report->soldierMap) {
-    view.stacks.push_back({stack->name, std::to_string(stack->count), StrengthText(*stack)});
+    view.stacks.push_back({stack.Name(), std::to_string(stack.count), StrengthText(stack)});
   }
   view.generalCount = "武将:" + std::to_string(report->generalList.size()) + "人";
   view.generalBonus = "加成合计:" + ReportBuffText(BuffSum(report->generalList));

@@ -46,14 +46,14 @@ class AdUtils : public AdListener {
   void GoCityUp(const CityPtr& target);
   void GoBuildUp(const BuildPtr& target);
   void GoGeneral();
-  void GoSoldier(const SoldierPtr& target);
+  void GoSoldier(std::uint64_t order);
   void GoWarehouse(const PropPtr& target);
   void GoBag(const CityPtr& target);
 
   int adType = kNone;
   CityPtr city;
   BuildPtr build;
-  SoldierPtr soldier;
+  std::uint64_t soldierOrder = 0;  // the serial of the training order to speed up
   PropPtr prop;
   std::optional<RewardVideo> rewardAd;
   std::optional<SplashAd> splashAd;

@@ -23,16 +23,23 @@ namespace {
 // removals do not disturb the orders still to be looked at, and an order is taken out of the queue
 // (not copied) when it is delivered. The step is asked for only when there is an order to count
 // down.
-template <class Order, class Step, class Deliver>
-void RunQueue(std::vector<std::shared_ptr<Order>>& queue, Step hours, Deliver deliver) {
+// An order of a queue, held by shared pointer or by value.
+template <class Order>
+Order& OrderRecord(std::shared_ptr<Order>& order) {
+  return *order;
+}
+inline SoldierModel& OrderRecord(SoldierModel& order) { return order; }
+
+template <class Queue, class Step, class Deliver>
+void RunQueue(Queue& queue, Step hours, Deliver deliver) {
   if (queue.empty()) return;
-  SubtractSaturating(queue.front()->time, hours());
+  SubtractSaturating(OrderRecord(queue.front()).time, hours());
   const bool anyDue =
-      std::any_of(queue.begin(), queue.end(), [](const auto& order) { return order->time <= 0; });
+      std::any_of(queue.begin(), queue.end(), [](auto& order) { return OrderRecord(order).time <= 0; });
   if (!anyDue) return;
   for (std::size_t i = queue.size(); i-- > 0;) {
-    if (queue[i]->time > 0) continue;
-    std::shared_ptr<Order> order = std::move(queue[i]);
+    if (OrderRecord(queue[i]).time > 0) continue;
+    auto order = std::move(queue[i]);
     queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
     deliver(order);
   }
@@ -53,7 +60,7 @@ void TUtils::RunCitySoldier(const OrvanGlobal& state, CityModel& city) {
   // A finished order joins the stack of its name or becomes the stack, exactly as AddSoldier does.
   RunQueue(
       city.soldierBuildList, [&] { return TrainingStep(city, state.difficulty); },
-      [&city](const SoldierPtr& order) { city.AddSoldier(order); });
+      [&city](SoldierModel& order) { city.AddSoldier(std::move(order)); });
 }
 
 void TUtils::RunBuildProp(const OrvanGlobal& state, CityModel& city) {

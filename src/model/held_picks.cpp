@@ -8,7 +8,7 @@
 namespace orvan {
 
 void HeldPicks::GiveBackTo(CityModel& city) {
-  for (const auto& [name, stack] : soldierMap) city.AddSoldier(stack);
+  soldierMap.ForEachValue([&city](SoldierModel& stack) { city.AddSoldier(std::move(stack)); });
   for (const auto& [name, prop] : propMap) city.AddProp(name, prop->count);
   city.generalList.insert(city.generalList.end(), std::make_move_iterator(generalList.begin()),
                           std::make_move_iterator(generalList.end()));

@@ -7,15 +7,16 @@
 #include "model/general_model.h"
 #include "model/goods_key.h"
 #include "model/ordered_map.h"
+#include "model/soldier_model.h"
 
 namespace orvan {
 
-// Generals are held by value in their lists (a general changing hands is moved, and known by its
-// serial); the records still behind shared pointers sit in two containers only while they change
-// hands.
+// Generals and soldier stacks are held by value in their containers: one changing hands is moved
+// or merged into the stack of its name, a general known by its serial and a training order by its
+// order serial. The records still behind shared pointers sit in two containers only while they
+// change hands.
 struct BuildModel;
 struct DefenseModel;
-struct SoldierModel;
 struct PropModel;
 struct AttrModel;
 struct CountryModel;
@@ -26,7 +27,6 @@ class OrvanGlobal;
 
 using BuildPtr = std::shared_ptr<BuildModel>;
 using DefensePtr = std::shared_ptr<DefenseModel>;
-using SoldierPtr = std::shared_ptr<SoldierModel>;
 using PropPtr = std::shared_ptr<PropModel>;
 using AttrPtr = std::shared_ptr<AttrModel>;
 using CountryPtr = std::shared_ptr<CountryModel>;
@@ -35,7 +35,7 @@ using HistoryPtr = std::shared_ptr<HistoryPoint>;
 using ScoutPtr = std::shared_ptr<ScoutReport>;
 using StatePtr = std::shared_ptr<OrvanGlobal>;
 
-using SoldierMap = OrderedMap<std::string, SoldierPtr>;
+using SoldierMap = OrderedMap<std::string, SoldierModel>;
 // A map of goods keeps what each name says of its goods beside it.
 template <>
 struct KeyFactsOf<std::string, PropPtr> {

@@ -30,9 +30,7 @@ std::string SaveTextWithHeldPicks(const OrvanGlobal& state) {
   for (const std::shared_ptr<HeldPicks>& held : state.heldPicks) {
     if (!held || held->originCity < 0 || static_cast<std::size_t>(held->originCity) >= world.cityList.size())
       continue;
-    // Stacks of their own, since a city without such a stack takes in the very object it is given.
     HeldPicks picks = *held;
-    picks.soldierMap.ForEachValue([](SoldierPtr& stack) { stack = std::make_shared<SoldierModel>(*stack); });
     picks.GiveBackTo(world.City(picks.originCity));
   }
   return SaveCodec::ToSaveText(world);

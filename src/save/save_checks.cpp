@@ -73,6 +73,17 @@ void CheckEach(const std::vector<std::shared_ptr<Record>>& list, const std::stri
   for (std::size_t i = 0; i < list.size(); ++i) check(*list[i], IndexPath(path, i));
 }
 
+// Stacks and training orders, held by value.
+template <class Check>
+void CheckEach(const SoldierMap& map, const std::string& path, Check check) {
+  for (const auto& [key, stack] : map) check(stack, KeyPath(path, key));
+}
+
+template <class Check>
+void CheckEach(const std::vector<SoldierModel>& list, const std::string& path, Check check) {
+  for (std::size_t i = 0; i < list.size(); ++i) check(list[i], IndexPath(path, i));
+}
+
 void CheckCityValues(const CityModel& city, const std::string& path) {
   CheckLevel(city.level, path);
   // `foods` is read by no rule (the food is the warehouse's "粮食") and stays as it is saved.

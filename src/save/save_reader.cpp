@@ -163,6 +163,10 @@ template <class Record>
 void ReadScalar(const Scalar& value, OrderedMap<std::string, std::shared_ptr<Record>>&) {
   FailKind(value, "a map (a record keyed by name)");
 }
+template <save_fields::HeldByValue Record>
+void ReadScalar(const Scalar& value, OrderedMap<std::string, Record>&) {
+  FailKind(value, "a map (a record keyed by name)");
+}
 void ReadScalar(const Scalar& value, OrderedMap<int, CountryPtr>&) {
   FailKind(value, "a map (a record keyed by country id)");
 }
@@ -236,7 +240,11 @@ template <class Record>
 void CheckRecord(Record&) {}
 
 // What a city knows from its name is not saved; it is worked out from the name read.
-void CheckRecord(CityModel& city) { city.NameChanged(); }
+// Nor are the numbers of its training orders, which are given again.
+void CheckRecord(CityModel& city) {
+  city.NameChanged();
+  city.NumberTrainingOrders();
+}
 
 // An expedition's cities index the map. A target of 100 or more is the game's own habit (it is
 // treated as 99 on arrival) and is read as 99; anything below 0, or an origin off the map, cannot
@@ -367,10 +375,33 @@ int CountryIdOfKey(const std::string& key) {
 
 // The rules find stacks and goods by their name, and countries by their id, so a key must be its
 // record's name or id. A key met twice keeps its first place and its last value, as the map would.
-template <class Key, class Record>
+// An entry of a map, held by shared pointer or by value.
+template <class Record>
+const Record& EntryRecord(const std::shared_ptr<Record>& entry) {
+  return *entry;
+}
+template <save_fields::HeldByValue Record>
+const Record& EntryRecord(const Record& entry) {
+  return entry;
+}
+template <class Record>
+void StartEntry(std::shared_ptr<Record>& entry) {
+  entry = std::make_shared<Record>();
+}
+template <save_fields::HeldByValue Record>
+void StartEntry(Record& entry) {
+  entry = Record();
+}
+const std::string& NameOfRecord(const SoldierModel& stack) { return stack.Name(); }
+template <class Record>
+const std::string& NameOfRecord(const Record& record) {
+  return record.name;
+}
+
+template <class Key, class Value>
 class MapFrame : public Frame {
  public:
-  explicit MapFrame(OrderedMap<Key, std::shared_ptr<Record>>& map) : map_(map) { map_.clear(); }
+  explicit MapFrame(OrderedMap<Key, Value>& map) : map_(map) { map_.clear(); }
 
   void OnKey(std::string& key) override {
     key_ = std::move(key);
@@ -378,7 +409,7 @@ class MapFrame : public Frame {
   }
   void OnScalar(const Scalar& value) override { FailKind(value, "a record"); }
   std::unique_ptr<Frame> OnOpen(Container container) override {
-    record_ = std::make_shared<Record>();
+    StartEntry(record_);
     return OpenInto(container, record_);
   }
   void OnEntryClosed() override {
@@ -393,10 +424,11 @@ class MapFrame : public Frame {
 
  private:
   void CheckKey() const {
+    const auto& record = EntryRecord(record_);
     if constexpr (std::is_same_v<Key, int>) {
-      if (record_->id != id_) Fail("the key differs from the id " + std::to_string(record_->id));
-    } else if (record_->name != key_) {
-      Fail("the key differs from the name " + Quoted(record_->name));
+      if (record.id != id_) Fail("the key differs from the id " + std::to_string(record.id));
+    } else if (NameOfRecord(record) != key_) {
+      Fail("the key differs from the name " + Quoted(NameOfRecord(record)));
     }
   }
 
@@ -418,11 +450,11 @@ class MapFrame : public Frame {
     map_.AppendNew(StoredKey(), std::move(record_));
   }
 
-  OrderedMap<Key, std::shared_ptr<Record>>& map_;
+  OrderedMap<Key, Value>& map_;
   std::unordered_map<std::string, std::size_t> places_;
   std::string key_;
   int id_ = 0;
-  std::shared_ptr<Record> record_;
+  Value record_;
 };
 
 // What a field of a single value expects, as its refusal says it.
@@ -467,12 +499,18 @@ std::unique_ptr<Frame> OpenInto(Container container, Record& out) {
 template <class Record>
 std::unique_ptr<Frame> OpenInto(Container container, OrderedMap<std::string, std::shared_ptr<Record>>& out) {
   if (container != Container::kRecord) FailKind(container, "a map (a record keyed by name)");
+  return std::make_unique<MapFrame<std::string, std::shared_ptr<Record>>>(out);
+}
+
+template <save_fields::HeldByValue Record>
+std::unique_ptr<Frame> OpenInto(Container container, OrderedMap<std::string, Record>& out) {
+  if (container != Container::kRecord) FailKind(container, "a map (a record keyed by name)");
   return std::make_unique<MapFrame<std::string, Record>>(out);
 }
 
 std::unique_ptr<Frame> OpenInto(Container container, OrderedMap<int, CountryPtr>& out) {
   if (container != Container::kRecord) FailKind(container, "a map (a record keyed by country id)");
-  return std::make_unique<MapFrame<int, CountryModel>>(out);
+  return std::make_unique<MapFrame<int, CountryPtr>>(out);
 }
 
 // The document itself: one record whose entry "key" is the state; other entries are ignored.

@@ -34,6 +34,8 @@ template <save_fields::HeldByValue Record>
 Json ToJson(const Record& record);
 template <class Record>
 Json ToJson(const OrderedMap<std::string, std::shared_ptr<Record>>& map);
+template <save_fields::HeldByValue Record>
+Json ToJson(const OrderedMap<std::string, Record>& map);
 Json ToJson(const OrderedMap<int, CountryPtr>& map);
 
 template <class Record>
@@ -81,6 +83,13 @@ Json ToJson(const Record& record) {
 
 template <class Record>
 Json ToJson(const OrderedMap<std::string, std::shared_ptr<Record>>& map) {
+  Json object = Json::object();
+  for (const auto& [key, record] : map) object[key] = ToJson(record);
+  return object;
+}
+
+template <save_fields::HeldByValue Record>
+Json ToJson(const OrderedMap<std::string, Record>& map) {
   Json object = Json::object();
   for (const auto& [key, record] : map) object[key] = ToJson(record);
   return object;
@@ -147,6 +156,14 @@ class TextWriter {
   }
   template <class Record>
   void Write(const OrderedMap<std::string, std::shared_ptr<Record>>& map) {
+    Object(
+        [&](auto entry) {
+          for (const auto& item : map) entry(item.first, [&] { Write(item.second); });
+        },
+        !map.empty());
+  }
+  template <save_fields::HeldByValue Record>
+  void Write(const OrderedMap<std::string, Record>& map) {
     Object(
         [&](auto entry) {
           for (const auto& item : map) entry(item.first, [&] { Write(item.second); });

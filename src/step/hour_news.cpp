@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
 
 #include "model/attr_model.h"
 #include "model/build_model.h"
@@ -32,13 +33,24 @@ std::vector<WorkWatch::Order> WorkWatch::OrdersOf(const auto& queue) {
   std::vector<Order> orders;
   if (queue.empty()) return orders;
   orders.reserve(queue.size());
-  for (const auto& order : queue) orders.push_back({order, order->name, order->count});
+  for (const auto& order : queue) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(order)>, SoldierModel>) {
+      orders.push_back({nullptr, order.OrderSerial(), order.Name(), order.count});
+    } else {
+      orders.push_back({order, 0, order->name, order->count});
+    }
+  }
   return orders;
 }
 
 bool WorkWatch::StillQueued(const Order& order, const auto& queue) {
-  return std::any_of(queue.begin(), queue.end(),
-                     [&](const auto& queued) { return queued.get() == order.record.get(); });
+  return std::any_of(queue.begin(), queue.end(), [&](const auto& queued) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(queued)>, SoldierModel>) {
+      return queued.OrderSerial() == order.serial;
+    } else {
+      return queued.get() == order.record.get();
+    }
+  });
 }
 
 WorkWatch::WorkWatch(const CityModel& city)
@@ -102,7 +114,7 @@ HostileDeparture DescribeDeparture(const OrvanGlobal& state, const AttrModel& at
   departure.toCity = target == nullptr ? attr.endCity : target->id;
   if (target != nullptr) departure.toCityName = target->name;
   departure.hoursToArrival = std::max(attr.time, 0);
-  for (const auto& [name, stack] : attr.soldierList) AddSaturating(departure.soldiers, stack->count);
+  for (const auto& [name, stack] : attr.soldierList) AddSaturating(departure.soldiers, stack.count);
   departure.generals = attr.generalList.size();
   return departure;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ class WorkWatch {
   };
   struct Order {
     std::shared_ptr<const void> record;  // kept alive so it cannot be mistaken for a new one
+    std::uint64_t serial = 0;            // of an order held by value, which names it instead
     std::string name;
     std::int64_t count;
   };

@@ -31,13 +31,14 @@ struct Fighter {
 };
 
 // The fight list of a side: its stacks themselves, so every loss lands in the map they came from.
-std::vector<Fighter> FightList(const SoldierMap& soldiers) {
+// The map gains and loses no entry while the battle lasts, so the places stay put.
+std::vector<Fighter> FightList(SoldierMap& soldiers) {
   std::vector<Fighter> list;
   list.reserve(soldiers.size());
-  for (const auto& [name, soldier] : soldiers) {
-    list.push_back({soldier.get(), static_cast<double>(soldier->GetAttr()),
-                    static_cast<double>(soldier->GetDef()), static_cast<double>(soldier->GetHp())});
-  }
+  soldiers.ForEachValue([&list](SoldierModel& soldier) {
+    list.push_back({&soldier, static_cast<double>(soldier.GetAttr()), static_cast<double>(soldier.GetDef()),
+                    static_cast<double>(soldier.GetHp())});
+  });
   return list;
 }
 
@@ -184,7 +185,7 @@ bool TUtils::AttrObj(const GeneralList& startGeneralList, const GeneralList& end
   return result.won;
 }
 
-void TUtils::AttrSoldier(std::vector<SoldierPtr>& startList, std::vector<SoldierPtr>& endList,
+void TUtils::AttrSoldier(std::vector<SoldierModel*>& startList, std::vector<SoldierModel*>& endList,
                          double startBuff, double endBuff) {
   if (startList.empty() || endList.empty()) return;
   GameDraws draws;

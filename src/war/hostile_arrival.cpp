@@ -31,7 +31,7 @@ using StackCounts = std::vector<std::pair<std::string, std::int64_t>>;
 StackCounts CountsOf(const SoldierMap& soldiers) {
   StackCounts counts;
   counts.reserve(soldiers.size());
-  for (const auto& [name, stack] : soldiers) counts.emplace_back(name, stack->count);
+  for (const auto& [name, stack] : soldiers) counts.emplace_back(name, stack.count);
   return counts;
 }
 
@@ -45,8 +45,8 @@ StackTexts BeforeTexts(const StackCounts& before) {
 StackTexts LossTexts(const StackCounts& before, const SoldierMap& after) {
   StackTexts texts;
   for (const auto& [name, count] : before) {
-    const SoldierPtr* stack = after.Find(name);
-    const std::int64_t now = stack == nullptr ? 0 : (*stack)->count;
+    const SoldierModel* stack = after.Find(name);
+    const std::int64_t now = stack == nullptr ? 0 : stack->count;
     texts.Set(name, std::to_string(count - now));
   }
   return texts;

@@ -20,10 +20,10 @@
 namespace orvan::worlds {
 
 // A soldier stack of `count` men, or a training order of them with `hours` still to go.
-inline SoldierPtr Stack(const std::string& name, int level, std::int64_t count, std::int64_t hours = 0) {
-  auto stack = std::make_shared<SoldierModel>(name, level);
-  stack->count = count;
-  stack->time = hours;
+inline SoldierModel Stack(const std::string& name, int level, std::int64_t count, std::int64_t hours = 0) {
+  SoldierModel stack(name, level);
+  stack.count = count;
+  stack.time = hours;
   return stack;
 }
 
@@ -51,7 +51,7 @@ class Goods {
 };
 
 // A garrison stack of `city`, replacing one of the same name.
-inline void Garrison(CityModel& city, const SoldierPtr& stack) { city.soldierMap.Set(stack->name, stack); }
+inline void Garrison(CityModel& city, const SoldierModel& stack) { city.soldierMap.Set(stack.Name(), stack); }
 
 // A general made field by field; it turns into the record where one is expected.
 class General {
@@ -94,8 +94,8 @@ class Expedition {
  public:
   explicit Expedition(AttrModel& attr) : attr_(attr) {}
 
-  Expedition& Stack(const SoldierPtr& stack) {
-    attr_.soldierList.Set(stack->name, stack);
+  Expedition& Stack(const SoldierModel& stack) {
+    attr_.soldierList.Set(stack.Name(), stack);
     return *this;
   }
   Expedition& Stack(const std::string& name, int level, std::int64_t count) {
@@ -149,7 +149,7 @@ class City {
     return *this;
   }
   // A garrison stack, replacing one of the same name.
-  City& Stack(const SoldierPtr& stack) {
+  City& Stack(const SoldierModel& stack) {
     Garrison(city_, stack);
     return *this;
   }
@@ -198,10 +198,13 @@ class City {
     city_.warehouse.Set(goods->name, goods);
     return *this;
   }
-  City& QueueSoldiers(const SoldierPtr& order) {
-    city_.soldierBuildList.push_back(order);
+  // A training order joins the queue, numbered as the game numbers it.
+  City& QueueSoldiers(const SoldierModel& order) {
+    city_.QueueSoldiers(order);
     return *this;
   }
+  // The serial of the order queued last.
+  std::uint64_t LastOrder() const { return city_.soldierBuildList.back().OrderSerial(); }
   City& QueueGoods(const PropPtr& order) {
     city_.propBuildList.push_back(order);
     return *this;

@@ -53,8 +53,8 @@ class ScoutCommand : public testing::Test {
   }
 
   static void SetStack(CityModel& city, const std::string& name, int level, std::int64_t count) {
-    auto stack = std::make_shared<SoldierModel>(name, level);
-    stack->count = count;
+    SoldierModel stack(name, level);
+    stack.count = count;
     city.soldierMap.Set(name, stack);
   }
 

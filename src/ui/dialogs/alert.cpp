@@ -25,6 +25,7 @@ const std::string& NameOf(const std::shared_ptr<Record>& record) {
   return record->name;
 }
 const std::string& NameOf(const GeneralModel& general) { return general.name; }
+const std::string& NameOf(const SoldierModel& stack) { return stack.Name(); }
 
 }  // namespace
 
@@ -106,7 +107,7 @@ void Alert::ShowPricedSelectListDialog(std::vector<std::string> arrStr, std::vec
   });
 }
 
-void Alert::ShowSelectSoldierListDialog(std::vector<SoldierPtr> arrStr, const std::string& title,
+void Alert::ShowSelectSoldierListDialog(std::vector<SoldierModel> arrStr, const std::string& title,
                                         SoldierAction callback) {
   ShowRecordList(std::move(arrStr), title, std::move(callback));
 }

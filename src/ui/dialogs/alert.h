@@ -26,7 +26,7 @@ class Alert {
   using Action = std::function<void()>;
   using TextAction = std::function<void(const std::string&)>;
   using NumberAction = std::function<void(std::int64_t)>;
-  using SoldierAction = std::function<void(const SoldierPtr&)>;
+  using SoldierAction = std::function<void(const SoldierModel&)>;
   using PropAction = std::function<void(const PropPtr&)>;
   using GeneralAction = std::function<void(const GeneralModel&)>;
 
@@ -68,8 +68,8 @@ class Alert {
   static void ShowPricedSelectListDialog(std::vector<std::string> arrStr, std::vector<std::string> prices,
                                          const std::string& title, TextAction callback);
   // Queued: pick lists of records with a back button; the callback gets the record itself (for a
-  // general, its copy as the list was handed over).
-  static void ShowSelectSoldierListDialog(std::vector<SoldierPtr> arrStr, const std::string& title,
+  // general or a stack, its copy as the list was handed over).
+  static void ShowSelectSoldierListDialog(std::vector<SoldierModel> arrStr, const std::string& title,
                                           SoldierAction callback);
   static void ShowSelectPropListDialog(std::vector<PropPtr> arrStr, const std::string& title,
                                        PropAction callback);

@@ -184,14 +184,10 @@ void JourneyScript::ShowGeneralList() {
 void JourneyScript::AddSoldier() {
   Alert::ShowSelectSoldierListDialog(
       draft_->StacksToPick(), actions::kPickTitle,
-      [self = QPointer<JourneyScript>(this)](const SoldierPtr& stack) {
-        std::string name;
-        std::int64_t count = 0;
-        {
-          GameStateLock lock;
-          name = stack->name;
-          count = stack->count;
-        }
+      [self = QPointer<JourneyScript>(this)](const SoldierModel& stack) {
+        // A copy of the stack as the list was handed over.
+        const std::string name = stack.Name();
+        const std::int64_t count = stack.count;
         Alert::ShowSliderDiaog(count, actions::kSoldierAmountTitle, [self, name](std::int64_t amount) {
           if (!self) return;
           ToastOutcome(self->draft_->AddSoldiers(name, amount));

@@ -113,8 +113,8 @@ class BattleReportOfARealBattle : public ActionsTest {
     attr.startCity = 0;
     attr.endCity = 1;
     for (const auto& [name, count] : stacks) {
-      auto stack = std::make_shared<SoldierModel>(name, 9);
-      stack->count = count;
+      SoldierModel stack(name, 9);
+      stack.count = count;
       attr.soldierList.Set(name, stack);
     }
     return attr;
@@ -129,9 +129,9 @@ class BattleReportOfARealBattle : public ActionsTest {
 
 TEST_F(BattleReportOfARealBattle, AWipedOutStackShowsItsWholeCountAsLost) {
   CityModel& city = Target(kNobody);
-  auto garrison = std::make_shared<SoldierModel>("一级弓兵", 1);
-  garrison->count = 30;
-  city.soldierMap.Set(garrison->name, garrison);
+  SoldierModel garrison("一级弓兵", 1);
+  garrison.count = 30;
+  city.soldierMap.Set(garrison.Name(), garrison);
   GeneralModel general;
   general.name = "守将";
   general.buff = 50;

@@ -69,6 +69,24 @@ TEST_F(ExpeditionSetup, PicksLeaveTheCityAtOnceAndAddUp) {
   EXPECT_EQ(row.buff, "0.5%");
 }
 
+// A place in the list moves when a general before it leaves; the serial stays the general's own.
+TEST_F(ExpeditionSetup, AGeneralIsNamedByItsSerialWhateverLeavesBeforeIt) {
+  ExpeditionDraft draft(*state);
+  const GeneralSerial guan = Capital().generalList[0].serial;
+  const GeneralSerial zhang = Capital().generalList[1].serial;
+  EXPECT_TRUE(draft.AddGeneral(guan).done);
+  EXPECT_EQ(Capital().generalList[0].serial, zhang);
+  EXPECT_TRUE(draft.AddGeneral(zhang).done);
+  EXPECT_TRUE(draft.RemoveGeneral(guan).done);
+  ASSERT_EQ(draft.GeneralRows().size(), 1U);
+  EXPECT_EQ(draft.GeneralRows()[0].name, "张飞");
+  EXPECT_EQ(draft.GeneralRows()[0].general, zhang);
+  const Outcome unknown = draft.AddGeneral(GeneralSerial());
+  EXPECT_FALSE(unknown.done);
+  EXPECT_EQ(unknown.text, "城中没有这名武将");
+  EXPECT_FALSE(draft.RemoveGeneral(guan).done);  // back in the city, no longer picked
+}
+
 TEST_F(ExpeditionSetup, AmountsOutOfRangeAreRefusedAndChangeNothing) {
   ExpeditionDraft draft(*state);
   struct Case {
@@ -203,7 +221,7 @@ TEST_F(ExpeditionSetup, GoSendsThePicksAndMarksTheTargetsCountryHostileAtOnce) {
   EXPECT_EQ(attr.time, 72);
   EXPECT_EQ(attr.cost, 250);
   EXPECT_EQ(attr.countryId, kPlayerCountryId);
-  EXPECT_EQ((*attr.soldierList.Find("一级步兵"))->count, 60);
+  EXPECT_EQ(attr.soldierList.Find("一级步兵")->count, 60);
   EXPECT_EQ((*attr.propList.Find("粮食"))->count, 100);
   EXPECT_EQ(worlds::Serials(attr.generalList), std::vector<std::uint64_t>{zhang.Value()});
   EXPECT_EQ(Capital().golds, 750);
@@ -333,7 +351,7 @@ TEST_F(ExpeditionSetup, ASaveTakenWhilePicksAreHeldCountsThemInTheirCity) {
   ASSERT_TRUE(after);
   EXPECT_EQ(Count(after.value()->City(kCapital), "一级步兵"), 0);
   ASSERT_EQ(after.value()->attrList.size(), 1U);
-  EXPECT_EQ((*after.value()->attrList[0]->soldierList.Find("一级步兵"))->count, 100);
+  EXPECT_EQ(after.value()->attrList[0]->soldierList.Find("一级步兵")->count, 100);
   EXPECT_EQ(SaveCodec::ToSaveText(*after.value()), SaveCodec::ToSaveText(*state));
 }
 

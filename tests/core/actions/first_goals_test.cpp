@@ -20,8 +20,8 @@ class FirstGoals : public ActionsTest {
   using ActionsTest::state;
 
   void Stack(CityModel& city, const std::string& name, std::int64_t count) {
-    auto stack = std::make_shared<SoldierModel>(name, 1);
-    stack->count = count;
+    SoldierModel stack(name, 1);
+    stack.count = count;
     city.soldierMap.Set(name, stack);
   }
   void Goods(const std::string& name, std::int64_t count) { City().AddProp(name, count); }
@@ -80,7 +80,7 @@ TEST_F(FirstGoals, EachIsMetWhenTheStateShowsIt) {
       {"equipment spent on a training order still counts",
        [](FirstGoals& t) {
          t.Finished(2, "工部", 1);
-         t.City().soldierBuildList.push_back(std::make_shared<SoldierModel>("一级步兵", 1));
+         t.City().soldierBuildList.push_back(SoldierModel("一级步兵", 1));
        },
        {false, false, true, false, false, false, false}},
       {"nine soldiers are not ten",
@@ -101,8 +101,8 @@ TEST_F(FirstGoals, EachIsMetWhenTheStateShowsIt) {
          t.Finished(0, "兵营", 1);
          auto attr = std::make_shared<AttrModel>();
          attr->countryId = kPlayerCountryId;
-         auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
-         stack->count = 10;
+         SoldierModel stack("一级步兵", 1);
+         stack.count = 10;
          attr->soldierList.Set("一级步兵", stack);
          t.state->attrList.push_back(attr);
        },

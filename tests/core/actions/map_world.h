@@ -48,7 +48,7 @@ class MapWorld : public ::testing::Test {
 
   CityModel& Own(int cityId, int countryId) { return World().City(cityId).Owner(countryId); }
 
-  static SoldierPtr Stack(const std::string& name, int level, std::int64_t count) {
+  static SoldierModel Stack(const std::string& name, int level, std::int64_t count) {
     return worlds::Stack(name, level, count);
   }
 
@@ -57,8 +57,8 @@ class MapWorld : public ::testing::Test {
   }
 
   static std::int64_t Count(const CityModel& city, const std::string& stackName) {
-    const SoldierPtr* stack = city.soldierMap.Find(stackName);
-    return stack == nullptr ? -1 : (*stack)->count;
+    const SoldierModel* stack = city.soldierMap.Find(stackName);
+    return stack == nullptr ? -1 : stack->count;
   }
 
   static std::int64_t Stock(const CityModel& city, const std::string& itemName) {

@@ -20,7 +20,7 @@ class ComputerWar : public WarWorld {
 
   static std::int64_t Marching(const AttrModel& attr) {
     std::int64_t total = 0;
-    for (const auto& [name, stack] : attr.soldierList) total += stack->count;
+    for (const auto& [name, stack] : attr.soldierList) total += stack.count;
     return total;
   }
 };
@@ -45,9 +45,9 @@ TEST_F(ComputerWar, AHostileCountryStrikesBackWithHalfItsArmyAndAllItsGenerals) 
     ASSERT_GE(state->attrList.size(), 1U);
     const AttrModel& strike = *state->attrList[0];
     EXPECT_TRUE(strike.endCity == 90 || strike.endCity == 9) << strike.endCity;
-    EXPECT_EQ(strike.soldierList.Find("一级步兵")->get()->count, 1000);
-    EXPECT_EQ(strike.soldierList.Find("二级弓兵")->get()->count, 500);
-    EXPECT_EQ(strike.soldierList.Find("二级弓兵")->get()->level, 2);
+    EXPECT_EQ(strike.soldierList.Find("一级步兵")->count, 1000);
+    EXPECT_EQ(strike.soldierList.Find("二级弓兵")->count, 500);
+    EXPECT_EQ(strike.soldierList.Find("二级弓兵")->level, 2);
     EXPECT_EQ(strike.generalList.size(), 6U);
     EXPECT_EQ(strike.startCity, 44);
     EXPECT_EQ(strike.countryId, kWei);
@@ -158,13 +158,13 @@ TEST_F(ComputerWar, AnOddStackKeepsAndSendsHalfRoundedDown) {
   Engine().AIAttr(*state, city, 45, true);
   ASSERT_EQ(state->attrList.size(), 1U);
   const AttrModel& attr = *state->attrList[0];
-  EXPECT_EQ(attr.soldierList.Find("一级步兵")->get()->count, 0);
-  EXPECT_EQ(attr.soldierList.Find("一级弓兵")->get()->count, 200);
-  EXPECT_EQ(attr.soldierList.Find("一级骑兵")->get()->count, 3);
-  EXPECT_EQ(city.soldierMap.Find("一级步兵")->get()->count, 2);
-  EXPECT_EQ(city.soldierMap.Find("一级弓兵")->get()->count, 200);
-  EXPECT_EQ(city.soldierMap.Find("一级骑兵")->get()->count, 3);
-  EXPECT_NE(attr.soldierList.Find("一级弓兵")->get(), city.soldierMap.Find("一级弓兵")->get());
+  EXPECT_EQ(attr.soldierList.Find("一级步兵")->count, 0);
+  EXPECT_EQ(attr.soldierList.Find("一级弓兵")->count, 200);
+  EXPECT_EQ(attr.soldierList.Find("一级骑兵")->count, 3);
+  EXPECT_EQ(city.soldierMap.Find("一级步兵")->count, 2);
+  EXPECT_EQ(city.soldierMap.Find("一级弓兵")->count, 200);
+  EXPECT_EQ(city.soldierMap.Find("一级骑兵")->count, 3);
+  EXPECT_NE(attr.soldierList.Find("一级弓兵"), city.soldierMap.Find("一级弓兵"));
 }
 
 TEST_F(ComputerWar, HalfTheGeneralsGoToAnOwnerlessCityAndNoneFromASmallStaff) {

@@ -36,11 +36,16 @@ void PlayTheUiThread() {
   ports.Clear();
 }
 
+const std::string& NameOf(const SoldierModel& stack) { return stack.Name(); }
+const std::string& NameOf(const PropPtr& goods) { return goods->name; }
+std::int64_t CountOf(const SoldierModel& stack) { return stack.count; }
+std::int64_t CountOf(const PropPtr& goods) { return goods->count; }
+
 template <class Map>
 void ExpectKeysAreNames(const Map& map, const std::string& where) {
   for (const auto& [key, record] : map) {
-    EXPECT_EQ(key, record->name) << where;
-    EXPECT_GE(record->count, 0) << where << " " << key;
+    EXPECT_EQ(key, NameOf(record)) << where;
+    EXPECT_GE(CountOf(record), 0) << where << " " << key;
   }
 }
 
@@ -50,7 +55,7 @@ void ExpectCityIsSound(const OrvanGlobal& state, const CityModel& city, std::siz
   EXPECT_EQ(city.defensesList.size(), 2U) << where;
   ExpectKeysAreNames(city.soldierMap, where);
   ExpectKeysAreNames(city.warehouse, where);
-  for (const SoldierPtr& order : city.soldierBuildList) EXPECT_GE(order->count, 0) << where;
+  for (const SoldierModel& order : city.soldierBuildList) EXPECT_GE(order.count, 0) << where;
   for (const PropPtr& order : city.propBuildList) EXPECT_GE(order->count, 0) << where;
   EXPECT_GE(city.golds, 0) << where;
   EXPECT_GE(city.GetFoods(), 0) << where;

@@ -23,9 +23,9 @@ constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
 
 using RuleLimits = EngineTest;
 
-SoldierPtr Stack(std::int64_t count) {
-  auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
-  stack->count = count;
+SoldierModel Stack(std::int64_t count) {
+  SoldierModel stack("一级步兵", 1);
+  stack.count = count;
   return stack;
 }
 
@@ -55,8 +55,8 @@ TEST_F(RuleLimits, StacksAddUpToTheLargestAmount) {
   city.AddSoldier(Stack(kMost - 1));
   city.AddSoldier(Stack(kMost - 1));
   EXPECT_EQ(city.GetSoldierMapCount(), kMost);
-  auto archers = std::make_shared<SoldierModel>("一级弓兵", 1);
-  archers->count = 7;
+  SoldierModel archers("一级弓兵", 1);
+  archers.count = 7;
   city.AddSoldier(archers);
   EXPECT_EQ(city.GetSoldierMapCount(), kMost) << "the sum of the stacks stops too";
 }

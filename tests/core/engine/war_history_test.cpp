@@ -59,8 +59,8 @@ TEST_F(WarHistory, APointSumsTheCitiesOfEachCountry) {
   for (const std::int64_t gold : {100, 250}) {
     CityModel& city = AddCity(kComputerCountryId);
     city.golds = gold;
-    auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
-    stack->count = gold * 2;
+    SoldierModel stack("一级步兵", 1);
+    stack.count = gold * 2;
     city.AddSoldier(stack);
   }
   AddCity(kNobody).golds = 999;  // nobody's gold counts for no country

@@ -117,7 +117,7 @@ TEST(SaveBounds, ARepeatedKeyTakesTheLastValueInTheFirstPlace) {
   const SoldierMap& stacks = loaded.value()->City(0).soldierMap;
   ASSERT_EQ(stacks.size(), 2u);
   EXPECT_EQ(stacks.begin()->first, "一级步兵");
-  EXPECT_EQ(stacks.begin()->second->count, 7);
+  EXPECT_EQ(stacks.begin()->second.count, 7);
 }
 
 TEST(SaveBounds, WhiteSpaceAfterTheBase64IsAccepted) {

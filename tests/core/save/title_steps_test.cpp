@@ -29,10 +29,9 @@ class TitleStepsTest : public SaveStoreTest {
     city.soldierBuildList.clear();
     city.propBuildList.clear();
     for (int i = 1; i <= count; ++i) {
-      auto soldier = std::make_shared<SoldierModel>();
-      soldier->name = "一级步兵";
-      soldier->count = i;
-      city.soldierBuildList.push_back(soldier);
+      SoldierModel soldier("一级步兵", 0);
+      soldier.count = i;
+      city.QueueSoldiers(soldier);
       auto prop = std::make_shared<PropModel>();
       prop->name = "一级步兵装备";
       prop->count = i;
@@ -40,9 +39,9 @@ class TitleStepsTest : public SaveStoreTest {
     }
   }
 
-  static std::vector<std::int64_t> Counts(const std::vector<SoldierPtr>& queue) {
+  static std::vector<std::int64_t> Counts(const std::vector<SoldierModel>& queue) {
     std::vector<std::int64_t> counts;
-    for (const SoldierPtr& order : queue) counts.push_back(order->count);
+    for (const SoldierModel& order : queue) counts.push_back(order.count);
     return counts;
   }
   static std::vector<std::int64_t> Counts(const std::vector<PropPtr>& queue) {

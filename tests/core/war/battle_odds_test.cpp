@@ -32,9 +32,9 @@ struct ArmyPlan {
   SoldierMap Stacks() const {
     SoldierMap map;
     for (const StackPlan& plan : stacks) {
-      auto stack = std::make_shared<SoldierModel>(plan.name, plan.level);
-      stack->count = plan.count;
-      map.Set(stack->name, stack);
+      SoldierModel stack(plan.name, plan.level);
+      stack.count = plan.count;
+      map.Set(stack.Name(), stack);
     }
     return map;
   }
@@ -52,7 +52,7 @@ struct ArmyPlan {
 
 std::int64_t Soldiers(const SoldierMap& map) {
   std::int64_t sum = 0;
-  for (const auto& [name, stack] : map) sum += stack->count;
+  for (const auto& [name, stack] : map) sum += stack.count;
   return sum;
 }
 

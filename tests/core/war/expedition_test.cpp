@@ -17,7 +17,7 @@ TEST_F(RunAttrMarch, OneStepExpeditionArrivesInTheTwentyFourthHour) {
   EXPECT_FALSE(state->City(4).soldierMap.Contains("一级步兵"));
   Tick();
   EXPECT_TRUE(state->attrList.empty());
-  EXPECT_EQ(state->City(4).soldierMap.Find("一级步兵")->get()->count, 10);
+  EXPECT_EQ(state->City(4).soldierMap.Find("一级步兵")->count, 10);
 }
 
 TEST_F(RunAttrMarch, ExpeditionWithoutDistanceReinforcesItsOriginNextHour) {
@@ -38,7 +38,7 @@ TEST_F(RunAttrMarch, ReinforcementMergesEverythingAndLogsNothing) {
   city.AddProp("粮食", 5);
 
   AttrModel& attr = Send(kWu, 21, 20, {Stack("一级步兵", 1, 20), Stack("二级骑兵", 2, 3)});
-  const SoldierPtr cavalry = *attr.soldierList.Find("二级骑兵");
+  const SoldierModel cavalry = *attr.soldierList.Find("二级骑兵");
   const GeneralModel newcomer = General("乙", 4, 20);
   attr.generalList.push_back(newcomer);
   auto food = std::make_shared<PropModel>("粮食");
@@ -50,8 +50,8 @@ TEST_F(RunAttrMarch, ReinforcementMergesEverythingAndLogsNothing) {
   attr.cost = 250;
   Tick(24);
 
-  EXPECT_EQ(city.soldierMap.Find("一级步兵")->get()->count, 70);
-  EXPECT_EQ(city.soldierMap.Find("二级骑兵")->get(), cavalry.get());  // the stack itself moved in
+  EXPECT_EQ(city.soldierMap.Find("一级步兵")->count, 70);
+  EXPECT_TRUE(SameStack(*city.soldierMap.Find("二级骑兵"), cavalry));  // the stack itself moved in
   EXPECT_EQ(worlds::Serials(city.generalList), worlds::Serials({resident, newcomer}));
   EXPECT_EQ(city.generalList[1].level, 4);  // no level for a reinforcement
   EXPECT_EQ(city.GetFoods(), 35);

@@ -11,6 +11,7 @@
 #include "ports/plain_ports.h"
 #include "ui/screens/home_script.h"
 #include "ui_harness.h"
+#include "world_builder.h"
 
 namespace orvan::ui {
 namespace {
@@ -196,7 +197,7 @@ TEST_F(AdsTest, EachOfferRewardsItsOwnTargetThroughTheNetwork) {
   CityPtr city = state->cityList[static_cast<std::size_t>(state->selectId)];
   auto plot = std::make_shared<BuildModel>();
   auto order = std::make_shared<PropModel>("一级砖");
-  auto training = std::make_shared<SoldierModel>("一级步兵", 1);
+  std::uint64_t training = 0;
   {
     // What the build, warehouse and soldier screens offer: the level-up under way and the records
     // of the city's own.
@@ -206,10 +207,9 @@ TEST_F(AdsTest, EachOfferRewardsItsOwnTargetThroughTheNetwork) {
     plot->Build("金矿");
     plot->time = 1;
     order->time = 0;
-    training->time = 9;
     city->buildList.push_back(plot);
     city->propBuildList.push_back(order);
-    city->soldierBuildList.push_back(training);
+    training = city->QueueSoldiers(worlds::Stack("一级步兵", 1, 0, 9));
   }
   // The general and soldier screens answer these messages; here a stand-in on the canvas hears them.
   std::vector<std::string> heard;
@@ -232,7 +232,7 @@ TEST_F(AdsTest, EachOfferRewardsItsOwnTargetThroughTheNetwork) {
   EXPECT_EQ(city->time, 3);
   EXPECT_EQ(plot->time, 0);
   EXPECT_EQ(order->time, 0);
-  EXPECT_EQ(training->time, 4);
+  EXPECT_EQ(city->FindTrainingOrder(training)->time, 4);
   EXPECT_EQ(heard,
             (std::vector<std::string>{"ShowBuildList " + std::to_string(state->selectId), "A3DD4E 1"}));
 }

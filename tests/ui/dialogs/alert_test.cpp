@@ -143,7 +143,7 @@ TEST_F(AlertTest, RecordListsHandOverTheRecordItselfAndCloseByBack) {
   EXPECT_EQ(picked.serial, generals[1].serial) << "the very general of the list";
 
   bool called = false;
-  Alert::ShowSelectSoldierListDialog({}, "请选择士兵", [&](const SoldierPtr&) { called = true; });
+  Alert::ShowSelectSoldierListDialog({}, "请选择士兵", [&](const SoldierModel&) { called = true; });
   Drain();
   EXPECT_EQ(ListHeight(), 230);
   EXPECT_EQ(Rows(), 0);

@@ -268,9 +268,9 @@ class RealBattleTest : public BattleReportTest {
     state->selectId = kCapital;
 
     CityModel& target = *state->cityList[kTarget];
-    auto archers = std::make_shared<SoldierModel>("一级弓兵", 1);
-    archers->count = 30;
-    target.soldierMap.Set(archers->name, archers);
+    SoldierModel archers("一级弓兵", 1);
+    archers.count = 30;
+    target.soldierMap.Set(archers.Name(), archers);
     GeneralModel general;
     general.name = "守将";
     general.buff = 50;
@@ -281,9 +281,9 @@ class RealBattleTest : public BattleReportTest {
     attr->startCity = kCapital;
     attr->endCity = kTarget;
     attr->time = 1;
-    auto infantry = std::make_shared<SoldierModel>("五级步兵", 5);
-    infantry->count = 2000;
-    attr->soldierList.Set(infantry->name, infantry);
+    SoldierModel infantry("五级步兵", 5);
+    infantry.count = 2000;
+    attr->soldierList.Set(infantry.Name(), infantry);
     state->attrList.push_back(attr);
     OrvanGlobal::SetInstance(state);
   }
@@ -354,9 +354,9 @@ class SelectedCityFallsTest : public BattleReportTest {
     attr->startCity = kEnemyCity;
     attr->endCity = kSelected;
     attr->time = 1;
-    auto cavalry = std::make_shared<SoldierModel>("三级骑兵", 3);
-    cavalry->count = 500;
-    attr->soldierList.Set(cavalry->name, cavalry);
+    SoldierModel cavalry("三级骑兵", 3);
+    cavalry.count = 500;
+    attr->soldierList.Set(cavalry.Name(), cavalry);
     state->attrList.push_back(attr);
     OrvanGlobal::SetInstance(state);
   }

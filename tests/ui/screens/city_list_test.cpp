@@ -32,9 +32,9 @@ TEST_F(CityListTest, ShowsEveryCityOfThePlayerWithItsNumbers) {
     capital.golds = 9876543210;
     capital.level = 25;
     capital.generalList.push_back(GeneralModel());
-    auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
-    stack->count = 1234567890;
-    capital.soldierMap.Set(stack->name, stack);
+    SoldierModel stack("一级步兵", 1);
+    stack.count = 1234567890;
+    capital.soldierMap.Set(stack.Name(), stack);
   }
   ASSERT_TRUE(Press("city"));
   EXPECT_EQ(Dialogs(), std::vector<std::string>{kCityList});

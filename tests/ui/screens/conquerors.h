@@ -28,9 +28,9 @@ inline void SendConquerorsToTheCapital(OrvanGlobal& state) {
   }
   attr->endCity = capital.id;
   attr->time = 1;
-  auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
-  stack->count = 1000;
-  attr->soldierList.Set(stack->name, stack);
+  SoldierModel stack("一级步兵", 1);
+  stack.count = 1000;
+  attr->soldierList.Set(stack.Name(), stack);
   state.attrList.push_back(attr);
 }
 

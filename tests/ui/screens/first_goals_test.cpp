@@ -75,9 +75,9 @@ class FirstGoalsTest : public UiHarness {
       attr->startCity = city->id;
       attr->endCity = State()->selectId;
       attr->time = 48;
-      auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
-      stack->count = 500;
-      attr->soldierList.Set(stack->name, stack);
+      SoldierModel stack("一级步兵", 1);
+      stack.count = 500;
+      attr->soldierList.Set(stack.Name(), stack);
       State()->attrList.push_back(attr);
       return;
     }

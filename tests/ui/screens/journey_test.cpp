@@ -55,8 +55,8 @@ class JourneyTest : public UiHarness {
     origin.golds = 500;
     origin.soldierMap.clear();
     for (const auto& [name, count] : {std::pair{"一级步兵", 100}, std::pair{"一级弓兵", 0}}) {
-      auto stack = std::make_shared<SoldierModel>(name, 1);
-      stack->count = count;
+      SoldierModel stack(name, 1);
+      stack.count = count;
       origin.soldierMap.Set(name, stack);
     }
     origin.warehouse.clear();
@@ -82,7 +82,7 @@ class JourneyTest : public UiHarness {
   }
 
   CityModel& Origin() { return State()->City(kOrigin); }
-  std::int64_t InCity(const std::string& stack) { return (*Origin().soldierMap.Find(stack))->count; }
+  std::int64_t InCity(const std::string& stack) { return Origin().soldierMap.Find(stack)->count; }
   std::int64_t FoodInCity() { return Origin().GetFoods(); }
   std::string LastToast() {
     const std::vector<std::string> toasts = Toasts();
@@ -304,7 +304,7 @@ TEST_F(JourneyTest, SendingAgainstAComputersCityMakesItsCountryHostileAtOnce) {
   EXPECT_EQ(sent.cost, 100);
   EXPECT_EQ(sent.time, 24);
   EXPECT_EQ(sent.countryId, kPlayerCountryId);
-  EXPECT_EQ((*sent.soldierList.Find("一级步兵"))->count, 60);
+  EXPECT_EQ(sent.soldierList.Find("一级步兵")->count, 60);
   EXPECT_EQ(worlds::Serials(sent.generalList), worlds::Serials({general_}));
   EXPECT_EQ(Origin().golds, 400);
   EXPECT_EQ(InCity("一级步兵"), 40);
@@ -343,7 +343,7 @@ TEST_F(JourneyTest, ASaveTakenWhilePicksAreHeldCountsThemInTheirCity) {
   const LoadResult saved = SaveStore::ReadSaveToPlay(text.str());
   ASSERT_TRUE(saved) << saved.error();
   const CityModel& savedOrigin = saved.value()->City(kOrigin);
-  EXPECT_EQ((*savedOrigin.soldierMap.Find("一级步兵"))->count, 100);
+  EXPECT_EQ(savedOrigin.soldierMap.Find("一级步兵")->count, 100);
   EXPECT_EQ(savedOrigin.GetFoods(), 200);
   ASSERT_EQ(savedOrigin.generalList.size(), 1U);
   EXPECT_EQ(savedOrigin.generalList.front().name, "赵云");
@@ -386,8 +386,8 @@ TEST_F(JourneyTest, AFullSetupFitsThePhoneWindowAndItsLongListsScroll) {
     origin.golds = 9999999999;
     for (const auto& [name, count] : {std::pair{"一级步兵", 1234567890LL},
                                       std::pair{"二级弓兵", 9876543210LL}, std::pair{"三级骑兵", 5LL}}) {
-      auto stack = std::make_shared<SoldierModel>(name, 1);
-      stack->count = count;
+      SoldierModel stack(name, 1);
+      stack.count = count;
       origin.soldierMap.Set(name, stack);
     }
     for (const char* name : {"诸葛孔明", "司马仲达", "周公瑾", "陆伯言"}) {

@@ -57,9 +57,9 @@ class MapScreensTest : public UiHarness {
     attr->endCity = to;
     attr->time = hours;
     attr->countryId = kPlayerCountryId;
-    auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
-    stack->count = soldiers;
-    attr->soldierList.Set(stack->name, stack);
+    SoldierModel stack("一级步兵", 1);
+    stack.count = soldiers;
+    attr->soldierList.Set(stack.Name(), stack);
     GameStateLock lock;
     State()->attrList.push_back(attr);
     return attr;

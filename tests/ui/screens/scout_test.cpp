@@ -41,8 +41,8 @@ class ScoutTest : public MapScreensTest {
   }
 
   static void SetStack(CityModel& city, const std::string& name, int level, std::int64_t count) {
-    auto stack = std::make_shared<SoldierModel>(name, level);
-    stack->count = count;
+    SoldierModel stack(name, level);
+    stack.count = count;
     city.soldierMap.Set(name, stack);
   }
 

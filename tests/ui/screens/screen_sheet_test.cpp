@@ -60,10 +60,10 @@ class ScreenSheet : public MapScreensTest {
       general.star = i + 1;
       capital.generalList.push_back(general);
     }
-    auto order = std::make_shared<SoldierModel>("一级步兵", 1);
-    order->count = 10;
-    order->time = 100;
-    capital.soldierBuildList.push_back(order);
+    SoldierModel order("一级步兵", 1);
+    order.count = 10;
+    order.time = 100;
+    capital.QueueSoldiers(order);
   }
 
   // The screen `open` shows, shot at both windows, then closed by its back button.

@@ -34,9 +34,9 @@ class TrendTest : public MapScreensTest {
     {
       GameStateLock lock;
       CityModel& capital = CityAt(CapitalId());
-      auto garrison = std::make_shared<SoldierModel>("一级步兵", 1);
-      garrison->count = 1'000'000'000;
-      capital.soldierMap.Set(garrison->name, garrison);
+      SoldierModel garrison("一级步兵", 1);
+      garrison.count = 1'000'000'000;
+      capital.soldierMap.Set(garrison.Name(), garrison);
       capital.AddProp("粮食", 1'000'000'000'000'000);
       for (const DefensePtr& work : capital.defensesList) {
         work->level = 50;

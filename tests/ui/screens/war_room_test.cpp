@@ -30,9 +30,9 @@ class WarRoomTest : public MapScreensTest {
     attr->endCity = to;
     attr->time = hours;
     attr->countryId = CityAt(from).ascription;
-    auto stack = std::make_shared<SoldierModel>("一级骑兵", 1);
-    stack->count = soldiers;
-    attr->soldierList.Set(stack->name, stack);
+    SoldierModel stack("一级骑兵", 1);
+    stack.count = soldiers;
+    attr->soldierList.Set(stack.Name(), stack);
     for (int i = 0; i < generals; ++i) attr->generalList.push_back(GeneralModel());
     GameStateLock lock;
     State()->attrList.push_back(attr);
@@ -64,9 +64,9 @@ class WarRoomTest : public MapScreensTest {
     GameStateLock lock;
     CityModel& city = CityAt(id);
     State()->FindCountry(city.ascription)->enemy = true;
-    auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
-    stack->count = 3000;
-    city.soldierMap.Set(stack->name, stack);
+    SoldierModel stack("一级步兵", 1);
+    stack.count = 3000;
+    city.soldierMap.Set(stack.Name(), stack);
     State()->timeDate = GameDate::Of(700, 1, 1, 2);
     State()->time = State()->timeDate.ToClockText();
     return id;
@@ -192,9 +192,9 @@ TEST_F(WarRoomTest, AnArmySentAt0300IsToldAtOnceMarkedAndStopsTheClock) {
   int hoursLeft = 0;
   {
     GameStateLock lock;
-    auto garrison = std::make_shared<SoldierModel>("九级步兵", 9);
-    garrison->count = 100000;
-    CityAt(CapitalId()).soldierMap.Set(garrison->name, garrison);
+    SoldierModel garrison("九级步兵", 9);
+    garrison.count = 100000;
+    CityAt(CapitalId()).soldierMap.Set(garrison.Name(), garrison);
     for (const AttrPtr& attr : State()->attrList)
       if (attr->endCity == CapitalId()) hoursLeft = attr->time;
   }
@@ -262,9 +262,9 @@ TEST_F(WarRoomTest, StarvingSoldiersAreToldWithTheCountTheCityLost) {
     GameStateLock lock;
     CityModel& capital = CityAt(CapitalId());
     capital.warehouse.Erase("粮食");
-    auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
-    stack->count = 30;
-    capital.soldierMap.Set(stack->name, stack);
+    SoldierModel stack("一级步兵", 1);
+    stack.count = 30;
+    capital.soldierMap.Set(stack.Name(), stack);
     State()->timeDate = GameDate::Of(700, 1, 1, 2);
     State()->time = State()->timeDate.ToClockText();
   }
