@@ -113,9 +113,7 @@ class BattleReportOfARealBattle : public ActionsTest {
     attr.startCity = 0;
     attr.endCity = 1;
     for (const auto& [name, count] : stacks) {
-      SoldierModel stack(name, 9);
-      stack.count = count;
-      attr.soldierList.Set(name, stack);
+      worlds::Expedition(attr).Stack(worlds::Stack(name, 9, count));
     }
     return attr;
   }
@@ -129,13 +127,8 @@ class BattleReportOfARealBattle : public ActionsTest {
 
 TEST_F(BattleReportOfARealBattle, AWipedOutStackShowsItsWholeCountAsLost) {
   CityModel& city = Target(kNobody);
-  SoldierModel garrison("一级弓兵", 1);
-  garrison.count = 30;
-  city.soldierMap.Set(garrison.Name(), garrison);
-  GeneralModel general;
-  general.name = "守将";
-  general.buff = 50;
-  city.generalList.push_back(general);
+  worlds::Garrison(city, worlds::Stack("一级弓兵", 1, 30));
+  city.generalList.push_back(worlds::General("守将").Buff(50));
   AttrModel attr = Army({{"九级步兵", 100000}});
 
   state->countryMap.Set(kPlayerCountryId, std::make_shared<CountryModel>(kPlayerCountryId, "大汉国"));

@@ -20,9 +20,7 @@ class FirstGoals : public ActionsTest {
   using ActionsTest::state;
 
   void Stack(CityModel& city, const std::string& name, std::int64_t count) {
-    SoldierModel stack(name, 1);
-    stack.count = count;
-    city.soldierMap.Set(name, stack);
+    worlds::Garrison(city, worlds::Stack(name, 1, count));
   }
   void Goods(const std::string& name, std::int64_t count) { City().AddProp(name, count); }
   void Report(int cityId) {
@@ -101,9 +99,7 @@ TEST_F(FirstGoals, EachIsMetWhenTheStateShowsIt) {
          t.Finished(0, "兵营", 1);
          auto attr = std::make_shared<AttrModel>();
          attr->countryId = kPlayerCountryId;
-         SoldierModel stack("一级步兵", 1);
-         stack.count = 10;
-         attr->soldierList.Set("一级步兵", stack);
+         worlds::Expedition(*attr).Stack(worlds::Stack("一级步兵", 1, 10));
          t.state->attrList.push_back(attr);
        },
        {false, false, false, true, false, false, false}},

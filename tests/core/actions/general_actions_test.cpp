@@ -80,16 +80,8 @@ TEST_F(GeneralActions, MenuAndRows) {
   for (const actions::RecruitOption& option : actions::RecruitOptions()) options.push_back(option.text);
   EXPECT_THAT(options, ElementsAre("普通招募", "中级招募", "高级招募", "特级招募"));
 
-  GeneralModel general;
-  general.name = "赵云";
-  general.level = 3;
-  general.age = 28;
-  general.hp = 80;
-  general.maxHp = 120;
-  general.command = 66;
-  general.buff = 1250;
-  general.star = 6;
-  City().generalList.push_back(general);
+  City().generalList.push_back(
+      worlds::General("赵云").Level(3).Age(28).Hp(80, 120).Command(66).Buff(1250).Star(6));
   const actions::GeneralRow row = actions::GeneralRows(City())[0];
   EXPECT_EQ(row.level, "LV3");
   EXPECT_EQ(row.hp, "80/120");

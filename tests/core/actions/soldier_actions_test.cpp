@@ -81,11 +81,8 @@ TEST_F(SoldierActions, OfferedStrengthsShowAFractionOnlyWhenThereIsOne) {
   EXPECT_EQ(rows[2].hp, "20");
 
   // The stack itself cuts to whole numbers.
-  SoldierModel stack("一级骑兵", 1);
-  stack.count = 3;
-  City().soldierMap.Set(stack.Name(), stack);
-  SoldierModel empty("一级步兵", 1);
-  City().soldierMap.Set(empty.Name(), empty);
+  worlds::Garrison(City(), worlds::Stack("一级骑兵", 1, 3));
+  worlds::Garrison(City(), worlds::Stack("一级步兵", 1, 0));
   const std::vector<actions::StackRow> stacks = actions::StackRows(City());
   ASSERT_EQ(stacks.size(), 1U) << "a stack with 0 soldiers is not listed";
   EXPECT_EQ(stacks[0].hp, "17");
@@ -237,9 +234,7 @@ TEST_F(SoldierActions, CancelAndDismiss) {
   ASSERT_EQ(City().soldierBuildList.size(), 1U);
   EXPECT_EQ(City().soldierBuildList[0].time, 30);
 
-  SoldierModel stack("二级弓兵", 2);
-  stack.count = 50;
-  City().soldierMap.Set(stack.Name(), stack);
+  worlds::Garrison(City(), worlds::Stack("二级弓兵", 2, 50));
   EXPECT_EQ(actions::DismissQuote("二级弓兵").question, "确认解散二级弓兵么？\n注:解散将永久消失");
   ExpectDone(actions::Dismiss(*state, City(), "二级弓兵"), "解散成功");
   EXPECT_TRUE(City().soldierMap.empty());

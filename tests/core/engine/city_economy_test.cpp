@@ -25,9 +25,7 @@ BuildModel& FinishedBuilding(CityModel& city, const std::string& name, int level
 }
 
 void AddStack(CityModel& city, const std::string& name, std::int64_t count) {
-  SoldierModel stack(name, 1);
-  stack.count = count;
-  city.soldierMap.Set(name, stack);
+  worlds::Garrison(city, worlds::Stack(name, 1, count));
 }
 
 using RunCityBuild = EngineTest;
@@ -333,10 +331,7 @@ TEST_F(RunCity, LeavesAnUnownedCityAsItIs) {
     city.time = 5;
     city.defensesList[0]->Up();
     AddStack(city, "一级步兵", 30);
-    SoldierModel order("一级弓兵", 1);
-    order.count = 2;
-    order.time = 1;
-    city.QueueSoldiers(order);
+    city.QueueSoldiers(worlds::Stack("一级弓兵", 1, 2, 1));
     auto goods = std::make_shared<PropModel>("一级砖");
     goods->time = 1;
     city.propBuildList.push_back(goods);

@@ -73,9 +73,7 @@ TEST_F(RunCitySoldier, DeliversAnOrderFurtherBackWhoseTimeIsAlreadyUp) {
 
 TEST_F(RunCitySoldier, MergesIntoAStackOfTheSameName) {
   CityModel& city = AddCity(kPlayerCountryId);
-  SoldierModel stack("一级步兵", 1);
-  stack.count = 50;
-  city.soldierMap.Set(stack.Name(), stack);
+  worlds::Garrison(city, worlds::Stack("一级步兵", 1, 50));
   Queued(city, TrainingOrder(city, "一级步兵", 20)).time = 1;
 
   Engine().RunCitySoldier(*state, city);

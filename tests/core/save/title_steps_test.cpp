@@ -2,6 +2,7 @@
 
 #include "model/x_utils.h"
 #include "save_store_test.h"
+#include "world_builder.h"
 
 namespace orvan::test {
 namespace {
@@ -29,9 +30,7 @@ class TitleStepsTest : public SaveStoreTest {
     city.soldierBuildList.clear();
     city.propBuildList.clear();
     for (int i = 1; i <= count; ++i) {
-      SoldierModel soldier("一级步兵", 0);
-      soldier.count = i;
-      city.QueueSoldiers(soldier);
+      city.QueueSoldiers(worlds::Stack("一级步兵", 0, i));
       auto prop = std::make_shared<PropModel>();
       prop->name = "一级步兵装备";
       prop->count = i;

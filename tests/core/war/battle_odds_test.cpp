@@ -15,6 +15,7 @@
 #include "model/game_random.h"
 #include "model/game_state_lock.h"
 #include "model/records.h"
+#include "world_builder.h"
 
 namespace orvan {
 namespace {
@@ -31,11 +32,7 @@ struct ArmyPlan {
 
   SoldierMap Stacks() const {
     SoldierMap map;
-    for (const StackPlan& plan : stacks) {
-      SoldierModel stack(plan.name, plan.level);
-      stack.count = plan.count;
-      map.Set(stack.Name(), stack);
-    }
+    for (const StackPlan& plan : stacks) map.Set(plan.name, worlds::Stack(plan.name, plan.level, plan.count));
     return map;
   }
   GeneralList Generals() const {

@@ -12,6 +12,7 @@
 #include "ui/dialogs/alert_dialogs.h"
 #include "ui/kit/rows.h"
 #include "ui_harness.h"
+#include "world_builder.h"
 
 namespace orvan::ui {
 namespace {
@@ -128,9 +129,7 @@ TEST_F(AlertTest, ALongPickListMakesTheEntriesInViewAndPicksOneOutOfViewByName) 
 TEST_F(AlertTest, RecordListsHandOverTheRecordItselfAndCloseByBack) {
   std::vector<GeneralModel> generals;
   for (const char* name : {"张辽", "赵云", "黄忠"}) {
-    GeneralModel general;
-    general.name = name;
-    generals.push_back(general);
+    generals.push_back(worlds::General(name));
   }
   GeneralModel picked;
   Alert::ShowSelectGeneralListDialog(generals, "请选择武将",

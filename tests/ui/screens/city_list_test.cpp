@@ -6,6 +6,7 @@
 #include "map_screens_fixture.h"
 #include "model/general_model.h"
 #include "ui/screens/scenes_utils.h"
+#include "world_builder.h"
 
 namespace orvan::ui {
 namespace {
@@ -32,9 +33,7 @@ TEST_F(CityListTest, ShowsEveryCityOfThePlayerWithItsNumbers) {
     capital.golds = 9876543210;
     capital.level = 25;
     capital.generalList.push_back(GeneralModel());
-    SoldierModel stack("一级步兵", 1);
-    stack.count = 1234567890;
-    capital.soldierMap.Set(stack.Name(), stack);
+    worlds::Garrison(capital, worlds::Stack("一级步兵", 1, 1234567890));
   }
   ASSERT_TRUE(Press("city"));
   EXPECT_EQ(Dialogs(), std::vector<std::string>{kCityList});

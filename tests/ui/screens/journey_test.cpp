@@ -55,9 +55,7 @@ class JourneyTest : public UiHarness {
     origin.golds = 500;
     origin.soldierMap.clear();
     for (const auto& [name, count] : {std::pair{"一级步兵", 100}, std::pair{"一级弓兵", 0}}) {
-      SoldierModel stack(name, 1);
-      stack.count = count;
-      origin.soldierMap.Set(name, stack);
+      worlds::Garrison(origin, worlds::Stack(name, 1, count));
     }
     origin.warehouse.clear();
     origin.AddProp(Common::kFood, 200);
@@ -386,17 +384,10 @@ TEST_F(JourneyTest, AFullSetupFitsThePhoneWindowAndItsLongListsScroll) {
     origin.golds = 9999999999;
     for (const auto& [name, count] : {std::pair{"一级步兵", 1234567890LL},
                                       std::pair{"二级弓兵", 9876543210LL}, std::pair{"三级骑兵", 5LL}}) {
-      SoldierModel stack(name, 1);
-      stack.count = count;
-      origin.soldierMap.Set(name, stack);
+      worlds::Garrison(origin, worlds::Stack(name, 1, count));
     }
     for (const char* name : {"诸葛孔明", "司马仲达", "周公瑾", "陆伯言"}) {
-      GeneralModel general;
-      general.name = name;
-      general.hp = general.maxHp = 9999;
-      general.command = 100;
-      general.buff = 1234;
-      origin.generalList.push_back(general);
+      origin.generalList.push_back(worlds::General(name).Hp(9999, 9999).Command(100).Buff(1234));
     }
   }
   OpenFromHome();

@@ -8,6 +8,7 @@
 #include "ui/dialogs/alert.h"
 #include "ui/screens/home_script.h"
 #include "ui_harness.h"
+#include "world_builder.h"
 
 namespace orvan::ui {
 namespace {
@@ -56,9 +57,7 @@ TEST_F(PhoneWindowShots, EmptyAndFullPickLists) {
 
   std::vector<GeneralModel> generals;
   for (int i = 0; i < 9; ++i) {
-    GeneralModel general;
-    general.name = "武将" + std::to_string(i + 1);
-    generals.push_back(general);
+    generals.push_back(worlds::General("武将" + std::to_string(i + 1)));
   }
   Alert::ShowSelectGeneralListDialog(generals, "选择武将", [](const GeneralModel&) {});
   Drain();

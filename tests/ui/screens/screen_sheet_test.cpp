@@ -51,19 +51,14 @@ class ScreenSheet : public MapScreensTest {
       capital.warehouse.Set(goods, item);
     }
     for (int i = 0; i < 4; ++i) {
-      GeneralModel general;
-      general.name = "武将" + std::to_string(i + 1);
-      general.age = 20 + i;
-      general.hp = general.maxHp = 100;
-      general.command = 60 + i;
-      general.buff = 10.0 * (i + 1);
-      general.star = i + 1;
-      capital.generalList.push_back(general);
+      capital.generalList.push_back(worlds::General("武将" + std::to_string(i + 1))
+                                        .Age(20 + i)
+                                        .Hp(100, 100)
+                                        .Command(60 + i)
+                                        .Buff(10.0 * (i + 1))
+                                        .Star(i + 1));
     }
-    SoldierModel order("一级步兵", 1);
-    order.count = 10;
-    order.time = 100;
-    capital.QueueSoldiers(order);
+    capital.QueueSoldiers(worlds::Stack("一级步兵", 1, 10, 100));
   }
 
   // The screen `open` shows, shot at both windows, then closed by its back button.

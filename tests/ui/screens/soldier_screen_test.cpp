@@ -67,9 +67,7 @@ class SoldierScreenTest : public UiHarness {
   }
   void Station(const std::string& name, int level, std::int64_t count) {
     GameStateLock lock;
-    SoldierModel stack(name, level);
-    stack.count = count;
-    City().soldierMap.Set(name, stack);
+    worlds::Garrison(City(), worlds::Stack(name, level, count));
   }
 
   // The path of the `n`-th row (from 1) under `box`, named for the press.
