@@ -93,8 +93,8 @@ class ExpeditionDraft {
   std::optional<int> TargetId() const;
   std::string TargetLabel() const;
 
-  // What the pick lists offer: the city's stacks and goods above 0, and copies of its generals,
-  // each named by its serial for the pick.
+  // What the pick lists offer: copies of the city's stacks above 0, its goods above 0, and copies
+  // of its generals (the pick names a general by its serial).
   std::vector<SoldierModel> StacksToPick() const;
   std::vector<PropPtr> GoodsToPick() const;
   GeneralList GeneralsToPick() const;

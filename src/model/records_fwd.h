@@ -11,10 +11,9 @@
 
 namespace orvan {
 
-// Generals and soldier stacks are held by value in their containers: one changing hands is moved
-// or merged into the stack of its name, a general known by its serial and a training order by its
-// order serial. The records still behind shared pointers sit in two containers only while they
-// change hands.
+// Generals and soldier stacks are held by value in their containers: one changing hands is moved,
+// a stack merged into the stack of its name; a general is known by its serial and a training order
+// by its order serial. The other records are still reached through shared pointers.
 struct BuildModel;
 struct DefenseModel;
 struct PropModel;
