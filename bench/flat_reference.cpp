@@ -28,7 +28,7 @@ FlatWorld Flatten(const OrvanGlobal& world) {
                  TrainingStep(*city, difficulty),
                  WorkshopStep(*city, difficulty),
                  HourlyYield(*city, 1, difficulty),
-                 city->soldierBuildList.empty() ? -1 : city->soldierBuildList.front()->time,
+                 city->soldierBuildList.empty() ? -1 : city->soldierBuildList.front().time,
                  city->propBuildList.empty() ? -1 : city->propBuildList.front().time,
                  flat.plots.size(),
                  city->buildList.size(),

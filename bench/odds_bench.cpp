@@ -23,8 +23,8 @@ SoldierMap FullArmy(std::int64_t count) {
   const char* kinds[] = {"步兵", "弓兵", "骑兵"};
   for (int i = 0; i < 75; ++i) {
     const int level = 1 + i / 3;
-    const SoldierPtr stack = worlds::Stack(std::to_string(level) + "级" + kinds[i % 3], level, count);
-    army.Set(stack->name, stack);
+    const SoldierModel stack = worlds::Stack(std::to_string(level) + "级" + kinds[i % 3], level, count);
+    army.Set(stack.Name(), stack);
   }
   return army;
 }
@@ -75,12 +75,12 @@ BENCHMARK(BM_Odds75StacksOfAMillion)->Unit(benchmark::kMillisecond);
 // stacks with fifteen generals.
 void BM_OddsOfAFirstAttack(benchmark::State& bench) {
   SoldierMap army;
-  const SoldierPtr infantry = worlds::Stack("一级步兵", 1, 150);
-  army.Set(infantry->name, infantry);
+  const SoldierModel infantry = worlds::Stack("一级步兵", 1, 150);
+  army.Set(infantry.Name(), infantry);
   SoldierMap garrison;
   for (const char* name : {"一级步兵", "一级弓兵", "一级骑兵"}) {
-    const SoldierPtr stack = worlds::Stack(name, 1, 67);
-    garrison.Set(stack->name, stack);
+    const SoldierModel stack = worlds::Stack(name, 1, 67);
+    garrison.Set(stack.Name(), stack);
   }
   RunOdds(bench, war::SideOf(army, Generals({40})),
           war::SideOf(garrison, Generals({5, 5, 6, 7, 8, 9, 10, 5, 6, 7, 8, 9, 10, 11, 12})));

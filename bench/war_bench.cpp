@@ -29,8 +29,8 @@ struct StackPlan {
 SoldierMap Army(std::initializer_list<StackPlan> stacks) {
   SoldierMap army;
   for (const StackPlan& plan : stacks) {
-    const SoldierPtr stack = worlds::Stack(plan.name, plan.level, plan.count);
-    army.Set(stack->name, stack);
+    const SoldierModel stack = worlds::Stack(plan.name, plan.level, plan.count);
+    army.Set(stack.Name(), stack);
   }
   return army;
 }
@@ -53,7 +53,7 @@ GeneralList Generals(std::initializer_list<double> buffs) {
 // A side's bonus, summed as the battle sums it.
 double SideBonus(const GeneralList& generals) {
   double sum = 0;
-  for (const GeneralPtr& general : generals) sum += general->buff / 100;
+  for (const GeneralModel& general : generals) sum += general.buff / 100;
   return sum;
 }
 
@@ -61,10 +61,10 @@ double SideBonus(const GeneralList& generals) {
 std::int64_t CountStrikes(const GeneralList& startGenerals, const GeneralList& endGenerals) {
   SoldierMap start = Attackers();
   SoldierMap end = Defenders();
-  std::vector<SoldierPtr> startList;
-  for (const auto& [name, stack] : start) startList.push_back(stack);
-  std::vector<SoldierPtr> endList;
-  for (const auto& [name, stack] : end) endList.push_back(stack);
+  std::vector<SoldierModel*> startList;
+  start.ForEachValue([&startList](SoldierModel& stack) { startList.push_back(&stack); });
+  std::vector<SoldierModel*> endList;
+  end.ForEachValue([&endList](SoldierModel& stack) { endList.push_back(&stack); });
   TUtils& engine = TUtils::GetInstance();
   std::int64_t strikes = 0;
   const double startBuff = SideBonus(startGenerals);
@@ -107,8 +107,8 @@ SoldierMap LargestArmy(int firstLevel) {
   for (int i = 0; i < 75; ++i) {
     const int level = firstLevel + i / 3;
     const std::string name = std::to_string(level) + "级" + kinds[i % 3];
-    const SoldierPtr stack = worlds::Stack(name, level, 1000000000);
-    army.Set(stack->name, stack);
+    const SoldierModel stack = worlds::Stack(name, level, 1000000000);
+    army.Set(stack.Name(), stack);
   }
   return army;
 }
@@ -142,8 +142,8 @@ struct FlatStack {
 std::vector<FlatStack> FlatSide(const SoldierMap& army) {
   std::vector<FlatStack> side;
   for (const auto& [name, stack] : army) {
-    side.push_back({stack->count, static_cast<double>(stack->GetAttr()), static_cast<double>(stack->GetDef()),
-                    static_cast<double>(stack->GetHp())});
+    side.push_back({stack.count, static_cast<double>(stack.GetAttr()), static_cast<double>(stack.GetDef()),
+                    static_cast<double>(stack.GetHp())});
   }
   return side;
 }

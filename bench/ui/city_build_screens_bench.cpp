@@ -53,15 +53,15 @@ orvan::CityPtr FullCity() {
   }
   city->generalList.clear();
   for (std::size_t i = 0; i < kGenerals; ++i) {
-    auto general = std::make_shared<orvan::GeneralModel>();
-    general->name = "武将" + std::to_string(i + 1);
-    general->level = 30;
-    general->age = 40;
-    general->hp = 1200;
-    general->maxHp = 1200;
-    general->command = 100;
-    general->buff = 1250;
-    general->star = static_cast<int>(i % 5) + 1;
+    orvan::GeneralModel general;
+    general.name = "武将" + std::to_string(i + 1);
+    general.level = 30;
+    general.age = 40;
+    general.hp = 1200;
+    general.maxHp = 1200;
+    general.command = 100;
+    general.buff = 1250;
+    general.star = static_cast<int>(i % 5) + 1;
     city->generalList.push_back(general);
   }
   city->isUp = true;
@@ -124,11 +124,11 @@ void BM_CityScreen_General_30Generals(benchmark::State& s) {
 // the 30 come back afterwards.
 void RunWithGenerals(benchmark::State& s, std::size_t count) {
   CityScreensBench& bench = CityScreensBench::Get();
-  const std::vector<orvan::GeneralPtr> kept = bench.city->generalList;
+  const std::vector<orvan::GeneralModel> kept = bench.city->generalList;
   bench.city->generalList.clear();
   for (std::size_t i = 0; i < count; ++i) {
-    auto general = std::make_shared<orvan::GeneralModel>(*kept[i % kept.size()]);
-    general->name = "武将" + std::to_string(i + 1);
+    orvan::GeneralModel general = kept[i % kept.size()];
+    general.name = "武将" + std::to_string(i + 1);
     bench.city->generalList.push_back(general);
   }
   bench.Run(s, [] { ScenesUtils::ShowGeneral(); });

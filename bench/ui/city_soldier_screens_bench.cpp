@@ -70,9 +70,9 @@ void FillCity(CityModel& city, const CitySize& size) {
   int stacks = 0;
   for (int type = 0; type < 3; ++type) {
     for (int level = 1; level <= Common::kMaxLevel && stacks < size.stacks; ++level, ++stacks) {
-      auto stack = std::make_shared<orvan::SoldierModel>(Common::SoldierName(level, type), level);
-      stack->count = 1000000000;
-      city.soldierMap.Set(stack->name, stack);
+      orvan::SoldierModel stack(Common::SoldierName(level, type), level);
+      stack.count = 1000000000;
+      city.soldierMap.Set(stack.Name(), stack);
     }
   }
   city.warehouse.clear();
@@ -85,10 +85,10 @@ void FillCity(CityModel& city, const CitySize& size) {
   city.soldierBuildList.clear();
   city.propBuildList.clear();
   for (int i = 0; i < size.orders; ++i) {
-    auto order = std::make_shared<orvan::SoldierModel>(Common::SoldierName(i + 1, i % 3), i + 1);
-    order->count = 100;
-    order->time = 1000;
-    city.soldierBuildList.push_back(order);
+    orvan::SoldierModel order(Common::SoldierName(i + 1, i % 3), i + 1);
+    order.count = 100;
+    order.time = 1000;
+    city.QueueSoldiers(order);
     orvan::PropModel product(Common::LevelWord(i + 1) + "级砖", 100);
     product.time = 1000;
     city.propBuildList.Queue(std::move(product));

@@ -62,13 +62,13 @@ struct ScreenBench {
       capital = state->selectId;
       orvan::CityModel& city = state->City(capital);
       for (const char* name : {"一级步兵", "一级弓兵", "一级骑兵"}) {
-        auto stack = std::make_shared<orvan::SoldierModel>(name, 1);
-        stack->count = 1000;
+        orvan::SoldierModel stack(name, 1);
+        stack.count = 1000;
         city.soldierMap.Set(name, stack);
       }
       for (int i = 0; i < 4; ++i) {
-        auto general = std::make_shared<orvan::GeneralModel>();
-        general->name = "武将" + std::to_string(i + 1);
+        orvan::GeneralModel general;
+        general.name = "武将" + std::to_string(i + 1);
         city.generalList.push_back(general);
       }
       int owned = 0;

@@ -65,9 +65,9 @@ struct ScreensBench {
     attr->endCity = to;
     attr->time = 24 * (to + 1);
     attr->countryId = orvan::kPlayerCountryId;
-    auto stack = std::make_shared<orvan::SoldierModel>("一级步兵", 1);
-    stack->count = 1000;
-    attr->soldierList.Set(stack->name, stack);
+    orvan::SoldierModel stack("一级步兵", 1);
+    stack.count = 1000;
+    attr->soldierList.Set(stack.Name(), stack);
     return attr;
   }
   static ScreensBench& Get() { return orvan::bench::FixtureOnce<ScreensBench>(); }

@@ -164,10 +164,10 @@ void BM_Dialog_SelectList8(benchmark::State& s) {
 }
 // A pick list of `count` generals.
 void RunSelectGenerals(benchmark::State& s, int count) {
-  std::vector<orvan::GeneralPtr> generals;
+  std::vector<orvan::GeneralModel> generals;
   for (int i = 0; i < count; ++i) {
-    generals.push_back(std::make_shared<orvan::GeneralModel>());
-    generals.back()->name = "武将" + std::to_string(i);
+    generals.push_back(orvan::GeneralModel());
+    generals.back().name = "武将" + std::to_string(i);
   }
   DialogBench::Get().Run(s, [&] { Alert::ShowSelectGeneralListDialog(generals, "请选择武将", nullptr); });
 }

@@ -61,6 +61,11 @@ Outcome ReadGold(const std::string& text, std::int64_t& gold) {
   return Outcome::Done();
 }
 
+GeneralList::iterator FindGeneral(GeneralList& generals, GeneralSerial serial) {
+  return std::find_if(generals.begin(), generals.end(),
+                      [serial](const GeneralModel& general) { return general.serial == serial; });
+}
+
 void SetEnemyFlag(OrvanGlobal& state, const CityModel& target) {
   if (!target.IsComputers()) return;
   if (CountryModel* country = state.FindCountry(target.ascription)) country->enemy = true;
@@ -68,7 +73,9 @@ void SetEnemyFlag(OrvanGlobal& state, const CityModel& target) {
 
 }  // namespace
 
-std::string RemoveGeneralQuestion(const GeneralModel& general) { return "确定取消" + general.name + "吗？"; }
+std::string RemoveGeneralQuestion(const PickedGeneralRow& general) {
+  return "确定取消" + general.name + "吗？";
+}
 
 std::array<std::optional<NeighbourOption>, 4> NeighbourChoice(const OrvanGlobal& state, int cityId) {
   GameStateLock lock;
@@ -94,9 +101,9 @@ std::array<std::optional<NeighbourOption>, 4> NeighbourChoice(const OrvanGlobal&
   return options;
 }
 
-PickedGeneralRow DescribeGeneral(const GeneralPtr& general) {
-  return {general, general->name, std::to_string(general->hp) + "/" + std::to_string(general->maxHp),
-          std::to_string(general->command), BuffText(general->buff)};
+PickedGeneralRow DescribeGeneral(const GeneralModel& general) {
+  return {general.serial, general.name, std::to_string(general.hp) + "/" + std::to_string(general.maxHp),
+          std::to_string(general.command), BuffText(general.buff)};
 }
 
 ExpeditionDraft::ExpeditionDraft(OrvanGlobal& state)
@@ -151,11 +158,11 @@ std::string ExpeditionDraft::TargetLabel() const {
   return targetLabel_;
 }
 
-std::vector<SoldierPtr> ExpeditionDraft::StacksToPick() const {
+std::vector<SoldierModel> ExpeditionDraft::StacksToPick() const {
   GameStateLock lock;
-  std::vector<SoldierPtr> stacks;
+  std::vector<SoldierModel> stacks;
   for (const auto& [name, stack] : Origin().soldierMap) {
-    if (stack->count > 0) stacks.push_back(stack);
+    if (stack.count > 0) stacks.push_back(stack);
   }
   return stacks;
 }
@@ -182,32 +189,35 @@ GeneralList ExpeditionDraft::GeneralsToPick() const {
 
 Outcome ExpeditionDraft::AddSoldiers(const std::string& stackName, std::int64_t count) {
   GameStateLock lock;
-  SoldierPtr* stack = Origin().soldierMap.Find(stackName);
+  SoldierModel* stack = Origin().soldierMap.Find(stackName);
   if (stack == nullptr) return Outcome::Refused(kNoSuchStack);
   if (count <= 0) return Outcome::Refused(kSoldiersNotPositive);
-  if (count > (*stack)->count) return Outcome::Refused(kMoreThanThere);
-  (*stack)->count -= count;
-  if (SoldierPtr* working = picks_->soldierMap.Find(stackName)) {
-    (*working)->count += count;
+  if (count > stack->count) return Outcome::Refused(kMoreThanThere);
+  stack->count -= count;
+  if (SoldierModel* working = picks_->soldierMap.Find(stackName)) {
+    working->count += count;
   } else {
-    auto picked = std::make_shared<SoldierModel>((*stack)->name, (*stack)->level);
-    picked->count = count;
-    picks_->soldierMap.Set(stackName, picked);
+    SoldierModel picked(stack->Name(), stack->level);
+    picked.count = count;
+    picks_->soldierMap.Set(stackName, std::move(picked));
   }
   return Outcome::Done();
 }
 
 Outcome ExpeditionDraft::AddAllSoldiers() {
   GameStateLock lock;
-  for (const auto& [name, stack] : Origin().soldierMap) {
-    if (SoldierPtr* working = picks_->soldierMap.Find(name)) {
-      (*working)->count += stack->count;
+  SoldierMap& inCity = Origin().soldierMap;
+  for (std::size_t index = 0; index < inCity.size(); ++index) {
+    const std::string& name = inCity.At(index).first;
+    SoldierModel& stack = inCity.ValueAt(index);
+    if (SoldierModel* working = picks_->soldierMap.Find(name)) {
+      working->count += stack.count;
     } else {
-      auto picked = std::make_shared<SoldierModel>(stack->name, stack->level);
-      picked->count = stack->count;
-      picks_->soldierMap.Set(name, picked);
+      SoldierModel picked(stack.Name(), stack.level);
+      picked.count = stack.count;
+      picks_->soldierMap.Set(name, std::move(picked));
     }
-    stack->count = 0;
+    stack.count = 0;
   }
   return Outcome::Done();
 }
@@ -227,15 +237,15 @@ Outcome ExpeditionDraft::AddGoods(const std::string& itemName, std::int64_t coun
   return Outcome::Done();
 }
 
-Outcome ExpeditionDraft::AddGeneral(GeneralPtr general) {
+Outcome ExpeditionDraft::AddGeneral(GeneralSerial general) {
   GameStateLock lock;
   GeneralList& working = picks_->generalList;
-  if (std::find(working.begin(), working.end(), general) != working.end()) return Outcome::Done();
+  if (FindGeneral(working, general) != working.end()) return Outcome::Done();
   GeneralList& inCity = Origin().generalList;
-  const auto at = std::find(inCity.begin(), inCity.end(), general);
+  const auto at = FindGeneral(inCity, general);
   if (at == inCity.end()) return Outcome::Refused(kNoSuchGeneral);
+  working.push_back(std::move(*at));
   inCity.erase(at);
-  working.push_back(general);
   return Outcome::Done();
 }
 
@@ -259,9 +269,9 @@ Outcome ExpeditionDraft::EnterGold(const std::string& text) {
 
 Outcome ExpeditionDraft::RemoveSoldiers(std::string stackName) {
   GameStateLock lock;
-  SoldierPtr* working = picks_->soldierMap.Find(stackName);
+  SoldierModel* working = picks_->soldierMap.Find(stackName);
   if (working == nullptr) return Outcome::Refused(kNotPicked);
-  Origin().AddSoldier(*working);
+  Origin().AddSoldier(std::move(*working));
   picks_->soldierMap.Erase(stackName);
   return Outcome::Done();
 }
@@ -275,13 +285,13 @@ Outcome ExpeditionDraft::RemoveGoods(std::string itemName) {
   return Outcome::Done();
 }
 
-Outcome ExpeditionDraft::RemoveGeneral(GeneralPtr general) {
+Outcome ExpeditionDraft::RemoveGeneral(GeneralSerial general) {
   GameStateLock lock;
   GeneralList& working = picks_->generalList;
-  const auto at = std::find(working.begin(), working.end(), general);
+  const auto at = FindGeneral(working, general);
   if (at == working.end()) return Outcome::Refused(kNotPicked);
+  Origin().generalList.push_back(std::move(*at));
   working.erase(at);
-  Origin().generalList.push_back(general);
   return Outcome::Done();
 }
 
@@ -343,7 +353,7 @@ std::vector<PickRow> ExpeditionDraft::SoldierRows() const {
   GameStateLock lock;
   std::vector<PickRow> rows;
   for (const auto& [name, stack] : picks_->soldierMap)
-    rows.push_back({stack->name, std::to_string(stack->count)});
+    rows.push_back({stack.Name(), std::to_string(stack.count)});
   return rows;
 }
 
@@ -357,7 +367,7 @@ std::vector<PickRow> ExpeditionDraft::GoodsRows() const {
 std::vector<PickedGeneralRow> ExpeditionDraft::GeneralRows() const {
   GameStateLock lock;
   std::vector<PickedGeneralRow> rows;
-  for (const GeneralPtr& general : picks_->generalList) rows.push_back(DescribeGeneral(general));
+  for (const GeneralModel& general : picks_->generalList) rows.push_back(DescribeGeneral(general));
   return rows;
 }
 

@@ -30,8 +30,6 @@ inline constexpr const char* kAddAllQuestion = "确认一键全部上阵吗？";
 inline constexpr const char* kGoldPrompt = "请输入携带铜钱数";
 inline constexpr const char* kRemoveSoldiersQuestion = "确定取消当前兵种吗？";
 inline constexpr const char* kRemoveGoodsQuestion = "确定取消当前物资吗？";
-// "确定取消" + the general's name + "吗？"
-std::string RemoveGeneralQuestion(const GeneralModel& general);
 
 // A neighbour the setup offers as its target.
 struct NeighbourOption {
@@ -54,13 +52,15 @@ struct PickRow {
   std::string count;
 };
 struct PickedGeneralRow {
-  GeneralPtr general;
+  GeneralSerial general;  // which general the row shows, for its removal
   std::string name;
   std::string hp;  // hp + "/" + maxHp
   std::string command;
   std::string buff;  // as the general screen shows it (BuffText)
 };
-PickedGeneralRow DescribeGeneral(const GeneralPtr& general);
+PickedGeneralRow DescribeGeneral(const GeneralModel& general);
+// "确定取消" + the general's name + "吗？"
+std::string RemoveGeneralQuestion(const PickedGeneralRow& general);
 
 // The check before the send's confirmation: refused, or done with the question to confirm (the
 // gold carried as its price, the march in game hours as its duration).
@@ -94,9 +94,10 @@ class ExpeditionDraft {
   std::optional<int> TargetId() const;
   std::string TargetLabel() const;
 
-  // What the pick lists offer: the city's stacks and goods above 0, and its generals.
-  std::vector<SoldierPtr> StacksToPick() const;
-  // Goods are offered as copies; GoodsInOrigin says what the city holds of one at the moment of the pick.
+  // What the pick lists offer: copies of the city's stacks above 0, its goods above 0, and copies
+  // of its generals (the pick names a general by its serial). GoodsInOrigin says what the city holds
+  // of one of its goods at the moment of the pick.
+  std::vector<SoldierModel> StacksToPick() const;
   std::vector<PropModel> GoodsToPick() const;
   std::int64_t GoodsInOrigin(const std::string& itemName) const;
   GeneralList GeneralsToPick() const;
@@ -105,16 +106,17 @@ class ExpeditionDraft {
   // Every stack of the city, also those at 0, goes whole into the working stacks.
   Outcome AddAllSoldiers();
   Outcome AddGoods(const std::string& itemName, std::int64_t count);
-  // The removals and the general's pick take their argument by value: a screen may hand over the
-  // very entry of the container that the action changes.
-  Outcome AddGeneral(GeneralPtr general);
+  // The removals take their argument by value: a screen may hand over the very entry of the
+  // container that the action changes. A general is named by its serial, which stays its own while
+  // the lists around it change.
+  Outcome AddGeneral(GeneralSerial general);
   Outcome AddAllGenerals();
   // The gold to carry, as the player typed it; no gold moves until the send.
   Outcome EnterGold(const std::string& text);
 
   Outcome RemoveSoldiers(std::string stackName);
   Outcome RemoveGoods(std::string itemName);
-  Outcome RemoveGeneral(GeneralPtr general);
+  Outcome RemoveGeneral(GeneralSerial general);
 
   // The send: CheckGo before the confirmation, Go on it.
   GoCheck CheckGo() const;

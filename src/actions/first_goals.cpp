@@ -59,7 +59,7 @@ bool HoldsEquipment(const CityModel& city) {
 
 std::int64_t SoldiersIn(const SoldierMap& stacks) {
   std::int64_t total = 0;
-  for (const auto& [name, stack] : stacks) total += std::max<std::int64_t>(stack->count, 0);
+  for (const auto& [name, stack] : stacks) total += std::max<std::int64_t>(stack.count, 0);
   return total;
 }
 

@@ -16,10 +16,10 @@ std::string BuffText(double buff) { return DecimalText(buff / 100) + "%"; }
 std::vector<GeneralRow> GeneralRows(const CityModel& city) {
   GameStateLock lock;
   std::vector<GeneralRow> rows;
-  for (const GeneralPtr& general : city.generalList) {
-    rows.push_back({general->name, "LV" + std::to_string(general->level), std::to_string(general->age),
-                    std::to_string(general->hp) + "/" + std::to_string(general->maxHp),
-                    std::to_string(general->command), BuffText(general->buff), general->star});
+  for (const GeneralModel& general : city.generalList) {
+    rows.push_back({general.name, "LV" + std::to_string(general.level), std::to_string(general.age),
+                    std::to_string(general.hp) + "/" + std::to_string(general.maxHp),
+                    std::to_string(general.command), BuffText(general.buff), general.star});
   }
   return rows;
 }
@@ -53,8 +53,7 @@ Outcome Recruit(OrvanGlobal& /*state*/, CityModel& city, RecruitGrade grade) {
   if (grade == RecruitGrade::kSpecial) return Outcome::Refused("特级招募需观看广告");
   const std::int64_t price = RecruitQuote(grade).price;
   if (!city.ReduceGolds(price)) return Outcome::Refused(detail::kGoldShort);
-  const GeneralPtr general = GeneralUtils::createPerson(static_cast<int>(grade));
-  city.generalList.push_back(general);
+  city.generalList.push_back(GeneralUtils::createPerson(static_cast<int>(grade)));
   return detail::Charged({}, price, 0);
 }
 

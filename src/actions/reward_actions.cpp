@@ -83,10 +83,15 @@ Outcome HalvePlotTime(OrvanGlobal& state, BuildModel& plot) {
   return Halve(plot.time);
 }
 
-Outcome HalveTrainingTime(OrvanGlobal& state, SoldierModel& order) {
+Outcome HalveTrainingTime(OrvanGlobal& state, std::uint64_t order) {
   GameStateLock lock;
-  if (auto refused = RefusedOrder(state, order, &CityModel::soldierBuildList)) return *refused;
-  return Halve(order.time);
+  for (const CityPtr& city : state.cityList) {
+    SoldierModel* queued = city->FindTrainingOrder(order);
+    if (queued == nullptr) continue;
+    if (!city->IsPlayers()) return Outcome::Refused(kNotPlayersCity);
+    return Halve(queued->time);
+  }
+  return Outcome::Refused(kOrderGone);
 }
 
 Outcome HalveProductionTime(OrvanGlobal& state, std::uint64_t orderSerial) {
@@ -113,9 +118,8 @@ Outcome RecruitRewardGeneral(OrvanGlobal& state) {
   const CityPtr city = state.CurrentCity();
   if (!city) return Outcome::Refused("没有当前城池");
   if (!city->IsPlayers()) return Outcome::Refused(kNotPlayersCity);
-  const GeneralPtr general = GeneralUtils::createPerson(static_cast<int>(RecruitGrade::kSpecial));
-  city->generalList.push_back(general);
-  return Outcome::Done("成功招募到" + general->name);
+  city->generalList.push_back(GeneralUtils::createPerson(static_cast<int>(RecruitGrade::kSpecial)));
+  return Outcome::Done("成功招募到" + city->generalList.back().name);
 }
 
 }  // namespace orvan::actions

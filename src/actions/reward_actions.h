@@ -24,7 +24,7 @@ inline const std::string kNoBuildingWork = "该建筑没有在建造或升级";
 inline const std::string kOrderGone = "该队列已完成";
 Outcome HalveCityLevelUp(OrvanGlobal& state, CityModel& city);
 Outcome HalvePlotTime(OrvanGlobal& state, BuildModel& plot);
-Outcome HalveTrainingTime(OrvanGlobal& state, SoldierModel& order);
+Outcome HalveTrainingTime(OrvanGlobal& state, std::uint64_t order);
 // A workshop order is named by its serial (WorkshopQueue::SerialAt).
 Outcome HalveProductionTime(OrvanGlobal& state, std::uint64_t order);
 

@@ -20,20 +20,6 @@ namespace {
 
 constexpr std::size_t kTopGenerals = 3;
 
-// The report keeps copies: the city's stacks and generals change on, the report does not.
-SoldierMap CopyStacks(const SoldierMap& stacks) {
-  SoldierMap copies;
-  for (const auto& [name, stack] : stacks) copies.Set(name, std::make_shared<SoldierModel>(*stack));
-  return copies;
-}
-
-GeneralList CopyGenerals(const GeneralList& generals) {
-  GeneralList copies;
-  copies.reserve(generals.size());
-  for (const GeneralPtr& general : generals) copies.push_back(std::make_shared<GeneralModel>(*general));
-  return copies;
-}
-
 ScoutReport ReportOf(const OrvanGlobal& state, const CityModel& city) {
   ScoutReport report;
   report.cityId = city.id;
@@ -42,8 +28,9 @@ ScoutReport ReportOf(const OrvanGlobal& state, const CityModel& city) {
   report.ascription = city.ascription;
   report.color2 = city.color2;
   report.level = city.level;
-  report.soldierMap = CopyStacks(city.soldierMap);
-  report.generalList = CopyGenerals(city.generalList);
+  // Copies: the city's stacks and generals change on, the report does not.
+  report.soldierMap = city.soldierMap;
+  report.generalList = city.generalList;
   return report;
 }
 
@@ -72,23 +59,23 @@ std::vector<ScoutGeneralRow> TopGenerals(const GeneralList& generals) {
   GeneralList sorted = generals;
   // Equal bonuses keep the city's order.
   std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const GeneralPtr& a, const GeneralPtr& b) { return a->buff > b->buff; });
+                   [](const GeneralModel& a, const GeneralModel& b) { return a.buff > b.buff; });
   std::vector<ScoutGeneralRow> rows;
   for (std::size_t i = 0; i < sorted.size() && i < kTopGenerals; ++i) {
-    rows.push_back({sorted[i]->name, ReportBuffText(sorted[i]->buff)});
+    rows.push_back({sorted[i].name, ReportBuffText(sorted[i].buff)});
   }
   return rows;
 }
 
 double BuffSum(const GeneralList& generals) {
   double sum = 0;
-  for (const GeneralPtr& general : generals) sum += general->buff;
+  for (const GeneralModel& general : generals) sum += general.buff;
   return sum;
 }
 
 std::int64_t SoldierSum(const SoldierMap& stacks) {
   std::int64_t sum = 0;
-  for (const auto& [name, stack] : stacks) sum = SaturatingAdd(sum, stack->count);
+  for (const auto& [name, stack] : stacks) sum = SaturatingAdd(sum, stack.count);
   return sum;
 }
 
@@ -140,7 +127,7 @@ std::optional<ScoutReportView> ViewScoutReport(const OrvanGlobal& state, int cit
   view.dateLine = report->date.ToLogDate() + " (" + ScoutAgeText(AgeInHours(state, *report)) + ")";
   view.soldierTotal = "兵力:" + std::to_string(SoldierSum(report->soldierMap));
   for (const auto& [name, stack] : report->soldierMap) {
-    view.stacks.push_back({stack->name, std::to_string(stack->count), StrengthText(*stack)});
+    view.stacks.push_back({stack.Name(), std::to_string(stack.count), StrengthText(stack)});
   }
   view.generalCount = "武将:" + std::to_string(report->generalList.size()) + "人";
   view.generalBonus = "加成合计:" + ReportBuffText(BuffSum(report->generalList));

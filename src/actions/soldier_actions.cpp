@@ -72,9 +72,9 @@ std::vector<StackRow> StackRows(const CityModel& city) {
   GameStateLock lock;
   std::vector<StackRow> rows;
   for (const auto& [name, stack] : city.soldierMap) {
-    if (stack->count <= 0) continue;
-    rows.push_back({stack->name, std::to_string(stack->GetHp()), std::to_string(stack->GetAttr()),
-                    std::to_string(stack->GetDef()), std::to_string(stack->count), TypeWord(stack->type)});
+    if (stack.count <= 0) continue;
+    rows.push_back({stack.Name(), std::to_string(stack.GetHp()), std::to_string(stack.GetAttr()),
+                    std::to_string(stack.GetDef()), std::to_string(stack.count), TypeWord(stack.Type())});
   }
   return rows;
 }
@@ -98,10 +98,18 @@ std::string TrainingTimeText(const SoldierModel& order) {
 std::vector<TrainingOrderRow> TrainingOrderRows(const CityModel& city) {
   GameStateLock lock;
   std::vector<TrainingOrderRow> rows;
-  for (const SoldierPtr& order : city.soldierBuildList) {
-    rows.push_back({order->name, "数量:" + std::to_string(order->count), TrainingTimeText(*order), order});
+  for (const SoldierModel& order : city.soldierBuildList) {
+    rows.push_back(
+        {order.Name(), "数量:" + std::to_string(order.count), TrainingTimeText(order), order.OrderSerial()});
   }
   return rows;
+}
+
+std::string TrainingTimeText(const CityModel& city, std::uint64_t order) {
+  GameStateLock lock;
+  const auto queued = std::find_if(city.soldierBuildList.begin(), city.soldierBuildList.end(),
+                                   [&](const SoldierModel& held) { return held.OrderSerial() == order; });
+  return queued == city.soldierBuildList.end() ? std::string() : TrainingTimeText(*queued);
 }
 
 std::vector<TrainableRow> TrainableRows(const CityModel& city) {
@@ -153,20 +161,21 @@ Outcome Train(OrvanGlobal& /*state*/, CityModel& city, const std::string& soldie
   if (maximum <= 0 || count > maximum || !city.ReduceProp(row->need, count)) {
     return Outcome::Refused(row->need + "不足");
   }
-  auto order = std::make_shared<SoldierModel>(row->name, row->level);
-  order->count = count;
-  order->time = detail::SaturatingMultiply(count, kHoursPerSoldier);
-  city.soldierBuildList.push_back(order);
-  return Charged("已成功加入队列", 0, order->time);
+  SoldierModel order(row->name, row->level);
+  order.count = count;
+  order.time = detail::SaturatingMultiply(count, kHoursPerSoldier);
+  const std::int64_t hours = order.time;
+  city.QueueSoldiers(std::move(order));
+  return Charged("已成功加入队列", 0, hours);
 }
 
-Quote TrainingMenuQuote(const SoldierModel& order, OrderChoice choice) {
+Quote TrainingMenuQuote(const std::string& orderName, OrderChoice choice) {
   GameStateLock lock;
   switch (choice) {
     case OrderChoice::kAdvertisement:
       return {"确认观看广告加速一半建造时间吗？", 0, 0};
     case OrderChoice::kCancel:
-      return {"确认取消" + order.name + "建造队列吗?\n注:取消资源将消失", 0, 0};
+      return {"确认取消" + orderName + "建造队列吗?\n注:取消资源将消失", 0, 0};
     default: {
       const GoldSpeedUp speedUp = *GoldSpeedUpOf(choice);
       const std::string minutes = std::to_string(speedUp.hours / 60);
@@ -176,23 +185,23 @@ Quote TrainingMenuQuote(const SoldierModel& order, OrderChoice choice) {
   }
 }
 
-Outcome SpeedUpTraining(OrvanGlobal& /*state*/, CityModel& city, SoldierModel& order, OrderChoice choice) {
+Outcome SpeedUpTraining(OrvanGlobal& /*state*/, CityModel& city, std::uint64_t order, OrderChoice choice) {
   GameStateLock lock;
   if (!city.IsPlayers()) return detail::NotPlayersCity();
   const std::optional<GoldSpeedUp> speedUp = GoldSpeedUpOf(choice);
   if (!speedUp) return Outcome::Refused("该操作不是铜钱加速");
   // An order the clock has finished meanwhile has nothing left to speed up; it keeps the gold.
-  if (!Holds(city.soldierBuildList, order)) return OrderGone();
+  SoldierModel* queued = city.FindTrainingOrder(order);
+  if (queued == nullptr) return OrderGone();
   if (!city.ReduceGolds(speedUp->price)) return Outcome::Refused(kGoldShort);
-  order.time = detail::SaturatingSubtract(order.time, speedUp->hours);
-  return Charged({}, speedUp->price, order.time);
+  queued->time = detail::SaturatingSubtract(queued->time, speedUp->hours);
+  return Charged({}, speedUp->price, queued->time);
 }
 
-Outcome CancelTraining(OrvanGlobal& /*state*/, CityModel& city, SoldierModel& order) {
+Outcome CancelTraining(OrvanGlobal& /*state*/, CityModel& city, std::uint64_t order) {
   GameStateLock lock;
   if (!city.IsPlayers()) return detail::NotPlayersCity();
-  if (!Holds(city.soldierBuildList, order)) return OrderGone();
-  detail::Drop(city.soldierBuildList, order);
+  if (!city.DropTrainingOrder(order)) return OrderGone();
   return Outcome::Done("取消成功");
 }
 

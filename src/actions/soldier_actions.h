@@ -33,10 +33,12 @@ struct TrainingOrderRow {
   std::string name;
   std::string count;
   std::string time;
-  SoldierPtr order;  // the order the row shows, for its menu
+  std::uint64_t order = 0;  // the serial of the order the row shows, for its menu
 };
 std::vector<TrainingOrderRow> TrainingOrderRows(const CityModel& city);
 std::string TrainingTimeText(const SoldierModel& order);
+// The same for the order of that serial in `city`; "" once it has left the queue.
+std::string TrainingTimeText(const CityModel& city, std::uint64_t order);
 
 // A soldier the training dialog offers, with its strengths as printed (17.5) and the equipment
 // it is trained from.
@@ -69,12 +71,13 @@ std::string TrainingPriceText(const CityModel& city, const std::string& soldierN
 // `count` x 10 hours for the trainable soldier `soldierName`.
 Outcome Train(OrvanGlobal& state, CityModel& city, const std::string& soldierName, std::int64_t count);
 
-// The order menu ("请选择") and its confirmations.
+// The order menu ("请选择") and its confirmations, for the order of that name. The actions name the
+// order by its serial, which stays its own while orders before it leave the queue.
 inline const std::string kTrainingMenuTitle = "请选择";
-Quote TrainingMenuQuote(const SoldierModel& order, OrderChoice choice);
+Quote TrainingMenuQuote(const std::string& orderName, OrderChoice choice);
 // Charges the gold speed-up of `choice` and takes its hours off the order (it may go below 0).
-Outcome SpeedUpTraining(OrvanGlobal& state, CityModel& city, SoldierModel& order, OrderChoice choice);
+Outcome SpeedUpTraining(OrvanGlobal& state, CityModel& city, std::uint64_t order, OrderChoice choice);
 // Takes the order out of the queue; the equipment spent is not returned.
-Outcome CancelTraining(OrvanGlobal& state, CityModel& city, SoldierModel& order);
+Outcome CancelTraining(OrvanGlobal& state, CityModel& city, std::uint64_t order);
 
 }  // namespace orvan::actions

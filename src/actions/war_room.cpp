@@ -60,7 +60,7 @@ WarRoomRow Describe(const OrvanGlobal& state, const AttrPtr& attr, bool own) {
   const CityModel* target = TargetOf(state, *attr);
   row.toCity = target == nullptr ? attr->endCity : target->id;
   if (target != nullptr) row.toName = target->name;
-  for (const auto& [name, stack] : attr->soldierList) AddSaturating(row.soldiers, stack->count);
+  for (const auto& [name, stack] : attr->soldierList) AddSaturating(row.soldiers, stack.count);
   row.generals = attr->generalList.size();
   row.gold = std::max<std::int64_t>(attr->cost, 0);
   row.goods = GoodsText(*attr);

@@ -124,8 +124,8 @@ void AdUtils::GoBuildUp(const BuildPtr& target) {
 
 void AdUtils::GoGeneral() { ShowExpressRewardAd(kGeneral); }
 
-void AdUtils::GoSoldier(const SoldierPtr& target) {
-  soldier = target;
+void AdUtils::GoSoldier(std::uint64_t order) {
+  soldierOrder = order;
   ShowExpressRewardAd(kSoldier);
 }
 
@@ -169,7 +169,7 @@ void AdUtils::GrantReward() {
       broadcaster.Broadcast("A3DD4E", "1");
       break;
     case kSoldier:
-      if (soldier) granted = actions::HalveTrainingTime(state, *soldier);
+      if (soldierOrder != 0) granted = actions::HalveTrainingTime(state, soldierOrder);
       broadcaster.Broadcast("ShowBuildList", std::to_string(state.selectId));
       break;
     case kWarehouse:

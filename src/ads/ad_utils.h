@@ -46,16 +46,16 @@ class AdUtils : public AdListener {
   void GoCityUp(const CityPtr& target);
   void GoBuildUp(const BuildPtr& target);
   void GoGeneral();
-  void GoSoldier(const SoldierPtr& target);
-  // A workshop order is named by its serial (WorkshopQueue::SerialAt).
+  // Orders are named by their serials (a training order's OrderSerial, WorkshopQueue::SerialAt).
+  void GoSoldier(std::uint64_t order);
   void GoWarehouse(std::uint64_t targetOrder);
   void GoBag(const CityPtr& target);
 
   int adType = kNone;
   CityPtr city;
   BuildPtr build;
-  SoldierPtr soldier;
-  std::uint64_t prop = 0;  // the serial of the workshop order; 0 for none
+  std::uint64_t soldierOrder = 0;  // the serial of the training order to speed up
+  std::uint64_t prop = 0;          // the serial of the workshop order; 0 for none
   std::optional<RewardVideo> rewardAd;
   std::optional<SplashAd> splashAd;
   bool splashClickByDownloadBar = false;

@@ -137,10 +137,10 @@ void TUtils::RunAISoldier(CityModel& city) {
     std::string soldier = SoldiersTrainedBy(name);
     // A handful of soldiers joins at once; all of the equipment goes into training as well.
     city.AddSoldiers(soldier, facts.level, XUtils::GetRandomNumInt(1, 10));
-    auto order = std::make_shared<SoldierModel>(std::move(soldier), facts.level);
-    order->count = goods.count;
-    order->time = SaturatingMul<std::int64_t>(goods.count, 10);
-    city.soldierBuildList.push_back(std::move(order));
+    SoldierModel order(std::move(soldier), facts.level);
+    order.count = goods.count;
+    order.time = SaturatingMul<std::int64_t>(goods.count, 10);
+    city.QueueSoldiers(std::move(order));
   }
   warehouse.EraseIfFacts([](const GoodsKey& facts) { return facts.IsTrainingEquipment(); });
 }

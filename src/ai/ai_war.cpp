@@ -66,7 +66,7 @@ GeneralList TakeGenerals(CityModel& city, bool isEmpty) {
   while (marching.size() < leaving) {
     const auto pick =
         city.generalList.begin() + XUtils::GetRandomNumInt(0, static_cast<int>(city.generalList.size()) - 1);
-    marching.push_back(*pick);
+    marching.push_back(std::move(*pick));
     city.generalList.erase(pick);
   }
   return marching;
@@ -77,14 +77,15 @@ GeneralList TakeGenerals(CityModel& city, bool isEmpty) {
 SoldierMap TakeHalfOfEveryStack(CityModel& city) {
   SoldierMap marching;
   marching.reserve(city.soldierMap.size());
-  for (const auto& [name, stack] : city.soldierMap) {
-    auto half = std::make_shared<SoldierModel>(stack->name, stack->level);
-    if (stack->count > 2) {
-      stack->count /= 2;
-      half->count = stack->count;
+  for (std::size_t index = 0; index < city.soldierMap.size(); ++index) {
+    SoldierModel& stack = city.soldierMap.ValueAt(index);
+    SoldierModel half(stack.Name(), stack.level);
+    if (stack.count > 2) {
+      stack.count /= 2;
+      half.count = stack.count;
     }
     // The names of one map are its own: each is new to the marching map.
-    marching.AppendNew(name, half);
+    marching.AppendNew(city.soldierMap.At(index).first, std::move(half));
   }
   return marching;
 }

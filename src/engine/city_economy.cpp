@@ -114,16 +114,14 @@ std::int64_t CityModel::SoldierFoods(OrvanGlobal& state) {
   if (soldiers <= 0) return 0;
   // One food per soldier a day; all or nothing, so a short store is kept and the soldiers starve.
   if (ReduceProp(Common::kFood, soldiers)) return 0;
-  std::vector<std::string> emptied;
   std::int64_t lost = 0;
-  for (const auto& [stackName, stack] : soldierMap) {
-    const std::int64_t before = std::max<std::int64_t>(stack->count, 0);
-    stack->count -= StarvedSoldiers(stack->count);
+  soldierMap.ForEachValue([&](SoldierModel& stack) {
+    const std::int64_t before = std::max<std::int64_t>(stack.count, 0);
+    stack.count -= StarvedSoldiers(stack.count);
     // A stack of none that the rule takes one from loses no soldier.
-    AddSaturating(lost, before - std::max<std::int64_t>(stack->count, 0));
-    if (stack->count <= 0) emptied.push_back(stackName);
-  }
-  for (const std::string& stackName : emptied) soldierMap.Erase(stackName);
+    AddSaturating(lost, before - std::max<std::int64_t>(stack.count, 0));
+  });
+  soldierMap.EraseIf([](const auto& entry) { return entry.second.count <= 0; });
   state.AddMessage(name + "发生了饿死兵");
   return lost;
 }

@@ -28,9 +28,10 @@ std::string CapitalName(const std::string& countryName) {
 void GiveGarrison(CityModel& city, int minCount, int maxCount) {
   static const std::string kKinds[] = {"步兵", "弓兵", "骑兵"};
   const std::string& kind = kKinds[XUtils::GetRandomNumInt(0, 2)];
-  auto soldier = std::make_shared<SoldierModel>("一级" + kind, 1);
-  soldier->count = XUtils::GetRandomNumInt(minCount, maxCount);
-  city.soldierMap.Set(soldier->name, soldier);
+  SoldierModel soldier("一级" + kind, 1);
+  soldier.count = XUtils::GetRandomNumInt(minCount, maxCount);
+  const std::string stackName = soldier.Name();
+  city.soldierMap.Set(stackName, std::move(soldier));
 }
 
 CityModel& DrawOwnerlessCity(OrvanGlobal& state) {

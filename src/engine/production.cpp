@@ -22,19 +22,12 @@ namespace {
 // order is due, so a plain read-only look comes first. The queue is then walked from the back so
 // removals do not disturb the orders still to be looked at, and an order is taken out of the queue
 // (moved, not copied) when it is delivered. The step is asked for only when there is an order to
-// count down. Queues hold their orders behind shared pointers or by value alike.
-template <class Order>
-Order& OrderOf(const std::shared_ptr<Order>& order) {
-  return *order;
-}
-inline PropModel& OrderOf(PropModel& order) { return order; }
-inline const PropModel& OrderOf(const PropModel& order) { return order; }
-
+// count down. Both queues hold their orders by value.
 template <class Order, class Deliver>
-void TakeOutDue(std::vector<std::shared_ptr<Order>>& queue, Deliver deliver) {
+void TakeOutDue(std::vector<Order>& queue, Deliver deliver) {
   for (std::size_t i = queue.size(); i-- > 0;) {
-    if (queue[i]->time > 0) continue;
-    std::shared_ptr<Order> order = std::move(queue[i]);
+    if (queue[i].time > 0) continue;
+    auto order = std::move(queue[i]);
     queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
     deliver(order);
   }
@@ -47,9 +40,8 @@ void TakeOutDue(WorkshopQueue& queue, Deliver deliver) {
 template <class Queue, class Step, class Deliver>
 void RunQueue(Queue& queue, Step hours, Deliver deliver) {
   if (queue.empty()) return;
-  SubtractSaturating(OrderOf(queue.front()).time, hours());
-  const bool anyDue =
-      std::any_of(queue.begin(), queue.end(), [](const auto& order) { return OrderOf(order).time <= 0; });
+  SubtractSaturating(queue.front().time, hours());
+  const bool anyDue = std::any_of(queue.begin(), queue.end(), [](const auto& order) { return order.time <= 0; });
   if (!anyDue) return;
   TakeOutDue(queue, std::move(deliver));
 }
@@ -71,7 +63,7 @@ void TUtils::RunCitySoldier(const OrvanGlobal& state, CityModel& city) {
   // A finished order joins the stack of its name or becomes the stack, exactly as AddSoldier does.
   RunQueue(
       city.soldierBuildList, [&] { return TrainingStep(city, state.difficulty); },
-      [&city](const SoldierPtr& order) { city.AddSoldier(order); });
+      [&city](SoldierModel& order) { city.AddSoldier(std::move(order)); });
 }
 
 void TUtils::RunBuildProp(const OrvanGlobal& state, CityModel& city) {

@@ -38,8 +38,8 @@ class TUtils {
   bool Attr(OrvanGlobal& state, AttrModel& attr);
   bool AttrObj(const GeneralList& startGeneralList, const GeneralList& endGeneralList,
                SoldierMap& startSoldierMap, SoldierMap& endSoldierMap);
-  void AttrSoldier(std::vector<SoldierPtr>& startList, std::vector<SoldierPtr>& endList, double startBuff,
-                   double endBuff);
+  void AttrSoldier(std::vector<SoldierModel*>& startList, std::vector<SoldierModel*>& endList,
+                   double startBuff, double endBuff);
   std::int64_t ExBattle(double startPolitics, double endPolitics, SoldierModel& startSoldier,
                         SoldierModel& endSoldier);
   static double GetValue(double pDamage, double pNum, double restraint);

@@ -4,8 +4,7 @@ namespace orvan {
 
 void AttrModel::SetSoldierList(const SoldierMap* soldiers) {
   if (soldiers == nullptr) return;
-  soldierList.clear();
-  for (const auto& [key, soldier] : *soldiers) soldierList.Set(key, soldier);
+  soldierList = *soldiers;
 }
 
 void AttrModel::SetPropList(const PropMap* props) {

@@ -17,8 +17,8 @@ struct AttrModel {
   GeneralList generalList;
   int countryId = 0;
 
-  // Each replaces the own container's entries by the argument's, sharing the records (goods are
-  // copied, as they are held by value); an absent argument (nullptr) leaves the container as it is.
+  // Each replaces the own container's entries by the argument's (copies of the stacks, generals and
+  // goods, all held by value); an absent argument (nullptr) leaves the container as it is.
   void SetSoldierList(const SoldierMap* soldiers);
   void SetPropList(const PropMap* props);
   void SetGeneralList(const GeneralList* generals);

@@ -50,14 +50,14 @@ int CityModel::WorkshopLevel() const {
 
 std::int64_t CityModel::GetSoldierMapCount() const {
   std::int64_t total = 0;
-  for (const auto& [key, soldier] : soldierMap) AddSaturating(total, soldier->count);
+  for (const auto& [key, soldier] : soldierMap) AddSaturating(total, soldier.count);
   return total;
 }
 
 bool CityModel::HasMoreSoldiersThan(std::int64_t limit) const {
   std::int64_t total = 0;
   for (const auto& [key, soldier] : soldierMap) {
-    AddSaturating(total, soldier->count);
+    AddSaturating(total, soldier.count);
     if (total > limit) return true;
   }
   return total > limit;
@@ -73,22 +73,45 @@ bool CityModel::ReduceGolds(std::int64_t price) {
   return true;
 }
 
-void CityModel::AddSoldier(const SoldierPtr& soldier) {
-  if (SoldierPtr* stack = soldierMap.Find(soldier->name)) {
-    AddSaturating((*stack)->count, soldier->count);
+void CityModel::AddSoldier(SoldierModel soldier) {
+  if (SoldierModel* stack = soldierMap.Find(soldier.Name())) {
+    AddSaturating(stack->count, soldier.count);
   } else {
-    soldierMap.Set(soldier->name, soldier);
+    const std::string stackName = soldier.Name();
+    soldierMap.AppendNew(stackName, std::move(soldier));
   }
 }
 
 void CityModel::AddSoldiers(const std::string& stackName, int stackLevel, std::int64_t count) {
-  if (SoldierPtr* stack = soldierMap.Find(stackName)) {
-    AddSaturating((*stack)->count, count);
+  if (SoldierModel* stack = soldierMap.Find(stackName)) {
+    AddSaturating(stack->count, count);
     return;
   }
-  auto soldier = std::make_shared<SoldierModel>(stackName, stackLevel);
-  soldier->count = count;
-  soldierMap.Set(stackName, soldier);
+  SoldierModel soldier(stackName, stackLevel);
+  soldier.count = count;
+  soldierMap.AppendNew(stackName, std::move(soldier));
+}
+
+std::uint64_t CityModel::QueueSoldiers(SoldierModel order) {
+  order.NumberAsOrder();
+  soldierBuildList.push_back(std::move(order));
+  return soldierBuildList.back().OrderSerial();
+}
+
+SoldierModel* CityModel::FindTrainingOrder(std::uint64_t orderSerial) {
+  for (SoldierModel& order : soldierBuildList) {
+    if (order.OrderSerial() == orderSerial) return &order;
+  }
+  return nullptr;
+}
+
+bool CityModel::DropTrainingOrder(std::uint64_t orderSerial) {
+  return std::erase_if(soldierBuildList,
+                       [&](const SoldierModel& order) { return order.OrderSerial() == orderSerial; }) > 0;
+}
+
+void CityModel::NumberTrainingOrders() {
+  for (SoldierModel& order : soldierBuildList) order.NumberAsOrder();
 }
 
 void CityModel::AddProp(const std::string& propName, std::int64_t count) {

@@ -20,7 +20,7 @@ struct CityModel {
   GeneralList generalList;
   SoldierMap soldierMap;
   std::vector<DefensePtr> defensesList;
-  std::vector<SoldierPtr> soldierBuildList;
+  std::vector<SoldierModel> soldierBuildList;
   PropMap warehouse;
   WorkshopQueue propBuildList;
   std::int64_t golds = 0;
@@ -70,12 +70,21 @@ struct CityModel {
   // Returns the soldiers that starved (0 when the city ate or has none).
   std::int64_t SoldierFoods(OrvanGlobal& state);
 
-  // Soldiers and goods entering and leaving the city.
-  void AddSoldier(const SoldierPtr& soldier);
+  // Soldiers and goods entering and leaving the city. A stack joins the stack of its name (only
+  // its count is added) or, when the city has none, becomes the city's stack of that name whole,
+  // with its level, kind and time.
+  void AddSoldier(SoldierModel soldier);
   // `count` soldiers join the stack of that name, or become a new stack of that level.
   void AddSoldiers(const std::string& stackName, int stackLevel, std::int64_t count);
   void AddProp(const std::string& propName, std::int64_t count);
   bool ReduceProp(const std::string& propName, std::int64_t count);
+
+  // The training queue: an order is numbered as it joins (and again when a save is read, since
+  // numbers are not saved) and found by that number while it waits; nullptr once it has left.
+  std::uint64_t QueueSoldiers(SoldierModel order);
+  SoldierModel* FindTrainingOrder(std::uint64_t orderSerial);
+  bool DropTrainingOrder(std::uint64_t orderSerial);
+  void NumberTrainingOrders();
 
   // The computer's build plan and its free city upgrade.
   void SetAi();

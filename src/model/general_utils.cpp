@@ -132,13 +132,13 @@ GeneralUtils& GeneralUtils::GetInstance() {
   return instance;
 }
 
-GeneralPtr GeneralUtils::createPerson(int type) {
+GeneralModel GeneralUtils::createPerson(int type) {
   GeneralUtils& utils = GetInstance();
-  auto general = std::make_shared<GeneralModel>();
-  general->name = utils.getSex() == "男" ? utils.getManName() : utils.getWoManName();
-  general->level = 1;
-  general->age = XUtils::GetRandomNumInt(16, 60);
-  RandomGeneral(type, *general);
+  GeneralModel general;
+  general.name = utils.getSex() == "男" ? utils.getManName() : utils.getWoManName();
+  general.level = 1;
+  general.age = XUtils::GetRandomNumInt(16, 60);
+  RandomGeneral(type, general);
   return general;
 }
 

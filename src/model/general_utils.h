@@ -14,7 +14,7 @@ class GeneralUtils {
   static GeneralUtils& GetInstance();
 
   // A new level-1 general of grade `type` (0..4 give 1..5 stars; any other value a top grade).
-  static GeneralPtr createPerson(int type);
+  static GeneralModel createPerson(int type);
   // Sets star, maxHp, hp, command and buff of `general` for grade `type`.
   static void RandomGeneral(int type, GeneralModel& general);
   // Two given-name characters without a surname: the new name of a city a computer country takes.

@@ -1,5 +1,7 @@
 #include "model/held_picks.h"
 
+#include <iterator>
+
 #include "model/city_model.h"
 #include "model/prop_model.h"
 
@@ -25,9 +27,10 @@ void HeldPicksList::Close(std::uint64_t serial) {
 }
 
 void HeldPicks::GiveBackTo(CityModel& city) {
-  for (const auto& [name, stack] : soldierMap) city.AddSoldier(stack);
+  soldierMap.ForEachValue([&city](SoldierModel& stack) { city.AddSoldier(std::move(stack)); });
   for (const auto& [name, prop] : propMap) city.AddProp(name, prop.count);
-  city.generalList.insert(city.generalList.end(), generalList.begin(), generalList.end());
+  city.generalList.insert(city.generalList.end(), std::make_move_iterator(generalList.begin()),
+                          std::make_move_iterator(generalList.end()));
   soldierMap.clear();
   propMap.clear();
   generalList.clear();

@@ -4,21 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "model/general_model.h"
 #include "model/goods_key.h"
 #include "model/ordered_map.h"
 #include "model/prop_model.h"
+#include "model/soldier_model.h"
 
 namespace orvan {
 
-// Records are reference objects: one record can sit in two containers while it changes hands
-// (an arriving stack joins a city's soldierMap as the same object), so containers hold shared pointers.
 // The world's own records (countries, the course of the war, scouting reports) never change hands:
 // the state holds them by value (model/orvan_global.h). Goods are held by value too (PropModel), and a
-// workshop order is named by the serial its queue gives it (WorkshopQueue).
+// workshop order is named by the serial its queue gives it (WorkshopQueue). Generals and soldier
+// stacks are held by value in their containers: one changing hands is moved, a stack merged into the
+// stack of its name; a general is known by its serial and a training order by its order serial. The
+// other records are still reached through shared pointers.
 struct BuildModel;
 struct DefenseModel;
-struct GeneralModel;
-struct SoldierModel;
 struct AttrModel;
 struct CountryModel;
 struct CityModel;
@@ -28,13 +29,11 @@ class OrvanGlobal;
 
 using BuildPtr = std::shared_ptr<BuildModel>;
 using DefensePtr = std::shared_ptr<DefenseModel>;
-using GeneralPtr = std::shared_ptr<GeneralModel>;
-using SoldierPtr = std::shared_ptr<SoldierModel>;
 using AttrPtr = std::shared_ptr<AttrModel>;
 using CityPtr = std::shared_ptr<CityModel>;
 using StatePtr = std::shared_ptr<OrvanGlobal>;
 
-using SoldierMap = OrderedMap<std::string, SoldierPtr>;
+using SoldierMap = OrderedMap<std::string, SoldierModel>;
 // A map of goods keeps what each name says of its goods beside it.
 template <>
 struct KeyFactsOf<std::string, PropModel> {
@@ -43,7 +42,7 @@ struct KeyFactsOf<std::string, PropModel> {
 // Keyed by the goods' own name: an entry is added under its name and its name is never changed in
 // place, so key and name agree.
 using PropMap = OrderedMap<std::string, PropModel>;
-using GeneralList = std::vector<GeneralPtr>;
+using GeneralList = std::vector<GeneralModel>;
 
 // Country id of the player; computer countries have ids 100000..999999, nobody is -1.
 inline constexpr int kPlayerCountryId = 9999999;

@@ -29,9 +29,7 @@ std::string SaveTextWithHeldPicks(const OrvanGlobal& state) {
   OrvanGlobal& world = *copy.value();
   state.heldPicks.ForEach([&](const HeldPicks& held) {
     if (held.originCity < 0 || static_cast<std::size_t>(held.originCity) >= world.cityList.size()) return;
-    // Stacks of their own, since a city without such a stack takes in the very object it is given.
     HeldPicks picks = held;
-    picks.soldierMap.ForEachValue([](SoldierPtr& stack) { stack = std::make_shared<SoldierModel>(*stack); });
     picks.GiveBackTo(world.City(picks.originCity));
   });
   return SaveCodec::ToSaveText(world);

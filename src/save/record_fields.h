@@ -128,13 +128,22 @@ void ForEachField(R& r, Field&& field) {
   field("star", r.star);
 }
 
+// The one place beside its constructor that sets a stack's name and kind: the save holds both, and
+// a stack is read back with the kind it was saved with.
+struct SoldierFields {
+  template <class R, class Field>
+  static void ForEach(R& r, Field&& field) {
+    field("name", r.name_);
+    field("level", r.level);
+    field("type", r.type_);
+    field("count", r.count);
+    field("time", r.time);
+  }
+};
+
 template <RecordOf<SoldierModel> R, class Field>
 void ForEachField(R& r, Field&& field) {
-  field("name", r.name);
-  field("level", r.level);
-  field("type", r.type);
-  field("count", r.count);
-  field("time", r.time);
+  SoldierFields::ForEach(r, field);
 }
 
 template <RecordOf<PropModel> R, class Field>

@@ -59,7 +59,7 @@ void CheckStack(const SoldierModel& stack, const std::string& path) {
 void CheckGoods(const PropModel& goods, const std::string& path) { CheckAmount(goods.count, path, "count"); }
 
 void CheckGenerals(const GeneralList& generals, const std::string& path) {
-  for (std::size_t i = 0; i < generals.size(); ++i) CheckLevel(generals[i]->level, IndexPath(path, i));
+  for (std::size_t i = 0; i < generals.size(); ++i) CheckLevel(generals[i].level, IndexPath(path, i));
 }
 
 template <class Record, class Check>
@@ -73,7 +73,7 @@ void CheckEach(const std::vector<std::shared_ptr<Record>>& list, const std::stri
   for (std::size_t i = 0; i < list.size(); ++i) check(*list[i], IndexPath(path, i));
 }
 
-// Goods are held by value.
+// Goods, stacks and training orders are held by value.
 template <class Check>
 void CheckEach(const PropMap& map, const std::string& path, Check check) {
   for (const auto& [key, goods] : map) check(goods, KeyPath(path, key));
@@ -82,6 +82,16 @@ void CheckEach(const PropMap& map, const std::string& path, Check check) {
 template <class Check>
 void CheckEach(const WorkshopQueue& queue, const std::string& path, Check check) {
   for (std::size_t i = 0; i < queue.size(); ++i) check(queue[i], IndexPath(path, i));
+}
+
+template <class Check>
+void CheckEach(const SoldierMap& map, const std::string& path, Check check) {
+  for (const auto& [key, stack] : map) check(stack, KeyPath(path, key));
+}
+
+template <class Check>
+void CheckEach(const std::vector<SoldierModel>& list, const std::string& path, Check check) {
+  for (std::size_t i = 0; i < list.size(); ++i) check(list[i], IndexPath(path, i));
 }
 
 void CheckCityValues(const CityModel& city, const std::string& path) {

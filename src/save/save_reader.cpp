@@ -245,7 +245,11 @@ template <class Record>
 void CheckRecord(Record&) {}
 
 // What a city knows from its name is not saved; it is worked out from the name read.
-void CheckRecord(CityModel& city) { city.NameChanged(); }
+// Nor are the numbers of its training orders, which are given again.
+void CheckRecord(CityModel& city) {
+  city.NameChanged();
+  city.NumberTrainingOrders();
+}
 
 // An expedition's cities index the map. A target of 100 or more is the game's own habit (it is
 // treated as 99 on arrival) and is read as 99; anything below 0, or an origin off the map, cannot
@@ -418,6 +422,12 @@ const Record& HeldRecord(const std::shared_ptr<Record>& record) {
 
 // The rules find stacks and goods by their name, and countries by their id, so a key must be its
 // record's name or id. A key met twice keeps its first place and its last value, as the map would.
+const std::string& NameOfRecord(const SoldierModel& stack) { return stack.Name(); }
+template <class Record>
+const std::string& NameOfRecord(const Record& record) {
+  return record.name;
+}
+
 template <class Key, class Value>
 class MapFrame : public Frame {
  public:
@@ -447,8 +457,8 @@ class MapFrame : public Frame {
     const auto& record = HeldRecord(record_);
     if constexpr (std::is_same_v<Key, int>) {
       if (record.id != id_) Fail("the key differs from the id " + std::to_string(record.id));
-    } else if (record.name != key_) {
-      Fail("the key differs from the name " + Quoted(record.name));
+    } else if (NameOfRecord(record) != key_) {
+      Fail("the key differs from the name " + Quoted(NameOfRecord(record)));
     }
   }
 

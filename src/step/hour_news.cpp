@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
 
 #include "model/attr_model.h"
 #include "model/build_model.h"
@@ -28,11 +29,11 @@ const CityModel* TargetOf(const OrvanGlobal& state, const AttrModel& attr) {
 
 }  // namespace
 
-std::vector<WorkWatch::Order> WorkWatch::OrdersOf(const auto& queue) {
+std::vector<WorkWatch::Order> WorkWatch::OrdersOf(const std::vector<SoldierModel>& queue) {
   std::vector<Order> orders;
   if (queue.empty()) return orders;
   orders.reserve(queue.size());
-  for (const auto& order : queue) orders.push_back({order, 0, order->name, order->count});
+  for (const SoldierModel& order : queue) orders.push_back({order.OrderSerial(), order.Name(), order.count});
   return orders;
 }
 
@@ -41,14 +42,14 @@ std::vector<WorkWatch::Order> WorkWatch::OrdersOf(const WorkshopQueue& queue) {
   if (queue.empty()) return orders;
   orders.reserve(queue.size());
   for (std::size_t place = 0; place < queue.size(); ++place) {
-    orders.push_back({nullptr, queue.SerialAt(place), queue[place].name, queue[place].count});
+    orders.push_back({queue.SerialAt(place), queue[place].name, queue[place].count});
   }
   return orders;
 }
 
-bool WorkWatch::StillQueued(const Order& order, const auto& queue) {
+bool WorkWatch::StillQueued(const Order& order, const std::vector<SoldierModel>& queue) {
   return std::any_of(queue.begin(), queue.end(),
-                     [&](const auto& queued) { return queued.get() == order.record.get(); });
+                     [&](const SoldierModel& queued) { return queued.OrderSerial() == order.serial; });
 }
 
 bool WorkWatch::StillQueued(const Order& order, const WorkshopQueue& queue) {
@@ -116,7 +117,7 @@ HostileDeparture DescribeDeparture(const OrvanGlobal& state, const AttrModel& at
   departure.toCity = target == nullptr ? attr.endCity : target->id;
   if (target != nullptr) departure.toCityName = target->name;
   departure.hoursToArrival = std::max(attr.time, 0);
-  for (const auto& [name, stack] : attr.soldierList) AddSaturating(departure.soldiers, stack->count);
+  for (const auto& [name, stack] : attr.soldierList) AddSaturating(departure.soldiers, stack.count);
   departure.generals = attr.generalList.size();
   return departure;
 }

@@ -33,18 +33,16 @@ class WorkWatch {
     std::size_t index;
     int level;
   };
-  // A training order is known by its record, kept alive so it cannot be mistaken for a new one; a
-  // workshop order, held by value, by its serial.
+  // An order is known by the serial its queue gave it, which no later order takes.
   struct Order {
-    std::shared_ptr<const void> record;
     std::uint64_t serial;
     std::string name;
     std::int64_t count;
   };
 
-  static std::vector<Order> OrdersOf(const auto& queue);
+  static std::vector<Order> OrdersOf(const std::vector<SoldierModel>& queue);
   static std::vector<Order> OrdersOf(const WorkshopQueue& queue);
-  static bool StillQueued(const Order& order, const auto& queue);
+  static bool StillQueued(const Order& order, const std::vector<SoldierModel>& queue);
   static bool StillQueued(const Order& order, const WorkshopQueue& queue);
 
   bool cityUp_;

@@ -17,7 +17,7 @@ namespace {
 // A side's bonus: every general adds its buff, a per-cent value, to every stack of the side.
 double BonusOf(const GeneralList& generals) {
   double bonus = 0;
-  for (const GeneralPtr& general : generals) bonus += general->buff / 100;
+  for (const GeneralModel& general : generals) bonus += general.buff / 100;
   return bonus;
 }
 
@@ -31,14 +31,14 @@ struct Fighter {
 };
 
 // The fight list of a side, written over `list`: its stacks themselves, so every loss lands in the
-// map they came from.
-void FillFightList(const SoldierMap& soldiers, std::vector<Fighter>& list) {
+// map they came from. The map gains and loses no entry while the battle lasts, so the places stay put.
+void FillFightList(SoldierMap& soldiers, std::vector<Fighter>& list) {
   list.clear();
   list.reserve(soldiers.size());
-  for (const auto& [name, soldier] : soldiers) {
-    list.push_back({soldier.get(), static_cast<double>(soldier->GetAttr()),
-                    static_cast<double>(soldier->GetDef()), static_cast<double>(soldier->GetHp())});
-  }
+  soldiers.ForEachValue([&list](SoldierModel& soldier) {
+    list.push_back({&soldier, static_cast<double>(soldier.GetAttr()), static_cast<double>(soldier.GetDef()),
+                    static_cast<double>(soldier.GetHp())});
+  });
 }
 
 // The fight lists of the battles on one thread, kept from battle to battle: once they have grown
@@ -197,7 +197,7 @@ bool TUtils::AttrObj(const GeneralList& startGeneralList, const GeneralList& end
   return result.won;
 }
 
-void TUtils::AttrSoldier(std::vector<SoldierPtr>& startList, std::vector<SoldierPtr>& endList,
+void TUtils::AttrSoldier(std::vector<SoldierModel*>& startList, std::vector<SoldierModel*>& endList,
                          double startBuff, double endBuff) {
   if (startList.empty() || endList.empty()) return;
   GameDraws draws;

@@ -34,7 +34,7 @@ std::int64_t BattleSide::Soldiers() const {
 BattleSide SideOf(const SoldierMap& soldiers, const GeneralList& generals) {
   BattleSide side;
   side.stacks.reserve(soldiers.size());
-  for (const auto& [name, stack] : soldiers) side.stacks.push_back(*stack);
+  for (const auto& [name, stack] : soldiers) side.stacks.push_back(stack);
   side.bonus = SideBonus(generals);
   return side;
 }

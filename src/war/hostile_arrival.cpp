@@ -32,7 +32,7 @@ using StackCounts = std::vector<std::pair<std::string, std::int64_t>>;
 StackCounts CountsOf(const SoldierMap& soldiers) {
   StackCounts counts;
   counts.reserve(soldiers.size());
-  for (const auto& [name, stack] : soldiers) counts.emplace_back(name, stack->count);
+  for (const auto& [name, stack] : soldiers) counts.emplace_back(name, stack.count);
   return counts;
 }
 
@@ -46,20 +46,11 @@ StackTexts BeforeTexts(const StackCounts& before) {
 StackTexts LossTexts(const StackCounts& before, const SoldierMap& after) {
   StackTexts texts;
   for (const auto& [name, count] : before) {
-    const SoldierPtr* stack = after.Find(name);
-    const std::int64_t now = stack == nullptr ? 0 : (*stack)->count;
+    const SoldierModel* stack = after.Find(name);
+    const std::int64_t now = stack == nullptr ? 0 : stack->count;
     texts.Set(name, std::to_string(count - now));
   }
   return texts;
-}
-
-// The report is built on the UI thread later, after the capture has emptied and refilled the
-// city's generals, so it gets copies of both lists as they stand now.
-std::vector<GeneralModel> CopiesOf(const GeneralList& generals) {
-  std::vector<GeneralModel> copies;
-  copies.reserve(generals.size());
-  for (const GeneralPtr& general : generals) copies.push_back(*general);
-  return copies;
 }
 
 std::string CountryName(const OrvanGlobal& state, int countryId) {
@@ -145,7 +136,7 @@ void Capture(OrvanGlobal& state, AttrModel& attr, CityModel& city) {
   if (attr.cost >= 1) AddSaturating(city.golds, attr.cost);
   city.ascription = attr.countryId;
   if (!city.IsPlayers()) city.Rename(GeneralUtils::GetName());
-  for (const GeneralPtr& general : city.generalList) general->Up();
+  for (GeneralModel& general : city.generalList) general.Up();
   TakeOwnersColor(state, city);
   state.AddMessage(Joined({CountryName(state, attr.countryId), "成功的拿下了", city.name}));
 }
@@ -166,8 +157,10 @@ bool FightForCity(OrvanGlobal& state, AttrModel& attr, CityModel& city) {
     report.attackerLosses = LossTexts(attackerBefore, attr.soldierList);
     report.defenderBefore = BeforeTexts(defenderBefore);
     report.defenderLosses = LossTexts(defenderBefore, city.soldierMap);
-    report.attackerGenerals = CopiesOf(attr.generalList);
-    report.defenderGenerals = CopiesOf(city.generalList);
+    // The report is built on the UI thread later, after the capture has emptied and refilled the
+    // city's generals, so it gets copies of both lists as they stand now.
+    report.attackerGenerals = attr.generalList;
+    report.defenderGenerals = city.generalList;
     report.win = win;
     report.cityName = city.name;
     report.attackerCountryId = attr.countryId;

@@ -196,12 +196,12 @@ TEST_F(AdUtilsTest, GeneralAndTrainingRewardsNotifyTheirScreens) {
   OrvanGlobal::GetInstance()->selectId = 42;
   WatchOffer([&] { ad.GoGeneral(); });
   ad.OnRewardVerified(true, 1, "");
-  auto order = std::make_shared<SoldierModel>("一级步兵", 1);
-  order->time = 31;
-  PlayersCity().soldierBuildList.push_back(order);
+  SoldierModel training("一级步兵", 1);
+  training.time = 31;
+  const std::uint64_t order = PlayersCity().QueueSoldiers(training);
   WatchOffer([&] { ad.GoSoldier(order); });
   ad.OnRewardVerified(true, 1, "");
-  EXPECT_EQ(order->time, 15);
+  EXPECT_EQ(PlayersCity().FindTrainingOrder(order)->time, 15);
   const auto messages = PlainPorts::Get().broadcaster.Messages();
   ASSERT_EQ(messages.size(), 2U);
   EXPECT_EQ(messages[0].name, "A3DD4E");

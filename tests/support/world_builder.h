@@ -20,10 +20,10 @@
 namespace orvan::worlds {
 
 // A soldier stack of `count` men, or a training order of them with `hours` still to go.
-inline SoldierPtr Stack(const std::string& name, int level, std::int64_t count, std::int64_t hours = 0) {
-  auto stack = std::make_shared<SoldierModel>(name, level);
-  stack->count = count;
-  stack->time = hours;
+inline SoldierModel Stack(const std::string& name, int level, std::int64_t count, std::int64_t hours = 0) {
+  SoldierModel stack(name, level);
+  stack.count = count;
+  stack.time = hours;
   return stack;
 }
 
@@ -51,54 +51,59 @@ class Goods {
 };
 
 // A garrison stack of `city`, replacing one of the same name.
-inline void Garrison(CityModel& city, const SoldierPtr& stack) { city.soldierMap.Set(stack->name, stack); }
+inline void Garrison(CityModel& city, const SoldierModel& stack) { city.soldierMap.Set(stack.Name(), stack); }
 
-// A general made field by field; it turns into the shared record where one is expected.
+// A general made field by field; it turns into the record where one is expected.
 class General {
  public:
-  explicit General(std::string name) { general_->name = std::move(name); }
+  explicit General(std::string name) { general_.name = std::move(name); }
 
   General& Level(int level) { return Set(&GeneralModel::level, level); }
   General& Age(int age) { return Set(&GeneralModel::age, age); }
   General& Hp(int hp, int maxHp) {
-    general_->hp = hp;
-    general_->maxHp = maxHp;
+    general_.hp = hp;
+    general_.maxHp = maxHp;
     return *this;
   }
   General& Command(int command) { return Set(&GeneralModel::command, command); }
   General& Buff(double buff) { return Set(&GeneralModel::buff, buff); }
   General& Star(int star) { return Set(&GeneralModel::star, star); }
 
-  operator GeneralPtr() const { return general_; }  // NOLINT(google-explicit-constructor)
+  operator GeneralModel() const { return general_; }  // NOLINT(google-explicit-constructor)
 
  private:
   template <typename Field, typename Value>
   General& Set(Field GeneralModel::*field, Value value) {
-    (*general_).*field = value;
+    general_.*field = value;
     return *this;
   }
 
-  GeneralPtr general_ = std::make_shared<GeneralModel>();
+  GeneralModel general_;
 };
+
+// The serials of a list of generals, in its order: which generals it holds, whatever became of
+// their fields.
+inline std::vector<std::uint64_t> Serials(const GeneralList& generals) {
+  std::vector<std::uint64_t> serials;
+  for (const GeneralModel& general : generals) serials.push_back(general.serial.Value());
+  return serials;
+}
 
 // An expedition under way; `Send` gives it the time the map puts between its two cities.
 class Expedition {
  public:
   explicit Expedition(AttrModel& attr) : attr_(attr) {}
 
-  Expedition& Stack(const SoldierPtr& stack) {
-    attr_.soldierList.Set(stack->name, stack);
+  Expedition& Stack(const SoldierModel& stack) {
+    attr_.soldierList.Set(stack.Name(), stack);
     return *this;
   }
   Expedition& Stack(const std::string& name, int level, std::int64_t count) {
     return Stack(worlds::Stack(name, level, count));
   }
-  Expedition& General(const GeneralPtr& general) {
+  Expedition& General(const GeneralModel& general) {
     attr_.generalList.push_back(general);
     return *this;
-  }
-  Expedition& General(const GeneralModel& general) {
-    return General(std::make_shared<GeneralModel>(general));
   }
   Expedition& Goods(const PropModel& goods) {
     attr_.propList.Set(goods.name, goods);
@@ -144,18 +149,17 @@ class City {
     return *this;
   }
   // A garrison stack, replacing one of the same name.
-  City& Stack(const SoldierPtr& stack) {
+  City& Stack(const SoldierModel& stack) {
     Garrison(city_, stack);
     return *this;
   }
   City& Stack(const std::string& name, int level, std::int64_t count) {
     return Stack(worlds::Stack(name, level, count));
   }
-  City& General(const GeneralPtr& general) {
+  City& General(const GeneralModel& general) {
     city_.generalList.push_back(general);
     return *this;
   }
-  City& General(const GeneralModel& general) { return General(std::make_shared<GeneralModel>(general)); }
   // A finished building of `name` at `level` on plot `index`, adding empty plots up to it.
   City& Plot(std::size_t index, const std::string& name, int level) {
     while (city_.buildList.size() <= index) city_.buildList.push_back(std::make_shared<BuildModel>());
@@ -194,10 +198,13 @@ class City {
     city_.warehouse.Set(goods.name, goods);
     return *this;
   }
-  City& QueueSoldiers(const SoldierPtr& order) {
-    city_.soldierBuildList.push_back(order);
+  // A training order joins the queue, numbered as the game numbers it.
+  City& QueueSoldiers(const SoldierModel& order) {
+    city_.QueueSoldiers(order);
     return *this;
   }
+  // The serial of the training order queued last.
+  std::uint64_t LastOrder() const { return city_.soldierBuildList.back().OrderSerial(); }
   // The order gets its serial as the game's own queueing gives it (WorkshopQueue::LastSerial).
   City& QueueGoods(const PropModel& order) {
     city_.propBuildList.Queue(order);

@@ -14,6 +14,7 @@
 #include "model/records.h"
 #include "save/save_codec.h"
 #include "tools/cli_runner.h"
+#include "world_builder.h"
 
 namespace orvan {
 namespace {
@@ -53,9 +54,7 @@ class ScoutCommand : public testing::Test {
   }
 
   static void SetStack(CityModel& city, const std::string& name, int level, std::int64_t count) {
-    auto stack = std::make_shared<SoldierModel>(name, level);
-    stack->count = count;
-    city.soldierMap.Set(name, stack);
+    worlds::Garrison(city, worlds::Stack(name, level, count));
   }
 
   std::string Id(int id) const { return std::to_string(id); }

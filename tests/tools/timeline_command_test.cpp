@@ -10,6 +10,7 @@
 #include "model/records.h"
 #include "save/save_codec.h"
 #include "tools/cli_runner.h"
+#include "world_builder.h"
 
 namespace orvan {
 namespace {
@@ -66,9 +67,7 @@ class WarRoomOfTheCli : public testing::Test {
       if (!city->IsComputers()) continue;
       CountryModel& country = *state_->FindCountry(city->ascription);
       country.enemy = true;
-      auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
-      stack->count = 3000;
-      city->soldierMap.Set(stack->name, stack);
+      worlds::Garrison(*city, worlds::Stack("一级步兵", 1, 3000));
       from_ = city->name;
       distance_ =
           std::abs(city->id / 10 - state_->selectId / 10) + std::abs(city->id % 10 - state_->selectId % 10);
@@ -122,9 +121,7 @@ TEST_F(WarRoomOfTheCli, AnArmySentAt0300IsNewsInItsHourAndOnTheTimelineUntilItAr
 TEST_F(WarRoomOfTheCli, StarvationNewsCountsTheSoldiersTheSaveLost) {
   CityModel& capital = Capital();
   capital.warehouse.Erase("粮食");
-  auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
-  stack->count = 30;
-  capital.soldierMap.Set(stack->name, stack);
+  worlds::Garrison(capital, worlds::Stack("一级步兵", 1, 30));
   Save("hungry.save");
 
   const CliRun hour = Run({"run", "hungry.save", "--hours", "1", "--seed", "3", "--out", "after.save",

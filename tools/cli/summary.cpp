@@ -80,13 +80,13 @@ void WriteCity(const OrvanGlobal& state, const CityModel& city, std::ostream& ou
     return plot->name + "  level " + std::to_string(plot->level) + "  " + PlotState(*plot);
   });
   WriteList(out, "soldiers", city.soldierMap,
-            [](const auto& entry) { return entry.first + "  " + std::to_string(entry.second->count); });
-  WriteList(out, "generals", city.generalList, [](const GeneralPtr& general) {
+            [](const auto& entry) { return entry.first + "  " + std::to_string(entry.second.count); });
+  WriteList(out, "generals", city.generalList, [](const GeneralModel& general) {
     char buff[32];
-    std::snprintf(buff, sizeof buff, "%g", general->buff);
-    return general->name + "  star " + std::to_string(general->star) + "  level " +
-           std::to_string(general->level) + "  hp " + std::to_string(general->hp) + "  command " +
-           std::to_string(general->command) + "  buff " + buff;
+    std::snprintf(buff, sizeof buff, "%g", general.buff);
+    return general.name + "  star " + std::to_string(general.star) + "  level " +
+           std::to_string(general.level) + "  hp " + std::to_string(general.hp) + "  command " +
+           std::to_string(general.command) + "  buff " + buff;
   });
 }
 
@@ -98,7 +98,7 @@ void WritePlayersCities(const OrvanGlobal& state, std::ostream& out) {
 
 std::int64_t SoldierCount(const AttrModel& attr) {
   std::int64_t total = 0;
-  for (const auto& [name, soldier] : attr.soldierList) total += soldier->count;
+  for (const auto& [name, soldier] : attr.soldierList) total += soldier.count;
   return total;
 }
 

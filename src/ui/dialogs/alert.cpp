@@ -20,17 +20,24 @@ namespace {
 constexpr double kRowHeight = 110;
 constexpr std::size_t kMostRowsShown = 9;
 
+template <typename Record>
+const std::string& NameOf(const std::shared_ptr<Record>& record) {
+  return record->name;
+}
+const std::string& NameOf(const GeneralModel& general) { return general.name; }
+const std::string& NameOf(const SoldierModel& stack) { return stack.Name(); }
+
 }  // namespace
 
 void Alert::Queue(std::function<void()> build) { Platform::Get().uiQueue->Post(std::move(build)); }
 
-template <typename Record>
-void Alert::ShowRecordList(std::vector<std::shared_ptr<Record>> records, const std::string& title,
-                           std::function<void(const std::shared_ptr<Record>&)> callback) {
+template <typename Item>
+void Alert::ShowRecordList(std::vector<Item> records, const std::string& title,
+                           std::function<void(const Item&)> callback) {
   Queue([records = std::move(records), title, callback = std::move(callback)] {
     std::vector<std::string> names;
     names.reserve(records.size());
-    for (const auto& record : records) names.push_back(record->name);
+    for (const auto& record : records) names.push_back(NameOf(record));
     auto pick = [records, callback](std::size_t index) {
       if (callback) callback(records[index]);
     };
@@ -100,7 +107,7 @@ void Alert::ShowPricedSelectListDialog(std::vector<std::string> arrStr, std::vec
   });
 }
 
-void Alert::ShowSelectSoldierListDialog(std::vector<SoldierPtr> arrStr, const std::string& title,
+void Alert::ShowSelectSoldierListDialog(std::vector<SoldierModel> arrStr, const std::string& title,
                                         SoldierAction callback) {
   ShowRecordList(std::move(arrStr), title, std::move(callback));
 }
@@ -120,7 +127,7 @@ void Alert::ShowSelectPropListDialog(std::vector<PropModel> arrStr, const std::s
   });
 }
 
-void Alert::ShowSelectGeneralListDialog(std::vector<GeneralPtr> arrStr, const std::string& title,
+void Alert::ShowSelectGeneralListDialog(std::vector<GeneralModel> arrStr, const std::string& title,
                                         GeneralAction callback) {
   ShowRecordList(std::move(arrStr), title, std::move(callback));
 }

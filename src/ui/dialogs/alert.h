@@ -26,9 +26,9 @@ class Alert {
   using Action = std::function<void()>;
   using TextAction = std::function<void(const std::string&)>;
   using NumberAction = std::function<void(std::int64_t)>;
-  using SoldierAction = std::function<void(const SoldierPtr&)>;
+  using SoldierAction = std::function<void(const SoldierModel&)>;
   using PropAction = std::function<void(const PropModel&)>;
-  using GeneralAction = std::function<void(const GeneralPtr&)>;
+  using GeneralAction = std::function<void(const GeneralModel&)>;
 
   static constexpr char kDefaultTitle[] = "提示";
   // The titles the settings dialog and the title scene give the two documents.
@@ -67,12 +67,13 @@ class Alert {
   // entry in their order; the entries' own texts stay as they are.
   static void ShowPricedSelectListDialog(std::vector<std::string> arrStr, std::vector<std::string> prices,
                                          const std::string& title, TextAction callback);
-  // Queued: pick lists of records with a back button; the callback gets the record itself.
-  static void ShowSelectSoldierListDialog(std::vector<SoldierPtr> arrStr, const std::string& title,
+  // Queued: pick lists of records with a back button; the callback gets the record itself (for a
+  // general or a stack, its copy as the list was handed over).
+  static void ShowSelectSoldierListDialog(std::vector<SoldierModel> arrStr, const std::string& title,
                                           SoldierAction callback);
   static void ShowSelectPropListDialog(std::vector<PropModel> arrStr, const std::string& title,
                                        PropAction callback);
-  static void ShowSelectGeneralListDialog(std::vector<GeneralPtr> arrStr, const std::string& title,
+  static void ShowSelectGeneralListDialog(std::vector<GeneralModel> arrStr, const std::string& title,
                                           GeneralAction callback);
 
   // Immediate: an amount from 0 to `maxValue`, chosen with a slider or typed.
@@ -118,9 +119,10 @@ class Alert {
   static void Queue(std::function<void()> build);
 
  private:
-  template <typename Record>
-  static void ShowRecordList(std::vector<std::shared_ptr<Record>> records, const std::string& title,
-                             std::function<void(const std::shared_ptr<Record>&)> callback);
+  // Records held by value or by shared pointer alike.
+  template <typename Item>
+  static void ShowRecordList(std::vector<Item> records, const std::string& title,
+                             std::function<void(const Item&)> callback);
 };
 
 }  // namespace orvan::ui

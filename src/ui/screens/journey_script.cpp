@@ -32,7 +32,7 @@ struct PickedGeneralLine {
 std::vector<PickedGeneralLine> PickedGeneralLines(std::vector<actions::PickedGeneralRow> rows) {
   std::vector<PickedGeneralLine> lines;
   for (actions::PickedGeneralRow& row : rows) {
-    std::string question = actions::RemoveGeneralQuestion(*row.general);
+    std::string question = actions::RemoveGeneralQuestion(row);
     lines.push_back({std::move(row), std::move(question)});
   }
   return lines;
@@ -184,14 +184,10 @@ void JourneyScript::ShowGeneralList() {
 void JourneyScript::AddSoldier() {
   Alert::ShowSelectSoldierListDialog(
       draft_->StacksToPick(), actions::kPickTitle,
-      [self = QPointer<JourneyScript>(this)](const SoldierPtr& stack) {
-        std::string name;
-        std::int64_t count = 0;
-        {
-          GameStateLock lock;
-          name = stack->name;
-          count = stack->count;
-        }
+      [self = QPointer<JourneyScript>(this)](const SoldierModel& stack) {
+        // A copy of the stack as the list was handed over.
+        const std::string name = stack.Name();
+        const std::int64_t count = stack.count;
         Alert::ShowSliderDiaog(count, actions::kSoldierAmountTitle, [self, name](std::int64_t amount) {
           if (!self) return;
           ToastOutcome(self->draft_->AddSoldiers(name, amount));
@@ -225,9 +221,9 @@ void JourneyScript::AddProp() {
 
 void JourneyScript::AddGeneral() {
   Alert::ShowSelectGeneralListDialog(draft_->GeneralsToPick(), actions::kPickTitle,
-                                     [self = QPointer<JourneyScript>(this)](const GeneralPtr& general) {
+                                     [self = QPointer<JourneyScript>(this)](const GeneralModel& general) {
                                        if (!self) return;
-                                       ToastOutcome(self->draft_->AddGeneral(general));
+                                       ToastOutcome(self->draft_->AddGeneral(general.serial));
                                        self->ShowGeneralList();
                                      });
 }

@@ -78,15 +78,14 @@ void SoldierScript::AskToDismiss(const CityPtr& city, const std::string& stackNa
 
 void SoldierScript::ShowBuildList(const CityPtr& city) {
   if (!city) return;
-  ShowRows(
-      Find("buildListBox"), RowSource::RowTemplate(Root(), "tempBuildItem"),
-      actions::TrainingOrderRows(*city),
-      [this, city](const Node& row, const actions::TrainingOrderRow& shown) {
-        row.SetText("name", shown.name);
-        row.SetText("count", shown.count);
-        row.SetText("time", shown.time);
-        row.Find("more").OnClick([this, city, order = shown.order, row] { OpenOrderMenu(city, order, row); });
-      });
+  ShowRows(Find("buildListBox"), RowSource::RowTemplate(Root(), "tempBuildItem"),
+           actions::TrainingOrderRows(*city),
+           [this, city](const Node& row, const actions::TrainingOrderRow& shown) {
+             row.SetText("name", shown.name);
+             row.SetText("count", shown.count);
+             row.SetText("time", shown.time);
+             row.Find("more").OnClick([this, city, shown, row] { OpenOrderMenu(city, shown, row); });
+           });
 }
 
 std::vector<std::string> SoldierScript::OrderMenu() {
@@ -95,27 +94,29 @@ std::vector<std::string> SoldierScript::OrderMenu() {
   return entries;
 }
 
-void SoldierScript::OpenOrderMenu(const CityPtr& city, const SoldierPtr& order, const Node& row) {
+void SoldierScript::OpenOrderMenu(const CityPtr& city, const actions::TrainingOrderRow& shown,
+                                  const Node& row) {
   Alert::ShowSelectListDialog(
-      OrderMenu(), actions::kTrainingMenuTitle, [city, order, row](const std::string& text) {
+      OrderMenu(), actions::kTrainingMenuTitle,
+      [city, order = shown.order, name = shown.name, row](const std::string& text) {
         const std::optional<actions::OrderChoice> choice = actions::OrderChoiceOf(text);
         if (!choice) return;  // "返回"
-        const actions::Quote quote = actions::TrainingMenuQuote(*order, *choice);
+        const actions::Quote quote = actions::TrainingMenuQuote(name, *choice);
         Alert::ShowDoubleDialog(Alert::kDefaultTitle, quote.question, [city, order, row, choice = *choice] {
           switch (choice) {
             case actions::OrderChoice::kAdvertisement:
               AdUtils::GetAd().GoSoldier(order);
               break;
             case actions::OrderChoice::kCancel: {
-              const actions::Outcome outcome = actions::CancelTraining(State(), *city, *order);
+              const actions::Outcome outcome = actions::CancelTraining(State(), *city, order);
               ToastOutcome(outcome);
               if (outcome.done) row.Destroy();
               break;
             }
             default: {
-              const actions::Outcome outcome = actions::SpeedUpTraining(State(), *city, *order, choice);
+              const actions::Outcome outcome = actions::SpeedUpTraining(State(), *city, order, choice);
               ToastOutcome(outcome);
-              if (outcome.done) row.SetText("time", actions::TrainingTimeText(*order));
+              if (outcome.done) row.SetText("time", actions::TrainingTimeText(*city, order));
               break;
             }
           }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "actions/soldier_actions.h"
 #include "model/records_fwd.h"
 #include "ui/kit/template_names.h"
 #include "ui/screens/screen.h"
@@ -32,7 +33,7 @@ class SoldierScript : public Screen {
 
  private:
   void AskToDismiss(const CityPtr& city, const std::string& stackName);
-  void OpenOrderMenu(const CityPtr& city, const SoldierPtr& order, const Node& row);
+  void OpenOrderMenu(const CityPtr& city, const actions::TrainingOrderRow& order, const Node& row);
   void TrainingDialogClosed(const CityPtr& city);
 
   CityPtr city_;

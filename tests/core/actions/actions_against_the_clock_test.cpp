@@ -32,7 +32,7 @@ class ActionsAgainstTheClock : public MapWorld {
     for (const CityPtr& city : state->GetCityForCountry(kPlayerCountryId))
       total += city->GetSoldierMapCount();
     for (const AttrPtr& attr : state->attrList) {
-      for (const auto& [name, stack] : attr->soldierList) total += stack->count;
+      for (const auto& [name, stack] : attr->soldierList) total += stack.count;
     }
     return total;
   }

@@ -113,9 +113,7 @@ class BattleReportOfARealBattle : public ActionsTest {
     attr.startCity = 0;
     attr.endCity = 1;
     for (const auto& [name, count] : stacks) {
-      auto stack = std::make_shared<SoldierModel>(name, 9);
-      stack->count = count;
-      attr.soldierList.Set(name, stack);
+      worlds::Expedition(attr).Stack(worlds::Stack(name, 9, count));
     }
     return attr;
   }
@@ -129,13 +127,8 @@ class BattleReportOfARealBattle : public ActionsTest {
 
 TEST_F(BattleReportOfARealBattle, AWipedOutStackShowsItsWholeCountAsLost) {
   CityModel& city = Target(kNobody);
-  auto garrison = std::make_shared<SoldierModel>("一级弓兵", 1);
-  garrison->count = 30;
-  city.soldierMap.Set(garrison->name, garrison);
-  auto general = std::make_shared<GeneralModel>();
-  general->name = "守将";
-  general->buff = 50;
-  city.generalList.push_back(general);
+  worlds::Garrison(city, worlds::Stack("一级弓兵", 1, 30));
+  city.generalList.push_back(worlds::General("守将").Buff(50));
   AttrModel attr = Army({{"九级步兵", 100000}});
 
   worlds::World(*state).Country(kPlayerCountryId, "大汉国");

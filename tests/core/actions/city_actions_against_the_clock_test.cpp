@@ -48,13 +48,13 @@ bool WaitFor(Condition condition, std::chrono::milliseconds limit = 20s) {
 // its rows, and the action then takes the lock itself.
 void Press(OrvanGlobal& state, CityModel& city, int press) {
   BuildPtr plot;
-  SoldierPtr training;
+  std::uint64_t training = 0;    // the serial of the first training order, 0 for none
   std::uint64_t production = 0;  // the serial of the workshop order it names
   {
     GameStateLock lock;
     // Plot 1 keeps its gold mine, so every step of the clock pays into the gold the actions spend.
     plot = city.buildList[1 + static_cast<std::size_t>(press) % (city.buildList.size() - 1)];
-    if (!city.soldierBuildList.empty()) training = city.soldierBuildList.front();
+    if (!city.soldierBuildList.empty()) training = city.soldierBuildList.front().OrderSerial();
     if (!city.propBuildList.empty()) production = city.propBuildList.LastSerial();
   }
   static const char* const kBuildings[] = {"工部", "兵营", "金矿", "靶场"};
@@ -93,10 +93,10 @@ void Press(OrvanGlobal& state, CityModel& city, int press) {
       }
       break;
     case 8:
-      if (training) actions::SpeedUpTraining(state, city, *training, OrderChoice::kTenMinutes);
+      if (training) actions::SpeedUpTraining(state, city, training, OrderChoice::kTenMinutes);
       break;
     case 9:
-      if (training) actions::HalveTrainingTime(state, *training);
+      if (training) actions::HalveTrainingTime(state, training);
       break;
     case 10:
       actions::RaiseCity(state, city);
@@ -143,7 +143,7 @@ void Press(OrvanGlobal& state, CityModel& city, int press) {
       actions::DefenceTextsOf(city, actions::DefenceWork::kTraps);
       break;
     default:
-      if (training && press % 96 == 23) actions::CancelTraining(state, city, *training);
+      if (training && press % 96 == 23) actions::CancelTraining(state, city, training);
       break;
   }
 }

@@ -57,7 +57,7 @@ TEST_F(ExpeditionSetup, PicksLeaveTheCityAtOnceAndAddUp) {
   EXPECT_EQ(draft.GoodsRows()[0].count, "40");
   EXPECT_TRUE(draft.GoodsToPick().size() == 1U);  // only the food is left to pick
 
-  const GeneralPtr guan = Capital().generalList[0];
+  const GeneralSerial guan = Capital().generalList[0].serial;
   EXPECT_TRUE(draft.AddGeneral(guan).done);
   EXPECT_TRUE(draft.AddGeneral(guan).done);  // picked already: nothing more
   EXPECT_EQ(Capital().generalList.size(), 1U);
@@ -67,6 +67,24 @@ TEST_F(ExpeditionSetup, PicksLeaveTheCityAtOnceAndAddUp) {
   EXPECT_EQ(row.hp, "80/100");
   EXPECT_EQ(row.command, "3");
   EXPECT_EQ(row.buff, "0.5%");
+}
+
+// A place in the list moves when a general before it leaves; the serial stays the general's own.
+TEST_F(ExpeditionSetup, AGeneralIsNamedByItsSerialWhateverLeavesBeforeIt) {
+  ExpeditionDraft draft(*state);
+  const GeneralSerial guan = Capital().generalList[0].serial;
+  const GeneralSerial zhang = Capital().generalList[1].serial;
+  EXPECT_TRUE(draft.AddGeneral(guan).done);
+  EXPECT_EQ(Capital().generalList[0].serial, zhang);
+  EXPECT_TRUE(draft.AddGeneral(zhang).done);
+  EXPECT_TRUE(draft.RemoveGeneral(guan).done);
+  ASSERT_EQ(draft.GeneralRows().size(), 1U);
+  EXPECT_EQ(draft.GeneralRows()[0].name, "张飞");
+  EXPECT_EQ(draft.GeneralRows()[0].general, zhang);
+  const Outcome unknown = draft.AddGeneral(GeneralSerial());
+  EXPECT_FALSE(unknown.done);
+  EXPECT_EQ(unknown.text, "城中没有这名武将");
+  EXPECT_FALSE(draft.RemoveGeneral(guan).done);  // back in the city, no longer picked
 }
 
 TEST_F(ExpeditionSetup, AmountsOutOfRangeAreRefusedAndChangeNothing) {
@@ -186,7 +204,7 @@ TEST_F(ExpeditionSetup, GoSendsThePicksAndMarksTheTargetsCountryHostileAtOnce) {
   ExpeditionDraft draft(*state);
   draft.AddSoldiers("一级步兵", 60);
   draft.AddGoods("粮食", 100);
-  const GeneralPtr zhang = Capital().generalList[1];
+  const GeneralSerial zhang = Capital().generalList[1].serial;
   draft.AddGeneral(zhang);
   draft.EnterGold("250");
   draft.ChooseTarget(74);  // three steps away
@@ -203,9 +221,9 @@ TEST_F(ExpeditionSetup, GoSendsThePicksAndMarksTheTargetsCountryHostileAtOnce) {
   EXPECT_EQ(attr.time, 72);
   EXPECT_EQ(attr.cost, 250);
   EXPECT_EQ(attr.countryId, kPlayerCountryId);
-  EXPECT_EQ((*attr.soldierList.Find("一级步兵"))->count, 60);
+  EXPECT_EQ(attr.soldierList.Find("一级步兵")->count, 60);
   EXPECT_EQ(attr.propList.Find("粮食")->count, 100);
-  EXPECT_EQ(attr.generalList, GeneralList{zhang});
+  EXPECT_EQ(worlds::Serials(attr.generalList), std::vector<std::uint64_t>{zhang.Value()});
   EXPECT_EQ(Capital().golds, 750);
   EXPECT_EQ(Count(Capital(), "一级步兵"), 40);
   EXPECT_EQ(draft.GoldText(), "0");
@@ -253,10 +271,10 @@ TEST_F(ExpeditionSetup, BackAndRemovalGiveEverythingBack) {
 
   EXPECT_TRUE(draft.RemoveSoldiers("一级弓兵").done);
   EXPECT_TRUE(draft.RemoveGoods("一级步兵装备").done);
-  const GeneralPtr guan = draft.GeneralRows()[0].general;
-  EXPECT_EQ(actions::RemoveGeneralQuestion(*guan), "确定取消关羽吗？");
-  EXPECT_TRUE(draft.RemoveGeneral(guan).done);
-  EXPECT_EQ(Capital().generalList.back(), guan);
+  const actions::PickedGeneralRow guan = draft.GeneralRows()[0];
+  EXPECT_EQ(actions::RemoveGeneralQuestion(guan), "确定取消关羽吗？");
+  EXPECT_TRUE(draft.RemoveGeneral(guan.general).done);
+  EXPECT_EQ(Capital().generalList.back().serial, guan.general);
   EXPECT_FALSE(draft.RemoveSoldiers("一级弓兵").done);  // no longer picked
   EXPECT_EQ(draft.SoldierRows().size(), 1U);
 
@@ -268,8 +286,8 @@ TEST_F(ExpeditionSetup, BackAndRemovalGiveEverythingBack) {
   EXPECT_EQ(Capital().golds, 1000);
   // The generals are back, in the order the returns put them.
   ASSERT_EQ(Capital().generalList.size(), 2U);
-  EXPECT_EQ(Capital().generalList[0]->name, "关羽");
-  EXPECT_EQ(Capital().generalList[1]->name, "张飞");
+  EXPECT_EQ(Capital().generalList[0].name, "关羽");
+  EXPECT_EQ(Capital().generalList[1].name, "张飞");
   EXPECT_TRUE(state->attrList.empty());
   EXPECT_EQ(SaveCodec::ToSaveText(*state), before);
 }
@@ -317,7 +335,7 @@ TEST_F(ExpeditionSetup, ASaveTakenWhilePicksAreHeldCountsThemInTheirCity) {
   draft.AddGoods("粮食", 120);
   draft.AddGoods("一级步兵装备", 40);
   // Handed over as the city's own entry, as a pick list does: the entry moves under it.
-  draft.AddGeneral(Capital().generalList[0]);
+  draft.AddGeneral(Capital().generalList[0].serial);
   ExpeditionDraft second(*state, 45);  // another one on a city without such a stack
   state->City(45).AddProp("一级步兵装备", 1);
   second.AddGoods("一级步兵装备", 1);
@@ -334,7 +352,7 @@ TEST_F(ExpeditionSetup, ASaveTakenWhilePicksAreHeldCountsThemInTheirCity) {
   EXPECT_EQ(Stock(saved, "粮食"), 500);
   EXPECT_EQ(Stock(saved, "一级步兵装备"), 40);
   ASSERT_EQ(saved.generalList.size(), 2U);
-  EXPECT_EQ(saved.generalList[1]->name, "关羽");
+  EXPECT_EQ(saved.generalList[1].name, "关羽");
   EXPECT_EQ(Stock(loaded.value()->City(45), "一级步兵装备"), 1);
 
   // The running game is as the player left it.
@@ -352,7 +370,7 @@ TEST_F(ExpeditionSetup, ASaveTakenWhilePicksAreHeldCountsThemInTheirCity) {
   ASSERT_TRUE(after);
   EXPECT_EQ(Count(after.value()->City(kCapital), "一级步兵"), 0);
   ASSERT_EQ(after.value()->attrList.size(), 1U);
-  EXPECT_EQ((*after.value()->attrList[0]->soldierList.Find("一级步兵"))->count, 100);
+  EXPECT_EQ(after.value()->attrList[0]->soldierList.Find("一级步兵")->count, 100);
   EXPECT_EQ(SaveCodec::ToSaveText(*after.value()), SaveCodec::ToSaveText(*state));
 }
 

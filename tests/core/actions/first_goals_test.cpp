@@ -20,9 +20,7 @@ class FirstGoals : public ActionsTest {
   using ActionsTest::state;
 
   void Stack(CityModel& city, const std::string& name, std::int64_t count) {
-    auto stack = std::make_shared<SoldierModel>(name, 1);
-    stack->count = count;
-    city.soldierMap.Set(name, stack);
+    worlds::Garrison(city, worlds::Stack(name, 1, count));
   }
   void Goods(const std::string& name, std::int64_t count) { City().AddProp(name, count); }
   void Report(int cityId) {
@@ -80,7 +78,7 @@ TEST_F(FirstGoals, EachIsMetWhenTheStateShowsIt) {
       {"equipment spent on a training order still counts",
        [](FirstGoals& t) {
          t.Finished(2, "工部", 1);
-         t.City().soldierBuildList.push_back(std::make_shared<SoldierModel>("一级步兵", 1));
+         t.City().soldierBuildList.push_back(SoldierModel("一级步兵", 1));
        },
        {false, false, true, false, false, false, false}},
       {"nine soldiers are not ten",
@@ -101,9 +99,7 @@ TEST_F(FirstGoals, EachIsMetWhenTheStateShowsIt) {
          t.Finished(0, "兵营", 1);
          auto attr = std::make_shared<AttrModel>();
          attr->countryId = kPlayerCountryId;
-         auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
-         stack->count = 10;
-         attr->soldierList.Set("一级步兵", stack);
+         worlds::Expedition(*attr).Stack(worlds::Stack("一级步兵", 1, 10));
          t.state->attrList.push_back(attr);
        },
        {false, false, false, true, false, false, false}},
@@ -112,11 +108,11 @@ TEST_F(FirstGoals, EachIsMetWhenTheStateShowsIt) {
          CityModel& other = t.SecondCity();
          other.ascription = 123456;
          other.buildList[0]->Build("金矿");
-         other.generalList.push_back(std::make_shared<GeneralModel>());
+         other.generalList.push_back(GeneralModel());
        },
        {false, false, false, false, false, false, false}},
       {"a general",
-       [](FirstGoals& t) { t.City().generalList.push_back(std::make_shared<GeneralModel>()); },
+       [](FirstGoals& t) { t.City().generalList.push_back(GeneralModel()); },
        {false, false, false, false, true, false, false}},
       {"a report of the city beside",
        [](FirstGoals& t) { t.Report(1); },
@@ -169,7 +165,7 @@ TEST_F(FirstGoals, ThePanelShowsTheNextUnmetGoalUntilAllAreMetOrClosed) {
   EXPECT_EQ(panel.why, "士兵每日寅时食粮，无粮则饿死：先有农田，再练士兵");
 
   // A later goal met first leaves the earlier one next.
-  City().generalList.push_back(std::make_shared<GeneralModel>());
+  City().generalList.push_back(GeneralModel());
   EXPECT_EQ(actions::FirstGoalsPanelOf(*state).place, 2U);
 
   Finished(1, "农田", 1);

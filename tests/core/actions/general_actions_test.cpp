@@ -15,7 +15,7 @@ using ::testing::StartsWith;
 class GeneralActions : public ActionsTest {
  protected:
   void AddGenerals(int count) {
-    for (int i = 0; i < count; ++i) City().generalList.push_back(std::make_shared<GeneralModel>());
+    for (int i = 0; i < count; ++i) City().generalList.push_back(GeneralModel());
   }
 };
 
@@ -40,8 +40,8 @@ TEST_F(GeneralActions, PricedGrades) {
     EXPECT_EQ(outcome.price, c.price);
     EXPECT_EQ(City().golds, 0);
     ASSERT_EQ(City().generalList.size(), 1U);
-    EXPECT_EQ(City().generalList[0]->star, c.star) << "createPerson takes the grade as the table gives it";
-    EXPECT_EQ(City().generalList[0]->level, 1);
+    EXPECT_EQ(City().generalList[0].star, c.star) << "createPerson takes the grade as the table gives it";
+    EXPECT_EQ(City().generalList[0].level, 1);
 
     City().golds = c.price - 1;
     ExpectRefused(actions::Recruit(*state, City(), c.grade), "铜钱不足");
@@ -67,8 +67,8 @@ TEST_F(GeneralActions, TheSpecialGradeComesOnlyFromItsAdvertisement) {
   const actions::Outcome outcome = actions::RecruitRewardGeneral(*state);
   ASSERT_TRUE(outcome.done);
   ASSERT_EQ(City().generalList.size(), 1U);
-  EXPECT_EQ(outcome.text, "成功招募到" + City().generalList[0]->name);
-  EXPECT_EQ(City().generalList[0]->star, 5);
+  EXPECT_EQ(outcome.text, "成功招募到" + City().generalList[0].name);
+  EXPECT_EQ(City().generalList[0].star, 5);
   EXPECT_EQ(City().golds, 100000);
 
   state->selectId = 7;  // no such city
@@ -80,16 +80,8 @@ TEST_F(GeneralActions, MenuAndRows) {
   for (const actions::RecruitOption& option : actions::RecruitOptions()) options.push_back(option.text);
   EXPECT_THAT(options, ElementsAre("普通招募", "中级招募", "高级招募", "特级招募"));
 
-  auto general = std::make_shared<GeneralModel>();
-  general->name = "赵云";
-  general->level = 3;
-  general->age = 28;
-  general->hp = 80;
-  general->maxHp = 120;
-  general->command = 66;
-  general->buff = 1250;
-  general->star = 6;
-  City().generalList.push_back(general);
+  City().generalList.push_back(
+      worlds::General("赵云").Level(3).Age(28).Hp(80, 120).Command(66).Buff(1250).Star(6));
   const actions::GeneralRow row = actions::GeneralRows(City())[0];
   EXPECT_EQ(row.level, "LV3");
   EXPECT_EQ(row.hp, "80/120");

@@ -48,17 +48,17 @@ class MapWorld : public ::testing::Test {
 
   CityModel& Own(int cityId, int countryId) { return World().City(cityId).Owner(countryId); }
 
-  static SoldierPtr Stack(const std::string& name, int level, std::int64_t count) {
+  static SoldierModel Stack(const std::string& name, int level, std::int64_t count) {
     return worlds::Stack(name, level, count);
   }
 
-  static GeneralPtr General(const std::string& name, double buff = 50) {
+  static GeneralModel General(const std::string& name, double buff = 50) {
     return worlds::General(name).Level(1).Hp(80, 100).Command(3).Buff(buff);
   }
 
   static std::int64_t Count(const CityModel& city, const std::string& stackName) {
-    const SoldierPtr* stack = city.soldierMap.Find(stackName);
-    return stack == nullptr ? -1 : (*stack)->count;
+    const SoldierModel* stack = city.soldierMap.Find(stackName);
+    return stack == nullptr ? -1 : stack->count;
   }
 
   static std::int64_t Stock(const CityModel& city, const std::string& itemName) {

@@ -60,10 +60,11 @@ TEST_F(PlayersCitiesOnly, EveryCityActionRefusesAnotherCountrysCity) {
       {"train", [&] { return actions::Train(*state, city, "一级步兵", 5); }},
       {"speed up training",
        [&] {
-         return actions::SpeedUpTraining(*state, city, *city.soldierBuildList[0],
+         return actions::SpeedUpTraining(*state, city, city.soldierBuildList[0].OrderSerial(),
                                          actions::OrderChoice::kFiveMinutes);
        }},
-      {"cancel training", [&] { return actions::CancelTraining(*state, city, *city.soldierBuildList[0]); }},
+      {"cancel training",
+       [&] { return actions::CancelTraining(*state, city, city.soldierBuildList[0].OrderSerial()); }},
       {"dismiss", [&] { return actions::Dismiss(*state, city, "一级步兵"); }},
       {"recruit", [&] { return actions::Recruit(*state, city, actions::RecruitGrade::kOrdinary); }},
       {"discard", [&] { return actions::Discard(*state, city, "一级砖"); }},

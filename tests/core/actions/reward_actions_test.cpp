@@ -16,8 +16,7 @@ TEST_F(RewardActions, HalvingDropsTheRemainder) {
   };
   City().isUp = true;
   Plot(0).Build("金矿");
-  auto training = std::make_shared<SoldierModel>("一级步兵", 1);
-  City().soldierBuildList.push_back(training);
+  const std::uint64_t training = City().QueueSoldiers(SoldierModel("一级步兵", 1));
   worlds::City(*state, City()).QueueGoods(worlds::Goods("一级砖"));
   const std::uint64_t production = City().propBuildList.LastSerial();
   for (const Case c : {Case{7, 3}, Case{1, 0}, Case{0, 0}, Case{-1, 0}, Case{100, 50}}) {
@@ -29,9 +28,9 @@ TEST_F(RewardActions, HalvingDropsTheRemainder) {
     EXPECT_TRUE(actions::HalvePlotTime(*state, Plot(0)).done);
     EXPECT_EQ(Plot(0).time, c.after) << c.before;
 
-    training->time = c.before;
-    EXPECT_TRUE(actions::HalveTrainingTime(*state, *training).done);
-    EXPECT_EQ(training->time, c.after) << c.before;
+    City().FindTrainingOrder(training)->time = c.before;
+    EXPECT_TRUE(actions::HalveTrainingTime(*state, training).done);
+    EXPECT_EQ(City().FindTrainingOrder(training)->time, c.after) << c.before;
 
     City().propBuildList.Find(production)->time = c.before;
     EXPECT_TRUE(actions::HalveProductionTime(*state, production).done);
@@ -48,18 +47,19 @@ TEST_F(RewardActions, ARewardForNothingOrForAnotherCountryIsRefused) {
   computers->time = 40;
   computers->buildList.push_back(std::make_shared<BuildModel>());
   computers->buildList[0]->Build("金矿");
-  auto theirs = std::make_shared<SoldierModel>("一级步兵", 1);
-  computers->soldierBuildList.push_back(theirs);
+  const std::uint64_t theirs = computers->QueueSoldiers(SoldierModel("一级步兵", 1));
   worlds::City(*state, *computers).QueueGoods(worlds::Goods("一级砖").Hours(40));
   const std::uint64_t theirGoods = computers->propBuildList.LastSerial();
-  SoldierModel finished("一级步兵", 1);
+  // An order that left its queue: its serial names no order any more.
+  const std::uint64_t finished = City().QueueSoldiers(SoldierModel("一级步兵", 1));
+  City().DropTrainingOrder(finished);
   // An order that was queued and has left its queue, as the workshop delivers it.
   worlds::City(*state, City()).QueueGoods(worlds::Goods("一级砖").Hours(40));
   const PropModel delivered = City().propBuildList.back();
   const std::uint64_t deliveredSerial = City().propBuildList.LastSerial();
   City().propBuildList.Cancel(deliveredSerial);
   BuildModel& ready = Finished(1, "金矿", 2);
-  for (SoldierModel* order : {theirs.get(), &finished}) order->time = 40;
+  computers->FindTrainingOrder(theirs)->time = 40;
   computers->buildList[0]->time = 40;
   ready.time = 40;
   City().time = 40;
@@ -79,7 +79,7 @@ TEST_F(RewardActions, ARewardForNothingOrForAnotherCountryIsRefused) {
       {"an empty plot", [&] { return actions::HalvePlotTime(*state, Plot(0)); }, actions::kNoBuilding},
       {"a finished, idle building", [&] { return actions::HalvePlotTime(*state, ready); },
        actions::kNoBuildingWork},
-      {"another country's training", [&] { return actions::HalveTrainingTime(*state, *theirs); },
+      {"another country's training", [&] { return actions::HalveTrainingTime(*state, theirs); },
        "这不是本国的城池"},
       {"a training order that left its queue", [&] { return actions::HalveTrainingTime(*state, finished); },
        actions::kOrderGone},
@@ -95,9 +95,10 @@ TEST_F(RewardActions, ARewardForNothingOrForAnotherCountryIsRefused) {
     ExpectRefused(c.reward(), c.refusal);
   }
   EXPECT_EQ(computers->golds, 0);
-  for (const std::int64_t time : {computers->time, City().time, theirs->time, finished.time,
-                                  computers->propBuildList.Find(theirGoods)->time, delivered.time,
-                                  std::int64_t{computers->buildList[0]->time}, std::int64_t{ready.time}})
+  for (const std::int64_t time :
+       {computers->time, City().time, computers->FindTrainingOrder(theirs)->time,
+        computers->propBuildList.Find(theirGoods)->time, delivered.time,
+        std::int64_t{computers->buildList[0]->time}, std::int64_t{ready.time}})
     EXPECT_EQ(time, 40);
 
   state->selectId = 1;
@@ -128,14 +129,12 @@ TEST_F(RewardActions, EachRewardSaysWhatItGave) {
   City().isUp = true;
   City().time = 72;
   ExpectDone(actions::HalveCityLevelUp(*state, City()), "剩余时间减半:00:01:12→00:00:36");
-  auto training = std::make_shared<SoldierModel>("一级步兵", 1);
-  training->time = 7;
-  City().soldierBuildList.push_back(training);
-  ExpectDone(actions::HalveTrainingTime(*state, *training), "剩余时间减半:00:00:07→00:00:03");
+  const std::uint64_t training = City().QueueSoldiers(worlds::Stack("一级步兵", 1, 0, 7));
+  ExpectDone(actions::HalveTrainingTime(*state, training), "剩余时间减半:00:00:07→00:00:03");
 
   const actions::Outcome general = actions::RecruitRewardGeneral(*state);
   ASSERT_EQ(City().generalList.size(), 1U);
-  ExpectDone(general, "成功招募到" + City().generalList[0]->name);
+  ExpectDone(general, "成功招募到" + City().generalList[0].name);
 }
 
 }  // namespace

@@ -91,26 +91,26 @@ TEST_F(ScoutActions, TheReportIsTheCityOfThatHourFieldByFieldAndStaysSo) {
   EXPECT_EQ(report->level, city.level);
   ASSERT_EQ(report->soldierMap.size(), city.soldierMap.size());
   for (const auto& [name, stack] : city.soldierMap) {
-    const SoldierPtr* seen = report->soldierMap.Find(name);
+    const SoldierModel* seen = report->soldierMap.Find(name);
     ASSERT_NE(seen, nullptr);
-    EXPECT_NE(seen->get(), stack.get());  // a copy
-    EXPECT_EQ((*seen)->name, stack->name);
-    EXPECT_EQ((*seen)->level, stack->level);
-    EXPECT_EQ((*seen)->type, stack->type);
-    EXPECT_EQ((*seen)->count, stack->count);
+    EXPECT_NE(seen, &stack);  // a copy
+    EXPECT_EQ(seen->Name(), stack.Name());
+    EXPECT_EQ(seen->level, stack.level);
+    EXPECT_EQ(seen->Type(), stack.Type());
+    EXPECT_EQ(seen->count, stack.count);
   }
   ASSERT_EQ(report->generalList.size(), city.generalList.size());
   for (std::size_t i = 0; i < city.generalList.size(); ++i) {
-    EXPECT_EQ(report->generalList[i]->name, city.generalList[i]->name);
-    EXPECT_EQ(report->generalList[i]->buff, city.generalList[i]->buff);
+    EXPECT_EQ(report->generalList[i].name, city.generalList[i].name);
+    EXPECT_EQ(report->generalList[i].buff, city.generalList[i].buff);
   }
   // The city changes on; the report keeps what the scout saw, until the next scouting.
-  state->City(13).soldierMap.Find("一级步兵")->get()->count = 5;
+  state->City(13).soldierMap.Find("一级步兵")->count = 5;
   state->timeDate.AddHours(75);
-  EXPECT_EQ((*report->soldierMap.Find("一级步兵"))->count, 120);
+  EXPECT_EQ(report->soldierMap.Find("一级步兵")->count, 120);
   ASSERT_TRUE(actions::Scout(*state, 11, 13).done);
   ASSERT_EQ(state->scoutReports.size(), 1U);
-  EXPECT_EQ((*actions::FindScoutReport(*state, 13)->soldierMap.Find("一级步兵"))->count, 5);
+  EXPECT_EQ(actions::FindScoutReport(*state, 13)->soldierMap.Find("一级步兵")->count, 5);
 }
 
 TEST_F(ScoutActions, TheViewNamesOwnerLevelStacksAndTheLargestGenerals) {

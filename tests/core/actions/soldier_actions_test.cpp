@@ -23,13 +23,11 @@ class SoldierActions : public ActionsTest {
     return names;
   }
 
-  SoldierModel& Order(std::int64_t time) {
-    auto order = std::make_shared<SoldierModel>("一级步兵", 1);
-    order->count = 10;
-    order->time = time;
-    City().soldierBuildList.push_back(order);
-    return *order;
+  // A queued order of ten infantry, named by its serial.
+  std::uint64_t Order(std::int64_t time) {
+    return worlds::City(*state, City()).QueueSoldiers(worlds::Stack("一级步兵", 1, 10, time)).LastOrder();
   }
+  SoldierModel& Queued(std::uint64_t order) { return *City().FindTrainingOrder(order); }
 };
 
 TEST_F(SoldierActions, TrainableRowsByTypeOfFirstFinishedBuildingAndLevel) {
@@ -83,11 +81,8 @@ TEST_F(SoldierActions, OfferedStrengthsShowAFractionOnlyWhenThereIsOne) {
   EXPECT_EQ(rows[2].hp, "20");
 
   // The stack itself cuts to whole numbers.
-  auto stack = std::make_shared<SoldierModel>("一级骑兵", 1);
-  stack->count = 3;
-  City().soldierMap.Set(stack->name, stack);
-  auto empty = std::make_shared<SoldierModel>("一级步兵", 1);
-  City().soldierMap.Set(empty->name, empty);
+  worlds::Garrison(City(), worlds::Stack("一级骑兵", 1, 3));
+  worlds::Garrison(City(), worlds::Stack("一级步兵", 1, 0));
   const std::vector<actions::StackRow> stacks = actions::StackRows(City());
   ASSERT_EQ(stacks.size(), 1U) << "a stack with 0 soldiers is not listed";
   EXPECT_EQ(stacks[0].hp, "17");
@@ -103,8 +98,8 @@ TEST_F(SoldierActions, TrainingFiveOfLevelTwoConsumesTheirEquipment) {
   ExpectDone(outcome, "已成功加入队列");
   EXPECT_EQ(Stock("二级步兵装备"), 2);
   ASSERT_EQ(City().soldierBuildList.size(), 1U);
-  const SoldierModel& order = *City().soldierBuildList[0];
-  EXPECT_EQ(order.name, "二级步兵");
+  const SoldierModel& order = City().soldierBuildList[0];
+  EXPECT_EQ(order.Name(), "二级步兵");
   EXPECT_EQ(order.level, 2);
   EXPECT_EQ(order.count, 5);
   EXPECT_EQ(order.time, 50);
@@ -113,7 +108,7 @@ TEST_F(SoldierActions, TrainingFiveOfLevelTwoConsumesTheirEquipment) {
 
   for (int hour = 0; hour < 50; ++hour) TUtils::GetInstance().RunCitySoldier(*state, City());
   ASSERT_TRUE(City().soldierMap.Contains("二级步兵"));
-  EXPECT_EQ((*City().soldierMap.Find("二级步兵"))->level, 2);
+  EXPECT_EQ(City().soldierMap.Find("二级步兵")->level, 2);
 }
 
 // The screens' rule lines tell what training takes, as Train charges it.
@@ -122,7 +117,7 @@ TEST_F(SoldierActions, TheRuleLinesSayWhatTrainingTakes) {
   City().AddProp("一级步兵装备", 1);
   ExpectDone(actions::Train(*state, City(), "一级步兵", 1), "已成功加入队列");
   EXPECT_EQ(actions::TrainingRuleText(),
-            "每名士兵消耗一件装备,训练" + std::to_string(City().soldierBuildList[0]->time) + "小时");
+            "每名士兵消耗一件装备,训练" + std::to_string(City().soldierBuildList[0].time) + "小时");
   EXPECT_EQ(actions::TrainingRuleText(), "每名士兵消耗一件装备,训练10小时");
   while (City().soldierBuildList.size() < 8) Order(10);
   ExpectRefused(actions::CheckTrainingQueueRoom(City()), "队列已满");
@@ -178,7 +173,7 @@ TEST_F(SoldierActions, AHugeStockTrainsWithoutWrappingTheTime) {
   const std::int64_t most = std::numeric_limits<std::int64_t>::max();
   City().AddProp("一级步兵装备", most);
   ASSERT_TRUE(actions::Train(*state, City(), "一级步兵", most).done);
-  EXPECT_EQ(City().soldierBuildList[0]->time, most) << "count x 10 held at the largest time";
+  EXPECT_EQ(City().soldierBuildList[0].time, most) << "count x 10 held at the largest time";
 }
 
 TEST_F(SoldierActions, GoldSpeedUps) {
@@ -199,30 +194,29 @@ TEST_F(SoldierActions, GoldSpeedUps) {
   for (const Case& c : cases) {
     SetUp();
     City().golds = c.gold;
-    SoldierModel& order = Order(100);
-    EXPECT_EQ(actions::TrainingMenuQuote(order, c.choice).question, c.question);
+    const std::uint64_t order = Order(100);
+    EXPECT_EQ(actions::TrainingMenuQuote(Queued(order).Name(), c.choice).question, c.question);
     const Outcome outcome = actions::SpeedUpTraining(*state, City(), order, c.choice);
     EXPECT_EQ(outcome.done, c.done);
     EXPECT_EQ(outcome.text, c.done ? "" : "铜钱不足");
     EXPECT_EQ(City().golds, c.goldAfter);
-    EXPECT_EQ(order.time, c.timeAfter);
+    EXPECT_EQ(Queued(order).time, c.timeAfter);
   }
 }
 
 TEST_F(SoldierActions, ThirtyMinutesOnOneHundredHoursFinishesAtTheNextHour) {
   City().golds = 3000;
-  SoldierModel& order = Order(100);
+  const std::uint64_t order = Order(100);
   ASSERT_TRUE(actions::SpeedUpTraining(*state, City(), order, OrderChoice::kThirtyMinutes).done);
-  EXPECT_EQ(actions::TrainingTimeText(order), "剩余时间:");
+  EXPECT_EQ(actions::TrainingTimeText(Queued(order)), "剩余时间:");
   TUtils::GetInstance().RunCitySoldier(*state, City());
   EXPECT_TRUE(City().soldierBuildList.empty());
-  EXPECT_EQ((*City().soldierMap.Find("一级步兵"))->count, 10);
+  EXPECT_EQ(City().soldierMap.Find("一级步兵")->count, 10);
 }
 
 TEST_F(SoldierActions, AnOrderTheClockFinishedKeepsTheGold) {
   City().golds = 5000;
-  SoldierModel& order = Order(1);
-  const SoldierPtr held = City().soldierBuildList[0];  // the screen's row keeps the record alive
+  const std::uint64_t order = Order(1);  // the screen's row keeps the order's serial
   TUtils::GetInstance().RunCitySoldier(*state, City());
   ExpectRefused(actions::SpeedUpTraining(*state, City(), order, OrderChoice::kFiveMinutes), "该队列已完成");
   ExpectRefused(actions::CancelTraining(*state, City(), order), "该队列已完成");
@@ -231,18 +225,16 @@ TEST_F(SoldierActions, AnOrderTheClockFinishedKeepsTheGold) {
 
 TEST_F(SoldierActions, CancelAndDismiss) {
   Order(30);
-  SoldierModel& second = Order(40);
-  EXPECT_EQ(actions::TrainingMenuQuote(second, OrderChoice::kCancel).question,
+  const std::uint64_t second = Order(40);
+  EXPECT_EQ(actions::TrainingMenuQuote(Queued(second).Name(), OrderChoice::kCancel).question,
             "确认取消一级步兵建造队列吗?\n注:取消资源将消失");
-  EXPECT_EQ(actions::TrainingMenuQuote(second, OrderChoice::kAdvertisement).question,
+  EXPECT_EQ(actions::TrainingMenuQuote(Queued(second).Name(), OrderChoice::kAdvertisement).question,
             "确认观看广告加速一半建造时间吗？");
   ExpectDone(actions::CancelTraining(*state, City(), second), "取消成功");
   ASSERT_EQ(City().soldierBuildList.size(), 1U);
-  EXPECT_EQ(City().soldierBuildList[0]->time, 30);
+  EXPECT_EQ(City().soldierBuildList[0].time, 30);
 
-  auto stack = std::make_shared<SoldierModel>("二级弓兵", 2);
-  stack->count = 50;
-  City().soldierMap.Set(stack->name, stack);
+  worlds::Garrison(City(), worlds::Stack("二级弓兵", 2, 50));
   EXPECT_EQ(actions::DismissQuote("二级弓兵").question, "确认解散二级弓兵么？\n注:解散将永久消失");
   ExpectDone(actions::Dismiss(*state, City(), "二级弓兵"), "解散成功");
   EXPECT_TRUE(City().soldierMap.empty());

@@ -191,24 +191,24 @@ TEST_F(ComputerCity, EquipmentBecomesSoldiersAtOnceAndInTraining) {
   Garrison(*city, {Stack("一级骑兵", 1, 100)});
   Engine().RunAISoldier(*city);
 
-  const std::int64_t infantry = city->soldierMap.Find("二级步兵")->get()->count;
+  const std::int64_t infantry = city->soldierMap.Find("二级步兵")->count;
   EXPECT_GE(infantry, 1);
   EXPECT_LE(infantry, 10);
-  EXPECT_EQ(city->soldierMap.Find("二级步兵")->get()->level, 2);
-  const std::int64_t cavalry = city->soldierMap.Find("一级骑兵")->get()->count;
+  EXPECT_EQ(city->soldierMap.Find("二级步兵")->level, 2);
+  const std::int64_t cavalry = city->soldierMap.Find("一级骑兵")->count;
   EXPECT_GE(cavalry, 101);
   EXPECT_LE(cavalry, 110);
 
   ASSERT_EQ(city->soldierBuildList.size(), 2U);
-  EXPECT_EQ(city->soldierBuildList[0]->name, "二级步兵");
-  EXPECT_EQ(city->soldierBuildList[0]->level, 2);
-  EXPECT_EQ(city->soldierBuildList[0]->type, 0);
-  EXPECT_EQ(city->soldierBuildList[0]->count, 40);
-  EXPECT_EQ(city->soldierBuildList[0]->time, 400);
-  EXPECT_EQ(city->soldierBuildList[1]->name, "一级骑兵");
-  EXPECT_EQ(city->soldierBuildList[1]->type, 2);
-  EXPECT_EQ(city->soldierBuildList[1]->count, 5);
-  EXPECT_EQ(city->soldierBuildList[1]->time, 50);
+  EXPECT_EQ(city->soldierBuildList[0].Name(), "二级步兵");
+  EXPECT_EQ(city->soldierBuildList[0].level, 2);
+  EXPECT_EQ(city->soldierBuildList[0].Type(), 0);
+  EXPECT_EQ(city->soldierBuildList[0].count, 40);
+  EXPECT_EQ(city->soldierBuildList[0].time, 400);
+  EXPECT_EQ(city->soldierBuildList[1].Name(), "一级骑兵");
+  EXPECT_EQ(city->soldierBuildList[1].Type(), 2);
+  EXPECT_EQ(city->soldierBuildList[1].count, 5);
+  EXPECT_EQ(city->soldierBuildList[1].time, 50);
 
   EXPECT_FALSE(city->warehouse.Contains("二级步兵装备"));
   EXPECT_FALSE(city->warehouse.Contains("一级骑兵装备"));
@@ -222,7 +222,7 @@ TEST_F(ComputerCity, NoEquipmentOrAFullQueueGivesNoSoldiers) {
   EXPECT_TRUE(city->soldierMap.empty());
   EXPECT_TRUE(city->soldierBuildList.empty());
 
-  for (int i = 0; i < 8; ++i) city->soldierBuildList.push_back(Stack("一级步兵", 1, 1));
+  for (int i = 0; i < 8; ++i) city->QueueSoldiers(Stack("一级步兵", 1, 1));
   city->AddProp("一级步兵装备", 3);
   Engine().RunAISoldier(*city);
   EXPECT_TRUE(city->soldierMap.empty());
@@ -262,9 +262,9 @@ TEST_F(ComputerCity, RecruitsFreshGeneralsOfTheFirstFiveGrades) {
   for (int day = 0; day < 300; ++day) {
     city->generalList.clear();
     Engine().RunAiGeneral(*city);
-    for (const GeneralPtr& general : city->generalList) {
-      EXPECT_EQ(general->level, 1);
-      stars.insert(general->star);
+    for (const GeneralModel& general : city->generalList) {
+      EXPECT_EQ(general.level, 1);
+      stars.insert(general.star);
     }
   }
   EXPECT_EQ(stars, (std::set<int>{1, 2, 3, 4, 5}));

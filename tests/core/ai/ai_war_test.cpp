@@ -20,7 +20,7 @@ class ComputerWar : public WarWorld {
 
   static std::int64_t Marching(const AttrModel& attr) {
     std::int64_t total = 0;
-    for (const auto& [name, stack] : attr.soldierList) total += stack->count;
+    for (const auto& [name, stack] : attr.soldierList) total += stack.count;
     return total;
   }
 };
@@ -45,9 +45,9 @@ TEST_F(ComputerWar, AHostileCountryStrikesBackWithHalfItsArmyAndAllItsGenerals) 
     ASSERT_GE(state->attrList.size(), 1U);
     const AttrModel& strike = *state->attrList[0];
     EXPECT_TRUE(strike.endCity == 90 || strike.endCity == 9) << strike.endCity;
-    EXPECT_EQ(strike.soldierList.Find("一级步兵")->get()->count, 1000);
-    EXPECT_EQ(strike.soldierList.Find("二级弓兵")->get()->count, 500);
-    EXPECT_EQ(strike.soldierList.Find("二级弓兵")->get()->level, 2);
+    EXPECT_EQ(strike.soldierList.Find("一级步兵")->count, 1000);
+    EXPECT_EQ(strike.soldierList.Find("二级弓兵")->count, 500);
+    EXPECT_EQ(strike.soldierList.Find("二级弓兵")->level, 2);
     EXPECT_EQ(strike.generalList.size(), 6U);
     EXPECT_EQ(strike.startCity, 44);
     EXPECT_EQ(strike.countryId, kWei);
@@ -158,13 +158,13 @@ TEST_F(ComputerWar, AnOddStackKeepsAndSendsHalfRoundedDown) {
   Engine().AIAttr(*state, city, 45, true);
   ASSERT_EQ(state->attrList.size(), 1U);
   const AttrModel& attr = *state->attrList[0];
-  EXPECT_EQ(attr.soldierList.Find("一级步兵")->get()->count, 0);
-  EXPECT_EQ(attr.soldierList.Find("一级弓兵")->get()->count, 200);
-  EXPECT_EQ(attr.soldierList.Find("一级骑兵")->get()->count, 3);
-  EXPECT_EQ(city.soldierMap.Find("一级步兵")->get()->count, 2);
-  EXPECT_EQ(city.soldierMap.Find("一级弓兵")->get()->count, 200);
-  EXPECT_EQ(city.soldierMap.Find("一级骑兵")->get()->count, 3);
-  EXPECT_NE(attr.soldierList.Find("一级弓兵")->get(), city.soldierMap.Find("一级弓兵")->get());
+  EXPECT_EQ(attr.soldierList.Find("一级步兵")->count, 0);
+  EXPECT_EQ(attr.soldierList.Find("一级弓兵")->count, 200);
+  EXPECT_EQ(attr.soldierList.Find("一级骑兵")->count, 3);
+  EXPECT_EQ(city.soldierMap.Find("一级步兵")->count, 2);
+  EXPECT_EQ(city.soldierMap.Find("一级弓兵")->count, 200);
+  EXPECT_EQ(city.soldierMap.Find("一级骑兵")->count, 3);
+  EXPECT_NE(attr.soldierList.Find("一级弓兵"), city.soldierMap.Find("一级弓兵"));
 }
 
 TEST_F(ComputerWar, HalfTheGeneralsGoToAnOwnerlessCityAndNoneFromASmallStaff) {
@@ -178,19 +178,19 @@ TEST_F(ComputerWar, HalfTheGeneralsGoToAnOwnerlessCityAndNoneFromASmallStaff) {
     city.soldierMap.clear();
     state->attrList.clear();
     Garrison(city, {Stack("一级步兵", 1, 300)});
-    std::set<GeneralModel*> all;
+    std::set<std::uint64_t> all;
     for (int i = 0; i < c.generals; ++i) {
       city.generalList.push_back(General("将", 1, 5));
-      all.insert(city.generalList.back().get());
+      all.insert(city.generalList.back().serial.Value());
     }
     Engine().AIAttr(*state, city, 45, true);
     ASSERT_EQ(state->attrList.size(), 1U);
     const GeneralList& leaving = state->attrList[0]->generalList;
     EXPECT_EQ(leaving.size(), c.leaving) << c.generals;
     EXPECT_EQ(city.generalList.size() + leaving.size(), static_cast<std::size_t>(c.generals));
-    std::set<GeneralModel*> seen;
-    for (const GeneralPtr& general : leaving) seen.insert(general.get());
-    for (const GeneralPtr& general : city.generalList) seen.insert(general.get());
+    std::set<std::uint64_t> seen;
+    for (const GeneralModel& general : leaving) seen.insert(general.serial.Value());
+    for (const GeneralModel& general : city.generalList) seen.insert(general.serial.Value());
     EXPECT_EQ(seen, all);  // every general is in exactly one place
   }
 }

@@ -36,18 +36,14 @@ void PlayTheUiThread() {
   ports.Clear();
 }
 
-// Stacks are held behind shared pointers, goods by value.
-template <class Record>
-const Record& Held(const std::shared_ptr<Record>& record) {
-  return *record;
-}
-const PropModel& Held(const PropModel& goods) { return goods; }
+const std::string& NameOf(const SoldierModel& stack) { return stack.Name(); }
+const std::string& NameOf(const PropModel& goods) { return goods.name; }
 
 template <class Map>
 void ExpectKeysAreNames(const Map& map, const std::string& where) {
   for (const auto& [key, record] : map) {
-    EXPECT_EQ(key, Held(record).name) << where;
-    EXPECT_GE(Held(record).count, 0) << where << " " << key;
+    EXPECT_EQ(key, NameOf(record)) << where;
+    EXPECT_GE(record.count, 0) << where << " " << key;
   }
 }
 
@@ -57,7 +53,7 @@ void ExpectCityIsSound(const OrvanGlobal& state, const CityModel& city, std::siz
   EXPECT_EQ(city.defensesList.size(), 2U) << where;
   ExpectKeysAreNames(city.soldierMap, where);
   ExpectKeysAreNames(city.warehouse, where);
-  for (const SoldierPtr& order : city.soldierBuildList) EXPECT_GE(order->count, 0) << where;
+  for (const SoldierModel& order : city.soldierBuildList) EXPECT_GE(order.count, 0) << where;
   for (const PropModel& order : city.propBuildList) EXPECT_GE(order.count, 0) << where;
   EXPECT_GE(city.golds, 0) << where;
   EXPECT_GE(city.GetFoods(), 0) << where;

@@ -25,9 +25,7 @@ BuildModel& FinishedBuilding(CityModel& city, const std::string& name, int level
 }
 
 void AddStack(CityModel& city, const std::string& name, std::int64_t count) {
-  auto stack = std::make_shared<SoldierModel>(name, 1);
-  stack->count = count;
-  city.soldierMap.Set(name, stack);
+  worlds::Garrison(city, worlds::Stack(name, 1, count));
 }
 
 using RunCityBuild = EngineTest;
@@ -263,7 +261,7 @@ TEST_F(SoldierFoods, StarvingStackLosesBetweenOneAndHalfLessOneAndKeepsTheFood) 
 
     city.SoldierFoods(*state);
     EXPECT_EQ(city.GetFoods(), 100);
-    const std::int64_t left = city.soldierMap.Find("一级步兵")->get()->count;
+    const std::int64_t left = city.soldierMap.Find("一级步兵")->count;
     EXPECT_GE(left, 101 - 49);
     EXPECT_LE(left, 100);
     ASSERT_EQ(state->messageList.size(), 1u);
@@ -319,7 +317,7 @@ TEST_F(RunCity, PlayersCitiesEatAtThreeAfterTheFarmsHavePaid) {
   state->timeDate = GameDate::Of(700, 1, 1, 3);
   Engine().RunCity(*state);
   EXPECT_EQ(city.GetFoods(), 0);  // 4 + 1 from the farm, then 5 eaten
-  EXPECT_EQ(city.soldierMap.Find("一级步兵")->get()->count, 5);
+  EXPECT_EQ(city.soldierMap.Find("一级步兵")->count, 5);
   EXPECT_TRUE(state->messageList.empty());
 }
 
@@ -333,10 +331,7 @@ TEST_F(RunCity, LeavesAnUnownedCityAsItIs) {
     city.time = 5;
     city.defensesList[0]->Up();
     AddStack(city, "一级步兵", 30);
-    auto order = std::make_shared<SoldierModel>("一级弓兵", 1);
-    order->count = 2;
-    order->time = 1;
-    city.soldierBuildList.push_back(order);
+    city.QueueSoldiers(worlds::Stack("一级弓兵", 1, 2, 1));
     worlds::City(*state, city).QueueGoods(worlds::Goods("一级砖").Hours(1));
 
     for (int hour = 0; hour < 48; ++hour) Engine().RunCity(*state);

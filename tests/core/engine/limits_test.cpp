@@ -23,11 +23,7 @@ constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
 
 using RuleLimits = EngineTest;
 
-SoldierPtr Stack(std::int64_t count) {
-  auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
-  stack->count = count;
-  return stack;
-}
+SoldierModel Stack(std::int64_t count) { return worlds::Stack("一级步兵", 1, count); }
 
 TEST_F(RuleLimits, IncomesAndDeliveriesStopAtTheLargestAmount) {
   state->difficulty = 3;
@@ -53,9 +49,7 @@ TEST_F(RuleLimits, StacksAddUpToTheLargestAmount) {
   city.AddSoldier(Stack(kMost - 1));
   city.AddSoldier(Stack(kMost - 1));
   EXPECT_EQ(city.GetSoldierMapCount(), kMost);
-  auto archers = std::make_shared<SoldierModel>("一级弓兵", 1);
-  archers->count = 7;
-  city.AddSoldier(archers);
+  city.AddSoldier(worlds::Stack("一级弓兵", 1, 7));
   EXPECT_EQ(city.GetSoldierMapCount(), kMost) << "the sum of the stacks stops too";
 }
 

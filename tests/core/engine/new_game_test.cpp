@@ -68,7 +68,7 @@ TEST(StartNewGame, ComputerCountriesAndTheirCapitals) {
     EXPECT_TRUE(Contains(capital.name, "主城")) << capital.name;
     EXPECT_EQ(capital.aiBuildList.size(), 11U);
     ASSERT_EQ(capital.soldierMap.size(), 1U);
-    const auto& garrison = *capital.soldierMap.begin()->second;
+    const auto& garrison = capital.soldierMap.begin()->second;
     EXPECT_GE(garrison.count, 200);
     EXPECT_LE(garrison.count, 500);
     capitals.insert(capital.id);
@@ -87,10 +87,10 @@ TEST(StartNewGame, OwnerlessCitiesHoldASmallFirstLevelGarrison) {
     EXPECT_EQ(city->golds, 0);
     ASSERT_EQ(city->soldierMap.size(), 1U);
     const auto& [key, garrison] = *city->soldierMap.begin();
-    EXPECT_EQ(key, garrison->name);
-    EXPECT_EQ(garrison->level, 1);
-    EXPECT_GE(garrison->count, 20);
-    EXPECT_LE(garrison->count, 100);
+    EXPECT_EQ(key, garrison.Name());
+    EXPECT_EQ(garrison.level, 1);
+    EXPECT_GE(garrison.count, 20);
+    EXPECT_LE(garrison.count, 100);
     ASSERT_EQ(city->aiBuildList.size(), 8U);
     EXPECT_EQ(city->aiBuildList[0], "金矿");
     EXPECT_EQ(city->aiBuildList[1], "农田");

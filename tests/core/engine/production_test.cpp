@@ -13,13 +13,12 @@ namespace {
 
 TUtils& Engine() { return TUtils::GetInstance(); }
 
-SoldierPtr TrainingOrder(CityModel& city, const std::string& name, std::int64_t count) {
-  auto order = std::make_shared<SoldierModel>(name, 1);
-  order->count = count;
-  order->time = 10 * count;
-  city.soldierBuildList.push_back(order);
-  return order;
+// A queued order, named by its serial.
+std::uint64_t TrainingOrder(CityModel& city, const std::string& name, std::int64_t count) {
+  return city.QueueSoldiers(worlds::Stack(name, 1, count, 10 * count));
 }
+
+SoldierModel& Queued(CityModel& city, std::uint64_t order) { return *city.FindTrainingOrder(order); }
 
 // The order's serial, which finds it in the queue.
 std::uint64_t WorkshopOrder(CityModel& city, const std::string& name, std::int64_t count) {
@@ -31,7 +30,7 @@ using RunCitySoldier = EngineTest;
 
 TEST_F(RunCitySoldier, DeliversAnOrderOfThreeInTheThirtiethStep) {
   CityModel& city = AddCity(kPlayerCountryId);
-  const SoldierPtr order = TrainingOrder(city, "一级步兵", 3);
+  const std::uint64_t order = TrainingOrder(city, "一级步兵", 3);
 
   for (int hour = 1; hour < 30; ++hour) Engine().RunCitySoldier(*state, city);
   EXPECT_EQ(city.soldierBuildList.size(), 1u);
@@ -41,18 +40,18 @@ TEST_F(RunCitySoldier, DeliversAnOrderOfThreeInTheThirtiethStep) {
   EXPECT_TRUE(city.soldierBuildList.empty());
   // Without a stack of that name the order record itself becomes the stack.
   ASSERT_TRUE(city.soldierMap.Contains("一级步兵"));
-  EXPECT_EQ(*city.soldierMap.Find("一级步兵"), order);
-  EXPECT_EQ(order->count, 3);
+  EXPECT_EQ(city.soldierMap.Find("一级步兵")->OrderSerial(), order);
+  EXPECT_EQ(city.soldierMap.Find("一级步兵")->count, 3);
 }
 
 TEST_F(RunCitySoldier, OnlyTheFirstOrderCountsDown) {
   CityModel& city = AddCity(kPlayerCountryId);
   TrainingOrder(city, "一级步兵", 3);
-  const SoldierPtr second = TrainingOrder(city, "一级弓兵", 2);
+  const std::uint64_t second = TrainingOrder(city, "一级弓兵", 2);
 
   for (int hour = 1; hour <= 30; ++hour) Engine().RunCitySoldier(*state, city);
   ASSERT_EQ(city.soldierBuildList.size(), 1u);
-  EXPECT_EQ(second->time, 20);
+  EXPECT_EQ(Queued(city, second).time, 20);
   for (int hour = 1; hour <= 20; ++hour) Engine().RunCitySoldier(*state, city);
   EXPECT_TRUE(city.soldierBuildList.empty());
   EXPECT_EQ(city.GetSoldierMapCount(), 5);
@@ -60,27 +59,26 @@ TEST_F(RunCitySoldier, OnlyTheFirstOrderCountsDown) {
 
 TEST_F(RunCitySoldier, DeliversAnOrderFurtherBackWhoseTimeIsAlreadyUp) {
   CityModel& city = AddCity(kPlayerCountryId);
-  const SoldierPtr first = TrainingOrder(city, "一级步兵", 3);
-  TrainingOrder(city, "一级骑兵", 4)->time = 0;
+  const std::uint64_t first = TrainingOrder(city, "一级步兵", 3);
+  Queued(city, TrainingOrder(city, "一级骑兵", 4)).time = 0;
 
   Engine().RunCitySoldier(*state, city);
   ASSERT_EQ(city.soldierBuildList.size(), 1u);
-  EXPECT_EQ(city.soldierBuildList[0], first);
-  EXPECT_EQ(first->time, 29);
-  EXPECT_EQ(city.soldierMap.Find("一级骑兵")->get()->count, 4);
+  EXPECT_EQ(city.soldierBuildList[0].OrderSerial(), first);
+  EXPECT_EQ(Queued(city, first).time, 29);
+  EXPECT_EQ(city.soldierMap.Find("一级骑兵")->count, 4);
 }
 
 TEST_F(RunCitySoldier, MergesIntoAStackOfTheSameName) {
   CityModel& city = AddCity(kPlayerCountryId);
-  auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
-  stack->count = 50;
-  city.soldierMap.Set(stack->name, stack);
-  TrainingOrder(city, "一级步兵", 20)->time = 1;
+  worlds::Garrison(city, worlds::Stack("一级步兵", 1, 50));
+  Queued(city, TrainingOrder(city, "一级步兵", 20)).time = 1;
 
   Engine().RunCitySoldier(*state, city);
   ASSERT_EQ(city.soldierMap.size(), 1u);
-  EXPECT_EQ(*city.soldierMap.Find("一级步兵"), stack);
-  EXPECT_EQ(stack->count, 70);
+  // The order joins the stack already there: the stack keeps what it was, with the order's count.
+  EXPECT_EQ(city.soldierMap.Find("一级步兵")->OrderSerial(), 0U);
+  EXPECT_EQ(city.soldierMap.Find("一级步兵")->count, 70);
 }
 
 struct QueueSpeedCase {
@@ -101,12 +99,12 @@ TEST_P(QueueSpeed, TakesTheHoursOfTheOwnerDifficultyAndCapital) {
   const QueueSpeedCase& c = GetParam();
   state->difficulty = c.difficulty;
   CityModel& city = AddCity(c.owner, c.cityName);
-  const SoldierPtr soldiers = TrainingOrder(city, "一级步兵", 10);
+  const std::uint64_t soldiers = TrainingOrder(city, "一级步兵", 10);
   const std::uint64_t goods = WorkshopOrder(city, "一级砖", 10);
 
   Engine().RunCitySoldier(*state, city);
   Engine().RunBuildProp(*state, city);
-  EXPECT_EQ(100 - soldiers->time, c.training);
+  EXPECT_EQ(100 - Queued(city, soldiers).time, c.training);
   EXPECT_EQ(100 - city.propBuildList.Find(goods)->time, c.workshop);
 }
 

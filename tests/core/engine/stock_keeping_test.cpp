@@ -14,16 +14,17 @@ using CityStock = EngineTest;
 
 TEST_F(CityStock, AddSoldierMergesByNameOrKeepsTheRecord) {
   CityModel& city = AddCity(kPlayerCountryId);
-  auto arriving = std::make_shared<SoldierModel>("二级骑兵", 2);
-  arriving->count = 12;
+  SoldierModel arriving("二级骑兵", 2);
+  arriving.count = 12;
+  arriving.time = -4;  // what only this record has
   city.AddSoldier(arriving);
-  EXPECT_EQ(*city.soldierMap.Find("二级骑兵"), arriving);
+  EXPECT_EQ(city.soldierMap.Find("二级骑兵")->time, arriving.time);  // the record became the stack
 
-  auto more = std::make_shared<SoldierModel>("二级骑兵", 2);
-  more->count = 8;
+  SoldierModel more("二级骑兵", 2);
+  more.count = 8;
   city.AddSoldier(more);
-  EXPECT_EQ(*city.soldierMap.Find("二级骑兵"), arriving);
-  EXPECT_EQ(arriving->count, 20);
+  EXPECT_EQ(city.soldierMap.Find("二级骑兵")->time, arriving.time);  // and stays it
+  EXPECT_EQ(city.soldierMap.Find("二级骑兵")->count, 20);
 }
 
 TEST_F(CityStock, AddPropAddsToTheEntryOrMakesOne) {

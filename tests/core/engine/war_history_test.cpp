@@ -58,9 +58,7 @@ TEST_F(WarHistory, APointSumsTheCitiesOfEachCountry) {
   for (const std::int64_t gold : {100, 250}) {
     CityModel& city = AddCity(kComputerCountryId);
     city.golds = gold;
-    auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
-    stack->count = gold * 2;
-    city.AddSoldier(stack);
+    city.AddSoldier(worlds::Stack("一级步兵", 1, gold * 2));
   }
   AddCity(kNobody).golds = 999;  // nobody's gold counts for no country
   AddCity(kPlayerCountryId).golds = std::numeric_limits<std::int64_t>::max();

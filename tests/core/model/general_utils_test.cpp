@@ -25,18 +25,18 @@ TEST_P(CreatePersonGrades, StarAndTotalFollowTheGrade) {
   const GradeCase grade = GetParam();
   GameRandom::Seed(static_cast<std::uint64_t>(grade.type + 100));
   for (int i = 0; i < 300; ++i) {
-    const GeneralPtr general = GeneralUtils::createPerson(grade.type);
-    ASSERT_EQ(general->star, grade.star);
-    ASSERT_EQ(general->level, 1);
-    ASSERT_GE(general->age, 16);
-    ASSERT_LE(general->age, 60);
-    ASSERT_EQ(general->hp, general->maxHp);
-    const double total = general->maxHp + general->command + general->buff;
+    const GeneralModel general = GeneralUtils::createPerson(grade.type);
+    ASSERT_EQ(general.star, grade.star);
+    ASSERT_EQ(general.level, 1);
+    ASSERT_GE(general.age, 16);
+    ASSERT_LE(general.age, 60);
+    ASSERT_EQ(general.hp, general.maxHp);
+    const double total = general.maxHp + general.command + general.buff;
     ASSERT_GE(total, 3 * (grade.minTotal / 3));
     ASSERT_LE(total, 3 * (grade.maxTotal / 3));
-    ASSERT_GE(general->maxHp, 1);
-    ASSERT_GE(general->command, 1);
-    ASSERT_GE(general->buff, 1);
+    ASSERT_GE(general.maxHp, 1);
+    ASSERT_GE(general.command, 1);
+    ASSERT_GE(general.buff, 1);
   }
 }
 

@@ -113,12 +113,13 @@ TEST(OrderedMapFacts, FollowTheirKeysThroughEveryChange) {
 
 TEST(OrderedMapValues, ChangeInPlaceWithoutMovingTheirKeys) {
   SoldierMap map;
-  for (const char* name : {"一级步兵", "二级弓兵"}) map.Set(name, std::make_shared<SoldierModel>(name, 1));
-  const SoldierPtr first = *map.Find("一级步兵");
-  map.ForEachValue([](SoldierPtr& stack) { stack = std::make_shared<SoldierModel>(*stack); });
-  EXPECT_NE(map.Find("一级步兵")->get(), first.get());
+  for (const char* name : {"一级步兵", "二级弓兵"}) map.Set(name, SoldierModel(name, 1));
+  const SoldierModel first = *map.Find("一级步兵");
+  map.ForEachValue([](SoldierModel& stack) { stack = SoldierModel(stack.Name(), 7); });
+  EXPECT_EQ(map.Find("一级步兵")->level, 7);
   map.ValueAt(1) = first;
-  EXPECT_EQ(map.Find("二级弓兵")->get(), first.get());
+  EXPECT_EQ(map.Find("二级弓兵")->Name(), first.Name());
+  EXPECT_EQ(map.Find("二级弓兵")->level, first.level);
   EXPECT_EQ(KeysOf(map), (std::vector<std::string>{"一级步兵", "二级弓兵"}));
 }
 

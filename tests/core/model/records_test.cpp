@@ -8,14 +8,72 @@
 #include <string>
 #include <vector>
 
+#include "world_builder.h"
+
 namespace orvan {
 namespace {
 
 TEST(SoldierModelKind, FollowsTheNameWord) {
-  EXPECT_EQ(SoldierModel("三级骑兵", 3).type, 2);
-  EXPECT_EQ(SoldierModel("一级弓兵", 1).type, 1);
-  EXPECT_EQ(SoldierModel("一级步兵", 1).type, 0);
-  EXPECT_EQ(SoldierModel("无名", 1).type, 0);
+  EXPECT_EQ(SoldierModel("三级骑兵", 3).Type(), 2);
+  EXPECT_EQ(SoldierModel("一级弓兵", 1).Type(), 1);
+  EXPECT_EQ(SoldierModel("一级步兵", 1).Type(), 0);
+  EXPECT_EQ(SoldierModel("无名", 1).Type(), 0);
+}
+
+// A stack's name decides its kind, so neither is written past the constructor and the save's own
+// fields: each of these writes fails to compile, while the fields free to change compile.
+template <class Stack>
+concept NameWritable = requires(Stack& stack) {
+  stack.Name() = std::string();
+};
+template <class Stack>
+concept KindWritable = requires(Stack& stack) {
+  stack.Type() = 1;
+};
+template <class Stack>
+concept NameFieldReachable = requires(Stack& stack) {
+  stack.name_ = std::string();
+};
+template <class Stack>
+concept KindFieldReachable = requires(Stack& stack) {
+  stack.type_ = 1;
+};
+template <class Stack>
+concept CountWritable = requires(Stack& stack) {
+  stack.count = 1;
+};
+
+TEST(SoldierModelKind, NameAndKindCannotBeWrittenDirectly) {
+  static_assert(!NameWritable<SoldierModel>);
+  static_assert(!KindWritable<SoldierModel>);
+  static_assert(!NameFieldReachable<SoldierModel>);
+  static_assert(!KindFieldReachable<SoldierModel>);
+  static_assert(CountWritable<SoldierModel>, "the checks above would pass on any type otherwise");
+  SoldierModel stack("二级骑兵", 2);
+  stack.count = 9;
+  EXPECT_EQ(stack.Name(), "二级骑兵");
+  EXPECT_EQ(stack.Type(), 2);
+}
+
+// An order is named by its serial from its queuing on: orders before it leaving the queue move it,
+// but the serial still finds it; a stack that was never an order has none.
+TEST(TrainingQueue, OrdersAreFoundByTheirSerialWhileOthersLeave) {
+  CityModel city(0, "城", kPlayerCountryId);
+  const std::uint64_t first = city.QueueSoldiers(worlds::Stack("一级步兵", 1, 1, 10));
+  const std::uint64_t second = city.QueueSoldiers(worlds::Stack("一级弓兵", 1, 2, 20));
+  const std::uint64_t third = city.QueueSoldiers(worlds::Stack("一级骑兵", 1, 3, 30));
+  EXPECT_NE(first, 0U);
+  EXPECT_NE(first, second);
+  EXPECT_NE(second, third);
+  EXPECT_EQ(SoldierModel("一级步兵", 1).OrderSerial(), 0U);
+
+  EXPECT_TRUE(city.DropTrainingOrder(first));
+  EXPECT_FALSE(city.DropTrainingOrder(first));
+  EXPECT_EQ(city.FindTrainingOrder(first), nullptr);
+  ASSERT_NE(city.FindTrainingOrder(third), nullptr);
+  EXPECT_EQ(city.FindTrainingOrder(third)->Name(), "一级骑兵");
+  EXPECT_EQ(city.FindTrainingOrder(third)->time, 30);
+  EXPECT_EQ(&city.soldierBuildList[1], city.FindTrainingOrder(third));
 }
 
 TEST(CityModelConstruction, NewCityHasThreeEmptyPlotsAndTwoDefences) {
@@ -46,17 +104,18 @@ TEST(CityModelFood, FoodIsTheWarehouseEntry) {
 TEST(CityModelSoldiers, CountSumsEveryStack) {
   CityModel city(0, "城", kPlayerCountryId);
   EXPECT_EQ(city.GetSoldierMapCount(), 0);
-  auto infantry = std::make_shared<SoldierModel>("一级步兵", 1);
-  infantry->count = 50;
+  SoldierModel infantry("一级步兵", 1);
+  infantry.count = 50;
+  infantry.time = -3;  // what only the first record has
   city.AddSoldier(infantry);
-  auto more = std::make_shared<SoldierModel>("一级步兵", 1);
-  more->count = 20;
+  SoldierModel more("一级步兵", 1);
+  more.count = 20;
   city.AddSoldier(more);
-  auto archers = std::make_shared<SoldierModel>("二级弓兵", 2);
-  archers->count = 5;
+  SoldierModel archers("二级弓兵", 2);
+  archers.count = 5;
   city.AddSoldier(archers);
   EXPECT_EQ(city.soldierMap.size(), 2U);
-  EXPECT_EQ(city.soldierMap.Find("一级步兵")->get(), infantry.get());  // the first record became the stack
+  EXPECT_EQ(city.soldierMap.Find("一级步兵")->time, -3);  // the first record became the stack
   EXPECT_EQ(city.GetSoldierMapCount(), 75);
   city.CleanCity();
   EXPECT_EQ(city.GetSoldierMapCount(), 0);
@@ -82,20 +141,20 @@ TEST(CityModelSoldiers, MoreThanALimitAgreesWithTheCount) {
 TEST(AttrModelLists, AbsentArgumentKeepsAndEmptyArgumentEmpties) {
   AttrModel attr;
   SoldierMap stacks;
-  auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
-  stacks.Set(stack->name, stack);
+  SoldierModel stack("一级步兵", 1);
+  stacks.Set(stack.Name(), stack);
   attr.SetSoldierList(&stacks);
   ASSERT_EQ(attr.soldierList.size(), 1U);
-  EXPECT_EQ(attr.soldierList.Find("一级步兵")->get(), stack.get());  // shared, not copied
+  EXPECT_EQ(attr.soldierList.Find("一级步兵")->Name(), stack.Name());  // the stack itself, by value
   attr.SetSoldierList(nullptr);
   EXPECT_EQ(attr.soldierList.size(), 1U);
   const SoldierMap none;
   attr.SetSoldierList(&none);
   EXPECT_TRUE(attr.soldierList.empty());
 
-  GeneralList generals{std::make_shared<GeneralModel>(), std::make_shared<GeneralModel>()};
+  GeneralList generals{GeneralModel(), GeneralModel()};
   attr.SetGeneralList(&generals);
-  EXPECT_EQ(attr.generalList, generals);
+  EXPECT_EQ(worlds::Serials(attr.generalList), worlds::Serials(generals));
   attr.SetGeneralList(nullptr);
   EXPECT_EQ(attr.generalList.size(), 2U);
 }

@@ -76,9 +76,7 @@ TEST(HistorySave, ACenturyStaysUnder50KilobytesEvenWithTheLargestAmounts) {
   for (const CityPtr& city : state->cityList) {
     city->ascription = ids[static_cast<std::size_t>(owner++) % ids.size()];
     city->golds = 999'999'999;
-    auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
-    stack->count = 999'999'999;
-    city->soldierMap.Set(stack->name, stack);
+    worlds::Garrison(*city, worlds::Stack("一级步兵", 1, 999'999'999));
   }
   state->history.clear();
   for (int month = 0; month <= 100 * 12; ++month) {

@@ -117,7 +117,7 @@ TEST(SaveBounds, ARepeatedKeyTakesTheLastValueInTheFirstPlace) {
   const SoldierMap& stacks = loaded.value()->City(0).soldierMap;
   ASSERT_EQ(stacks.size(), 2u);
   EXPECT_EQ(stacks.begin()->first, "一级步兵");
-  EXPECT_EQ(stacks.begin()->second->count, 7);
+  EXPECT_EQ(stacks.begin()->second.count, 7);
 }
 
 TEST(SaveBounds, WhiteSpaceAfterTheBase64IsAccepted) {
@@ -185,8 +185,8 @@ TEST(SaveWriter, WritesExactlyTheDumpOfTheDocument) {
   state->messageList = {"", "元年 0700/01/01  𝄞 emoji"};
   const double buffs[] = {0.1, 1e21, 1e-7, -0.0, 123456789.125, 5e-324, 1.7976931348623157e308};
   for (std::size_t i = 0; i < std::size(buffs); ++i) {
-    auto general = std::make_shared<GeneralModel>();
-    general->buff = buffs[i];
+    GeneralModel general;
+    general.buff = buffs[i];
     state->City(3).generalList.push_back(general);
   }
   state->City(4).soldierMap.clear();

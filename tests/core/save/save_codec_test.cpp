@@ -98,6 +98,25 @@ TEST(SaveCodec, LoadedOrdersGetSerialsOfTheirOwnAndGoodsTheirFacts) {
   EXPECT_TRUE(stored->name.Facts().IsTrainingEquipment());
 }
 
+// Serials are not saved: the orders read are numbered again, the generals read get serials of their
+// own, and the text written back is the same.
+TEST(SaveCodec, OrdersAndGeneralsReadAreNamedAfresh) {
+  const StatePtr state = save_test::EveryFieldSet();
+  CityModel& city = state->City(42);
+  city.QueueSoldiers(worlds::Stack("一级步兵", 1, 4, 8));
+  const std::string text = SaveCodec::ToSaveText(*state);
+  const StatePtr loaded = Load(text);
+  ASSERT_NE(loaded, nullptr);
+  const std::vector<SoldierModel>& queue = loaded->City(42).soldierBuildList;
+  ASSERT_EQ(queue.size(), 2U);
+  EXPECT_NE(queue[0].OrderSerial(), 0U);
+  EXPECT_NE(queue[0].OrderSerial(), queue[1].OrderSerial());
+  EXPECT_EQ(loaded->City(42).FindTrainingOrder(queue[1].OrderSerial())->Name(), "一级步兵");
+  ASSERT_EQ(loaded->City(42).generalList.size(), city.generalList.size());
+  EXPECT_NE(loaded->City(42).generalList[0].serial, city.generalList[0].serial);
+  EXPECT_EQ(SaveCodec::ToSaveText(*loaded), text);
+}
+
 TEST(SaveCodec, SaveTextIsBase64OfOneLineJsonUnderKey) {
   const StatePtr state = save_test::EveryFieldSet();
   const std::string text = SaveCodec::ToSaveText(*state);
@@ -120,8 +139,8 @@ TEST(SaveCodec, EveryFieldOfEveryRecordSurvives) {
   EXPECT_EQ(loaded->threadId, 4242);
   EXPECT_EQ(loaded->timeDate, GameDate::Of(712, 3, 15, 1));
   EXPECT_EQ(loaded->City(42).golds, 123456789012);
-  EXPECT_EQ(loaded->attrList.at(0)->soldierList.Find("二五级步兵")->get()->count, 9000000000);
-  EXPECT_EQ(loaded->attrList.at(0)->generalList.at(0)->buff, 99.75);
+  EXPECT_EQ(loaded->attrList.at(0)->soldierList.Find("二五级步兵")->count, 9000000000);
+  EXPECT_EQ(loaded->attrList.at(0)->generalList.at(0).buff, 99.75);
   // Colours come back as the very same floats.
   for (int id = 0; id < kCityCount; ++id) {
     for (int i = 0; i < 4; ++i) {
@@ -204,7 +223,7 @@ TEST(SaveCodec, MissingFieldKeepsItsDefault) {
          EXPECT_EQ(g.FindCountry(kPlayerCountryId)->color2, (Color{0, 0, 0, 0}));
        }},
       {"general buff", [](Json& s) { s["attrList"][0]["generalList"][0].erase("buff"); },
-       [](const OrvanGlobal& g) { EXPECT_EQ(g.attrList[0]->generalList[0]->buff, 0); }},
+       [](const OrvanGlobal& g) { EXPECT_EQ(g.attrList[0]->generalList[0].buff, 0); }},
   };
   const Json document = SaveCodec::ToDocument(*save_test::EveryFieldSet());
   for (const MissingFieldCase& c : cases) {

@@ -30,17 +30,14 @@ class TitleStepsTest : public SaveStoreTest {
     city.soldierBuildList.clear();
     city.propBuildList.clear();
     for (int i = 1; i <= count; ++i) {
-      auto soldier = std::make_shared<SoldierModel>();
-      soldier->name = "一级步兵";
-      soldier->count = i;
-      city.soldierBuildList.push_back(soldier);
+      city.QueueSoldiers(worlds::Stack("一级步兵", 0, i));
       city.propBuildList.Queue(worlds::Goods("一级步兵装备").Count(i));
     }
   }
 
-  static std::vector<std::int64_t> Counts(const std::vector<SoldierPtr>& queue) {
+  static std::vector<std::int64_t> Counts(const std::vector<SoldierModel>& queue) {
     std::vector<std::int64_t> counts;
-    for (const SoldierPtr& order : queue) counts.push_back(order->count);
+    for (const SoldierModel& order : queue) counts.push_back(order.count);
     return counts;
   }
   static std::vector<std::int64_t> Counts(const WorkshopQueue& queue) {

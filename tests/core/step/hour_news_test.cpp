@@ -76,7 +76,7 @@ TEST_F(HourNewsOfTheStep, StarvationTellsTheSoldiersTheRuleTookSummedOverTheCity
   const StepReport report = GameClock::Step(*state);
 
   std::int64_t left = 0;
-  for (const auto& [name, stack] : city.soldierMap) left += stack->count;
+  for (const auto& [name, stack] : city.soldierMap) left += stack.count;
   ASSERT_EQ(report.news.starvations.size(), 1U) << "the fed city tells nothing";
   EXPECT_EQ(report.news.starvations[0].cityId, 35);
   EXPECT_EQ(report.news.starvations[0].cityName, "郢都");

@@ -20,7 +20,7 @@ class HourlyStep : public WarWorld {
  protected:
   // An expedition that arrives in the next step.
   AttrModel& ArrivingNextHour(int countryId, int from, int to,
-                              std::initializer_list<SoldierPtr> stacks = {}) {
+                              std::initializer_list<SoldierModel> stacks = {}) {
     AttrModel& attr = Send(countryId, from, to, stacks);
     attr.time = 1;
     return attr;

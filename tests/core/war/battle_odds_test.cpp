@@ -15,6 +15,7 @@
 #include "model/game_random.h"
 #include "model/game_state_lock.h"
 #include "model/records.h"
+#include "world_builder.h"
 
 namespace orvan {
 namespace {
@@ -31,18 +32,14 @@ struct ArmyPlan {
 
   SoldierMap Stacks() const {
     SoldierMap map;
-    for (const StackPlan& plan : stacks) {
-      auto stack = std::make_shared<SoldierModel>(plan.name, plan.level);
-      stack->count = plan.count;
-      map.Set(stack->name, stack);
-    }
+    for (const StackPlan& plan : stacks) map.Set(plan.name, worlds::Stack(plan.name, plan.level, plan.count));
     return map;
   }
   GeneralList Generals() const {
     GeneralList generals;
     for (double buff : buffs) {
-      auto general = std::make_shared<GeneralModel>();
-      general->buff = buff;
+      GeneralModel general;
+      general.buff = buff;
       generals.push_back(general);
     }
     return generals;
@@ -52,7 +49,7 @@ struct ArmyPlan {
 
 std::int64_t Soldiers(const SoldierMap& map) {
   std::int64_t sum = 0;
-  for (const auto& [name, stack] : map) sum += stack->count;
+  for (const auto& [name, stack] : map) sum += stack.count;
   return sum;
 }
 

@@ -13,17 +13,17 @@
 namespace orvan {
 namespace {
 
-SoldierPtr Stack(const std::string& name, int level, std::int64_t count) {
+SoldierModel Stack(const std::string& name, int level, std::int64_t count) {
   return worlds::Stack(name, level, count);
 }
 
-SoldierMap MapOf(std::initializer_list<SoldierPtr> stacks) {
+SoldierMap MapOf(std::initializer_list<SoldierModel> stacks) {
   SoldierMap map;
-  for (const SoldierPtr& stack : stacks) map.Set(stack->name, stack);
+  for (const SoldierModel& stack : stacks) map.Set(stack.Name(), stack);
   return map;
 }
 
-GeneralPtr General(double buff) { return worlds::General("").Buff(buff); }
+GeneralModel General(double buff) { return worlds::General("").Buff(buff); }
 
 TUtils& Engine() { return TUtils::GetInstance(); }
 
@@ -106,15 +106,16 @@ TEST(ExBattle, KillsAtLeastOneAndAtMostTheStack) {
 
 TEST(AttrSoldier, RemovesEmptiedStacksFromTheFightListOnly) {
   SoldierMap defenders = MapOf({Stack("一级弓兵", 1, 0)});
-  std::vector<SoldierPtr> start{Stack("一级步兵", 1, 10)};
-  std::vector<SoldierPtr> end{defenders.begin()->second};
+  SoldierModel attacker = Stack("一级步兵", 1, 10);
+  std::vector<SoldierModel*> start{&attacker};
+  std::vector<SoldierModel*> end{&defenders.ValueAt(0)};
   Engine().AttrSoldier(start, end, 0, 0);
   EXPECT_TRUE(end.empty());
   EXPECT_EQ(start.size(), 1U);
   ASSERT_EQ(defenders.size(), 1U);  // it stays in its map with count 0
-  EXPECT_EQ(defenders.begin()->second->count, 0);
+  EXPECT_EQ(defenders.begin()->second.count, 0);
 
-  std::vector<SoldierPtr> none;
+  std::vector<SoldierModel*> none;
   Engine().AttrSoldier(none, start, 0, 0);
   Engine().AttrSoldier(start, none, 0, 0);
   EXPECT_EQ(start[0]->count, 10);
@@ -126,21 +127,21 @@ TEST(AttrObj, AttackerWithoutStacksLosesEvenAgainstAnEmptyCity) {
   EXPECT_FALSE(Engine().AttrObj({General(50)}, {}, attackers, defenders));
   SoldierMap garrison = MapOf({Stack("一级步兵", 1, 5)});
   EXPECT_FALSE(Engine().AttrObj({}, {}, attackers, garrison));
-  EXPECT_EQ(garrison.begin()->second->count, 5);
+  EXPECT_EQ(garrison.begin()->second.count, 5);
 }
 
 TEST(AttrObj, AnyStackTakesACityWithoutStacksWithoutABlow) {
   SoldierMap attackers = MapOf({Stack("一级步兵", 1, 0)});
   SoldierMap defenders;
   EXPECT_TRUE(Engine().AttrObj({}, {}, attackers, defenders));
-  EXPECT_EQ(attackers.begin()->second->count, 0);
+  EXPECT_EQ(attackers.begin()->second.count, 0);
 }
 
 TEST(AttrObj, DefendersEmptyStackTakesOneStrikeThenLeaves) {
   SoldierMap attackers = MapOf({Stack("一级步兵", 1, 10)});
   SoldierMap defenders = MapOf({Stack("一级弓兵", 1, 0)});
   EXPECT_TRUE(Engine().AttrObj({}, {}, attackers, defenders));
-  EXPECT_EQ(attackers.begin()->second->count, 10);  // nothing was left to strike back
+  EXPECT_EQ(attackers.begin()->second.count, 10);  // nothing was left to strike back
 }
 
 TEST(AttrObj, GeneralsOfBuffFiveAndFifteenFightAtOnePointTwo) {
@@ -158,8 +159,8 @@ TEST(AttrObj, GeneralsOfBuffFiveAndFifteenFightAtOnePointTwo) {
   }
   const bool won = Engine().AttrObj({General(5), General(15)}, {}, attackers, defenders);
   EXPECT_EQ(won, archers.count == 0);
-  EXPECT_EQ(attackers.begin()->second->count, infantry.count);
-  EXPECT_EQ(defenders.begin()->second->count, archers.count);
+  EXPECT_EQ(attackers.begin()->second.count, infantry.count);
+  EXPECT_EQ(defenders.begin()->second.count, archers.count);
   EXPECT_TRUE(won) << "at 1.2 the smaller army wins; without the bonus it would lose";
 
   SoldierMap plainAttackers = MapOf({Stack("一级步兵", 1, 5000)});
@@ -175,9 +176,9 @@ TEST(AttrObj, LargeMixedBattleEndsWithOneSideWipedOut) {
       MapOf({Stack("二级步兵", 2, 90000), Stack("一级骑兵", 1, 70000), Stack("五级弓兵", 5, 0)});
   const bool won = Engine().AttrObj({General(30)}, {General(10), General(12)}, attackers, defenders);
   std::int64_t attackersLeft = 0;
-  for (const auto& [name, stack] : attackers) attackersLeft += stack->count;
+  for (const auto& [name, stack] : attackers) attackersLeft += stack.count;
   std::int64_t defendersLeft = 0;
-  for (const auto& [name, stack] : defenders) defendersLeft += stack->count;
+  for (const auto& [name, stack] : defenders) defendersLeft += stack.count;
   EXPECT_EQ(won, defendersLeft == 0);
   EXPECT_EQ(won, attackersLeft > 0);
   EXPECT_EQ(attackers.size(), 3U);

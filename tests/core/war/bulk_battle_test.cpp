@@ -20,8 +20,8 @@ SoldierMap Army(int level, std::int64_t perStack, int stacks) {
   const char* kinds[] = {"步兵", "弓兵", "骑兵"};
   for (int i = 0; i < stacks; ++i) {
     const std::string name = std::to_string(i) + "级" + kinds[i % 3];
-    auto stack = std::make_shared<SoldierModel>(name, level);
-    stack->count = perStack;
+    SoldierModel stack(name, level);
+    stack.count = perStack;
     army.Set(name, stack);
   }
   return army;
@@ -29,16 +29,16 @@ SoldierMap Army(int level, std::int64_t perStack, int stacks) {
 
 std::vector<std::int64_t> Counts(const SoldierMap& army) {
   std::vector<std::int64_t> counts;
-  for (const auto& [name, stack] : army) counts.push_back(stack->count);
+  for (const auto& [name, stack] : army) counts.push_back(stack.count);
   return counts;
 }
 
 // The battle as it is fought strike by strike, with no bound: the yardstick of an ordinary battle.
 bool StrikeByStrike(SoldierMap& attackers, SoldierMap& defenders) {
   TUtils& engine = TUtils::GetInstance();
-  std::vector<SoldierPtr> start, end;
-  for (const auto& [name, stack] : attackers) start.push_back(stack);
-  for (const auto& [name, stack] : defenders) end.push_back(stack);
+  std::vector<SoldierModel*> start, end;
+  attackers.ForEachValue([&start](SoldierModel& stack) { start.push_back(&stack); });
+  defenders.ForEachValue([&end](SoldierModel& stack) { end.push_back(&stack); });
   while (!start.empty()) {
     if (end.empty()) return true;
     engine.AttrSoldier(start, end, 0, 0);

@@ -33,16 +33,16 @@ TEST_F(Conquest, AttackerWithoutStacksLosesEverythingItCarried) {
 TEST_F(Conquest, DefendersKeepTheirSurvivorsAndGeneralsAfterAFailedAttack) {
   CityModel& city = Own(44, kWu, "吴城");
   Garrison(city, {Stack("三级弓兵", 3, 500)});
-  const GeneralPtr defender = General("乙", 2, 10);
+  const GeneralModel defender = General("乙", 2, 10);
   city.generalList.push_back(defender);
   Send(kWei, 43, 44, {Stack("一级步兵", 1, 100)});
   ArriveAll();
   EXPECT_EQ(city.ascription, kWu);
-  const std::int64_t left = city.soldierMap.Find("三级弓兵")->get()->count;
+  const std::int64_t left = city.soldierMap.Find("三级弓兵")->count;
   EXPECT_LT(left, 500);
   EXPECT_GT(left, 0);
-  EXPECT_EQ(city.generalList, GeneralList{defender});
-  EXPECT_EQ(defender->level, 2);
+  EXPECT_EQ(worlds::Serials(city.generalList), worlds::Serials({defender}));
+  EXPECT_EQ(city.generalList[0].level, 2);
   EXPECT_EQ(state->messageList[0], Logged("魏国进攻吴城失败,全军覆没"));
 }
 
@@ -53,7 +53,7 @@ TEST_F(Conquest, OneEmptyStackTakesACityWithoutStacks) {
   EXPECT_EQ(city.ascription, kWei);
   EXPECT_EQ(SplitCharacters(city.name).size(), 2U);  // a computer country renames what it takes
   ASSERT_EQ(city.soldierMap.size(), 1U);
-  EXPECT_EQ(city.soldierMap.Find("一级步兵")->get()->count, 0);  // fallen stacks move in too
+  EXPECT_EQ(city.soldierMap.Find("一级步兵")->count, 0);  // fallen stacks move in too
   EXPECT_EQ(state->messageList[0], Logged("魏国成功的拿下了" + city.name));
   EXPECT_EQ(state->messageList.size(), 1U);  // an ownerless city is no wiped-out country
 }
@@ -63,7 +63,7 @@ TEST_F(Conquest, CaptureKeepsTheCityAndHandsOverTheArmy) {
   Own(45, kWu, "吴二城");
   city.generalList.push_back(General("守", 5, 1));
   Garrison(city, {Stack("一级步兵", 1, 2)});
-  city.soldierBuildList.push_back(Stack("一级步兵", 1, 30));
+  city.QueueSoldiers(Stack("一级步兵", 1, 30));
   city.buildList[0]->name = "金矿";
   city.buildList[0]->type = 1;
   city.buildList[0]->time = 72;
@@ -82,9 +82,9 @@ TEST_F(Conquest, CaptureKeepsTheCityAndHandsOverTheArmy) {
   city.aiBuildList = {"金矿", "农田", "工部"};
 
   AttrModel& attr = Send(kWei, 43, 44, {Stack("五级骑兵", 5, 900), Stack("一级弓兵", 1, 0)});
-  const SoldierPtr cavalry = *attr.soldierList.Find("五级骑兵");
-  const GeneralPtr rising = General("甲", 3, 20, 4);
-  const GeneralPtr top = General("乙", 30, 40, 5);
+  const SoldierModel cavalry = *attr.soldierList.Find("五级骑兵");
+  const GeneralModel rising = General("甲", 3, 20, 4);
+  const GeneralModel top = General("乙", 30, 40, 5);
   attr.generalList = {rising, top};
   worlds::Expedition(attr).Goods(worlds::Goods("粮食").Count(11));
   attr.cost = 300;
@@ -92,12 +92,12 @@ TEST_F(Conquest, CaptureKeepsTheCityAndHandsOverTheArmy) {
 
   ASSERT_EQ(city.ascription, kWei);
   EXPECT_EQ(city.color2, state->FindCountry(kWei)->color2);
-  EXPECT_EQ(city.generalList, (GeneralList{rising, top}));
-  EXPECT_EQ(rising->level, 4);
-  EXPECT_DOUBLE_EQ(rising->buff, 20.4);
-  EXPECT_EQ(top->level, 30);
+  EXPECT_EQ(worlds::Serials(city.generalList), worlds::Serials({rising, top}));
+  EXPECT_EQ(city.generalList[0].level, 4);
+  EXPECT_DOUBLE_EQ(city.generalList[0].buff, 20.4);
+  EXPECT_EQ(city.generalList[1].level, 30);
   EXPECT_EQ(city.soldierMap.size(), 2U);
-  EXPECT_EQ(city.soldierMap.Find("五级骑兵")->get(), cavalry.get());
+  EXPECT_TRUE(SameStack(*city.soldierMap.Find("五级骑兵"), cavalry));
   EXPECT_FALSE(city.soldierMap.Contains("一级步兵"));
   EXPECT_TRUE(city.soldierBuildList.empty());
   EXPECT_EQ(city.buildList[0]->name, "金矿");
@@ -170,7 +170,7 @@ TEST_F(Conquest, ReportOfThePlayersBattleIsQueuedWithCopiesTakenBeforeTheCapture
   EXPECT_TRUE(report.win);
   EXPECT_EQ(report.attackerBefore, Texts({{"九级步兵", "5000000000"}}));
   // The empty cavalry may be struck first and the archers strike back once; the loss is exact.
-  const std::int64_t left = city.soldierMap.Find("九级步兵")->get()->count;
+  const std::int64_t left = city.soldierMap.Find("九级步兵")->count;
   EXPECT_EQ(report.attackerLosses, Texts({{"九级步兵", std::to_string(5000000000 - left)}}));
   EXPECT_EQ(report.defenderBefore, Texts({{"一级弓兵", "3"}, {"一级骑兵", "0"}}));
   EXPECT_EQ(report.defenderLosses, Texts({{"一级弓兵", "3"}, {"一级骑兵", "0"}}));
@@ -178,7 +178,7 @@ TEST_F(Conquest, ReportOfThePlayersBattleIsQueuedWithCopiesTakenBeforeTheCapture
   EXPECT_EQ(report.attackerGenerals[0].level, 1);  // before the capture raised it
   ASSERT_EQ(report.defenderGenerals.size(), 1U);
   EXPECT_EQ(report.defenderGenerals[0].name, "守");
-  EXPECT_EQ(city.generalList[0]->level, 2);
+  EXPECT_EQ(city.generalList[0].level, 2);
 }
 
 TEST_F(Conquest, DefendingPlayerGetsTheReportToo) {

@@ -17,7 +17,7 @@ TEST_F(RunAttrMarch, OneStepExpeditionArrivesInTheTwentyFourthHour) {
   EXPECT_FALSE(state->City(4).soldierMap.Contains("一级步兵"));
   Tick();
   EXPECT_TRUE(state->attrList.empty());
-  EXPECT_EQ(state->City(4).soldierMap.Find("一级步兵")->get()->count, 10);
+  EXPECT_EQ(state->City(4).soldierMap.Find("一级步兵")->count, 10);
 }
 
 TEST_F(RunAttrMarch, ExpeditionWithoutDistanceReinforcesItsOriginNextHour) {
@@ -32,14 +32,14 @@ TEST_F(RunAttrMarch, ExpeditionWithoutDistanceReinforcesItsOriginNextHour) {
 TEST_F(RunAttrMarch, ReinforcementMergesEverythingAndLogsNothing) {
   CityModel& city = Own(20, kWu, "吴城");
   Garrison(city, {Stack("一级步兵", 1, 50)});
-  const GeneralPtr resident = General("甲", 1, 10);
+  const GeneralModel resident = General("甲", 1, 10);
   city.generalList.push_back(resident);
   city.golds = 100;
   city.AddProp("粮食", 5);
 
   AttrModel& attr = Send(kWu, 21, 20, {Stack("一级步兵", 1, 20), Stack("二级骑兵", 2, 3)});
-  const SoldierPtr cavalry = *attr.soldierList.Find("二级骑兵");
-  const GeneralPtr newcomer = General("乙", 4, 20);
+  const SoldierModel cavalry = *attr.soldierList.Find("二级骑兵");
+  const GeneralModel newcomer = General("乙", 4, 20);
   attr.generalList.push_back(newcomer);
   worlds::Expedition(attr)
       .Goods(worlds::Goods("粮食").Count(30))
@@ -47,10 +47,10 @@ TEST_F(RunAttrMarch, ReinforcementMergesEverythingAndLogsNothing) {
   attr.cost = 250;
   Tick(24);
 
-  EXPECT_EQ(city.soldierMap.Find("一级步兵")->get()->count, 70);
-  EXPECT_EQ(city.soldierMap.Find("二级骑兵")->get(), cavalry.get());  // the stack itself moved in
-  EXPECT_EQ(city.generalList, (GeneralList{resident, newcomer}));
-  EXPECT_EQ(newcomer->level, 4);  // no level for a reinforcement
+  EXPECT_EQ(city.soldierMap.Find("一级步兵")->count, 70);
+  EXPECT_TRUE(SameStack(*city.soldierMap.Find("二级骑兵"), cavalry));  // the stack itself moved in
+  EXPECT_EQ(worlds::Serials(city.generalList), worlds::Serials({resident, newcomer}));
+  EXPECT_EQ(city.generalList[1].level, 4);  // no level for a reinforcement
   EXPECT_EQ(city.GetFoods(), 35);
   EXPECT_EQ(city.warehouse.Find("一级弓兵装备")->count, 2);
   EXPECT_EQ(city.golds, 350);

@@ -18,11 +18,17 @@ namespace orvan::testing {
 inline constexpr int kWei = 234567;
 inline constexpr int kWu = 345678;
 
-inline SoldierPtr Stack(const std::string& name, int level, std::int64_t count) {
+inline SoldierModel Stack(const std::string& name, int level, std::int64_t count) {
   return worlds::Stack(name, level, count);
 }
 
-inline GeneralPtr General(const std::string& name, int level, double buff, int star = 1) {
+// Whether `a` is the stack `b` held by value: the same name, kind, level, soldiers and time.
+inline bool SameStack(const SoldierModel& a, const SoldierModel& b) {
+  return a.Name() == b.Name() && a.Type() == b.Type() && a.level == b.level && a.count == b.count &&
+         a.time == b.time;
+}
+
+inline GeneralModel General(const std::string& name, int level, double buff, int star = 1) {
   return worlds::General(name).Level(level).Buff(buff).Star(star);
 }
 
@@ -57,13 +63,13 @@ class WarWorld : public ::testing::Test {
     return World().City(cityId).Owner(countryId).Name(name);
   }
 
-  static void Garrison(CityModel& city, std::initializer_list<SoldierPtr> stacks) {
-    for (const SoldierPtr& stack : stacks) worlds::Garrison(city, stack);
+  static void Garrison(CityModel& city, std::initializer_list<SoldierModel> stacks) {
+    for (const SoldierModel& stack : stacks) worlds::Garrison(city, stack);
   }
 
-  AttrModel& Send(int countryId, int from, int to, std::initializer_list<SoldierPtr> stacks = {}) {
+  AttrModel& Send(int countryId, int from, int to, std::initializer_list<SoldierModel> stacks = {}) {
     worlds::Expedition expedition = World().Send(countryId, from, to);
-    for (const SoldierPtr& stack : stacks) expedition.Stack(stack);
+    for (const SoldierModel& stack : stacks) expedition.Stack(stack);
     return expedition;
   }
 

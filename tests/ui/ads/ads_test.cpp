@@ -196,7 +196,7 @@ TEST_F(AdsTest, EachOfferRewardsItsOwnTargetThroughTheNetwork) {
   StatePtr state = State();
   CityPtr city = state->cityList[static_cast<std::size_t>(state->selectId)];
   auto plot = std::make_shared<BuildModel>();
-  auto training = std::make_shared<SoldierModel>("一级步兵", 1);
+  std::uint64_t training = 0;
   {
     // What the build, warehouse and soldier screens offer: the level-up under way and the records
     // of the city's own.
@@ -205,10 +205,9 @@ TEST_F(AdsTest, EachOfferRewardsItsOwnTargetThroughTheNetwork) {
     city->time = 7;
     plot->Build("金矿");
     plot->time = 1;
-    training->time = 9;
     city->buildList.push_back(plot);
     worlds::City(*state, *city).QueueGoods(worlds::Goods("一级砖").Hours(0));
-    city->soldierBuildList.push_back(training);
+    training = city->QueueSoldiers(worlds::Stack("一级步兵", 1, 0, 9));
   }
   // The general and soldier screens answer these messages; here a stand-in on the canvas hears them.
   std::vector<std::string> heard;
@@ -232,7 +231,7 @@ TEST_F(AdsTest, EachOfferRewardsItsOwnTargetThroughTheNetwork) {
   EXPECT_EQ(city->time, 3);
   EXPECT_EQ(plot->time, 0);
   EXPECT_EQ(city->propBuildList.Find(order)->time, 0);
-  EXPECT_EQ(training->time, 4);
+  EXPECT_EQ(city->FindTrainingOrder(training)->time, 4);
   EXPECT_EQ(heard,
             (std::vector<std::string>{"ShowBuildList " + std::to_string(state->selectId), "A3DD4E 1"}));
 }

@@ -12,6 +12,7 @@
 #include "ui/dialogs/alert_dialogs.h"
 #include "ui/kit/rows.h"
 #include "ui_harness.h"
+#include "world_builder.h"
 
 namespace orvan::ui {
 namespace {
@@ -126,26 +127,22 @@ TEST_F(AlertTest, ALongPickListMakesTheEntriesInViewAndPicksOneOutOfViewByName) 
 }
 
 TEST_F(AlertTest, RecordListsHandOverTheRecordItselfAndCloseByBack) {
-  std::vector<GeneralPtr> generals;
+  std::vector<GeneralModel> generals;
   for (const char* name : {"张辽", "赵云", "黄忠"}) {
-    auto general = std::make_shared<GeneralModel>();
-    general->name = name;
-    generals.push_back(general);
+    generals.push_back(worlds::General(name));
   }
-  GeneralPtr picked;
+  GeneralModel picked;
   Alert::ShowSelectGeneralListDialog(generals, "请选择武将",
-                                     [&](const GeneralPtr& general) { picked = general; });
+                                     [&](const GeneralModel& general) { picked = general; });
   Drain();
   EXPECT_EQ(ListHeight(), 3 * 110 + 230);
   EXPECT_EQ(TextAt("list/Text"), "请选择武将");
   Shot("dialog_select_records");
   ASSERT_TRUE(Press("list/Scroll View/Viewport/Content/赵云"));
-  ASSERT_EQ(picked, generals[1]);
-  picked->level = 5;
-  EXPECT_EQ(generals[1]->level, 5) << "the very record of the list";
+  EXPECT_EQ(picked.serial, generals[1].serial) << "the very general of the list";
 
   bool called = false;
-  Alert::ShowSelectSoldierListDialog({}, "请选择士兵", [&](const SoldierPtr&) { called = true; });
+  Alert::ShowSelectSoldierListDialog({}, "请选择士兵", [&](const SoldierModel&) { called = true; });
   Drain();
   EXPECT_EQ(ListHeight(), 230);
   EXPECT_EQ(Rows(), 0);

@@ -269,22 +269,15 @@ class RealBattleTest : public BattleReportTest {
     state->selectId = kCapital;
 
     CityModel& target = *state->cityList[kTarget];
-    auto archers = std::make_shared<SoldierModel>("一级弓兵", 1);
-    archers->count = 30;
-    target.soldierMap.Set(archers->name, archers);
-    auto general = std::make_shared<GeneralModel>();
-    general->name = "守将";
-    general->buff = 50;
-    target.generalList.push_back(general);
+    worlds::Garrison(target, worlds::Stack("一级弓兵", 1, 30));
+    target.generalList.push_back(worlds::General("守将").Buff(50));
 
     auto attr = std::make_shared<AttrModel>();
     attr->countryId = kPlayerCountryId;
     attr->startCity = kCapital;
     attr->endCity = kTarget;
     attr->time = 1;
-    auto infantry = std::make_shared<SoldierModel>("五级步兵", 5);
-    infantry->count = 2000;
-    attr->soldierList.Set(infantry->name, infantry);
+    worlds::Expedition(*attr).Stack(worlds::Stack("五级步兵", 5, 2000));
     state->attrList.push_back(attr);
     OrvanGlobal::SetInstance(state);
   }
@@ -354,9 +347,7 @@ class SelectedCityFallsTest : public BattleReportTest {
     attr->startCity = kEnemyCity;
     attr->endCity = kSelected;
     attr->time = 1;
-    auto cavalry = std::make_shared<SoldierModel>("三级骑兵", 3);
-    cavalry->count = 500;
-    attr->soldierList.Set(cavalry->name, cavalry);
+    worlds::Expedition(*attr).Stack(worlds::Stack("三级骑兵", 3, 500));
     state->attrList.push_back(attr);
     OrvanGlobal::SetInstance(state);
   }

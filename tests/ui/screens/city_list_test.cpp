@@ -6,6 +6,7 @@
 #include "map_screens_fixture.h"
 #include "model/general_model.h"
 #include "ui/screens/scenes_utils.h"
+#include "world_builder.h"
 
 namespace orvan::ui {
 namespace {
@@ -31,10 +32,8 @@ TEST_F(CityListTest, ShowsEveryCityOfThePlayerWithItsNumbers) {
     CityModel& capital = CityAt(CapitalId());
     capital.golds = 9876543210;
     capital.level = 25;
-    capital.generalList.push_back(std::make_shared<GeneralModel>());
-    auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
-    stack->count = 1234567890;
-    capital.soldierMap.Set(stack->name, stack);
+    capital.generalList.push_back(GeneralModel());
+    worlds::Garrison(capital, worlds::Stack("一级步兵", 1, 1234567890));
   }
   ASSERT_TRUE(Press("city"));
   EXPECT_EQ(Dialogs(), std::vector<std::string>{kCityList});

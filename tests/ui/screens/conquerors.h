@@ -8,6 +8,7 @@
 #include "model/general_model.h"
 #include "model/orvan_global.h"
 #include "model/soldier_model.h"
+#include "world_builder.h"
 
 namespace orvan::ui {
 
@@ -28,9 +29,7 @@ inline void SendConquerorsToTheCapital(OrvanGlobal& state) {
   }
   attr->endCity = capital.id;
   attr->time = 1;
-  auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
-  stack->count = 1000;
-  attr->soldierList.Set(stack->name, stack);
+  worlds::Expedition(*attr).Stack(worlds::Stack("一级步兵", 1, 1000));
   state.attrList.push_back(attr);
 }
 

@@ -18,6 +18,7 @@
 #include "save/save_store.h"
 #include "ui/dialogs/alert.h"
 #include "ui_harness.h"
+#include "world_builder.h"
 
 namespace orvan::ui {
 namespace {
@@ -75,9 +76,7 @@ class FirstGoalsTest : public UiHarness {
       attr->startCity = city->id;
       attr->endCity = State()->selectId;
       attr->time = 48;
-      auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
-      stack->count = 500;
-      attr->soldierList.Set(stack->name, stack);
+      worlds::Expedition(*attr).Stack(worlds::Stack("一级步兵", 1, 500));
       State()->attrList.push_back(attr);
       return;
     }

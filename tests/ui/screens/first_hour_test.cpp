@@ -364,8 +364,8 @@ TEST_F(FirstHourTest, PickListsKeepTheirTitleAndRowsOffTheFrameAndSayWhenEmpty) 
   constexpr double kFrame = 18;
   HomeOfANewGame();
   auto generals = [](int count) {
-    std::vector<GeneralPtr> list;
-    for (int i = 0; i < count; ++i) list.push_back(std::make_shared<GeneralModel>());
+    std::vector<GeneralModel> list;
+    for (int i = 0; i < count; ++i) list.push_back(GeneralModel());
     return list;
   };
   struct Case {

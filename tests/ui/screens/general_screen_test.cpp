@@ -18,16 +18,16 @@ class GeneralScreenTest : public CityScreenTest {
  protected:
   GeneralScreenTest() { HomeOfANewGame(); }
 
-  GeneralPtr AddGeneral(const std::string& name, int star, double buff) const {
-    auto general = std::make_shared<GeneralModel>();
-    general->name = name;
-    general->level = 3;
-    general->age = 27;
-    general->hp = 80;
-    general->maxHp = 120;
-    general->command = 95;
-    general->buff = buff;
-    general->star = star;
+  GeneralModel AddGeneral(const std::string& name, int star, double buff) const {
+    GeneralModel general;
+    general.name = name;
+    general.level = 3;
+    general.age = 27;
+    general.hp = 80;
+    general.maxHp = 120;
+    general.command = 95;
+    general.buff = buff;
+    general.star = star;
     GameStateLock lock;
     Capital().generalList.push_back(general);
     return general;
@@ -176,7 +176,7 @@ TEST_F(GeneralScreenTest, AWatchedVideoRecruitsATopGradeGeneralOneClosedEarlyNon
   ASSERT_TRUE(Recruit("特级招募"));
   ASSERT_TRUE(WatchVideo(true));
   ASSERT_EQ(Generals(), 1U);
-  const GeneralModel& general = *Capital().generalList.front();
+  const GeneralModel& general = Capital().generalList.front();
   EXPECT_EQ(Toasts(), std::vector<std::string>{"成功招募到" + general.name});
   EXPECT_EQ(RowCount("listBox"), 1U);
   EXPECT_EQ(TextAt(GeneralRow(1) + "/name"), general.name);

@@ -24,6 +24,7 @@
 #include "ui/screens/journey_script.h"
 #include "ui/screens/scenes_utils.h"
 #include "ui_harness.h"
+#include "world_builder.h"
 
 namespace orvan::ui {
 namespace {
@@ -54,19 +55,17 @@ class JourneyTest : public UiHarness {
     origin.golds = 500;
     origin.soldierMap.clear();
     for (const auto& [name, count] : {std::pair{"一级步兵", 100}, std::pair{"一级弓兵", 0}}) {
-      auto stack = std::make_shared<SoldierModel>(name, 1);
-      stack->count = count;
-      origin.soldierMap.Set(name, stack);
+      worlds::Garrison(origin, worlds::Stack(name, 1, count));
     }
     origin.warehouse.clear();
     origin.AddProp(Common::kFood, 200);
     origin.generalList.clear();
-    general_ = std::make_shared<GeneralModel>();
-    general_->name = "赵云";
-    general_->hp = 80;
-    general_->maxHp = 100;
-    general_->command = 12;
-    general_->buff = 50;
+    general_ = GeneralModel();
+    general_.name = "赵云";
+    general_.hp = 80;
+    general_.maxHp = 100;
+    general_.command = 12;
+    general_.buff = 50;
     origin.generalList.push_back(general_);
     state->selectId = kOrigin;
 
@@ -82,7 +81,7 @@ class JourneyTest : public UiHarness {
 
   CityModel& Origin() { return State()->City(kOrigin); }
   const CountryModel& Computer() const { return *State()->FindCountry(computerId_); }
-  std::int64_t InCity(const std::string& stack) { return (*Origin().soldierMap.Find(stack))->count; }
+  std::int64_t InCity(const std::string& stack) { return Origin().soldierMap.Find(stack)->count; }
   std::int64_t FoodInCity() { return Origin().GetFoods(); }
   std::string LastToast() {
     const std::vector<std::string> toasts = Toasts();
@@ -127,7 +126,7 @@ class JourneyTest : public UiHarness {
   }
   int RowsOf(const std::string& box) { return static_cast<int>(At(box).Children().size()); }
 
-  GeneralPtr general_;
+  GeneralModel general_;
   int computerId_ = 0;
 };
 
@@ -153,7 +152,7 @@ TEST_F(JourneyTest, PicksLeaveTheCityAtOnceAndBackGivesThemAllBack) {
   EXPECT_TRUE(Dialogs().empty());
   EXPECT_EQ(InCity("一级步兵"), 100);
   EXPECT_EQ(FoodInCity(), 200);
-  EXPECT_EQ(Origin().generalList, GeneralList{general_});
+  EXPECT_EQ(worlds::Serials(Origin().generalList), worlds::Serials({general_}));
   EXPECT_TRUE(State()->heldPicks.empty());
 }
 
@@ -304,8 +303,8 @@ TEST_F(JourneyTest, SendingAgainstAComputersCityMakesItsCountryHostileAtOnce) {
   EXPECT_EQ(sent.cost, 100);
   EXPECT_EQ(sent.time, 24);
   EXPECT_EQ(sent.countryId, kPlayerCountryId);
-  EXPECT_EQ((*sent.soldierList.Find("一级步兵"))->count, 60);
-  EXPECT_EQ(sent.generalList, GeneralList{general_});
+  EXPECT_EQ(sent.soldierList.Find("一级步兵")->count, 60);
+  EXPECT_EQ(worlds::Serials(sent.generalList), worlds::Serials({general_}));
   EXPECT_EQ(Origin().golds, 400);
   EXPECT_EQ(InCity("一级步兵"), 40);
   EXPECT_TRUE(State()->heldPicks.empty());
@@ -343,10 +342,10 @@ TEST_F(JourneyTest, ASaveTakenWhilePicksAreHeldCountsThemInTheirCity) {
   const LoadResult saved = SaveStore::ReadSaveToPlay(text.str());
   ASSERT_TRUE(saved) << saved.error();
   const CityModel& savedOrigin = saved.value()->City(kOrigin);
-  EXPECT_EQ((*savedOrigin.soldierMap.Find("一级步兵"))->count, 100);
+  EXPECT_EQ(savedOrigin.soldierMap.Find("一级步兵")->count, 100);
   EXPECT_EQ(savedOrigin.GetFoods(), 200);
   ASSERT_EQ(savedOrigin.generalList.size(), 1U);
-  EXPECT_EQ(savedOrigin.generalList.front()->name, "赵云");
+  EXPECT_EQ(savedOrigin.generalList.front().name, "赵云");
 
   EXPECT_EQ(InCity("一级步兵"), 70) << "the running game keeps them picked";
   EXPECT_EQ(TextAt("soldierListBox/一级步兵/count"), "30");
@@ -386,17 +385,10 @@ TEST_F(JourneyTest, AFullSetupFitsThePhoneWindowAndItsLongListsScroll) {
     origin.golds = 9999999999;
     for (const auto& [name, count] : {std::pair{"一级步兵", 1234567890LL},
                                       std::pair{"二级弓兵", 9876543210LL}, std::pair{"三级骑兵", 5LL}}) {
-      auto stack = std::make_shared<SoldierModel>(name, 1);
-      stack->count = count;
-      origin.soldierMap.Set(name, stack);
+      worlds::Garrison(origin, worlds::Stack(name, 1, count));
     }
     for (const char* name : {"诸葛孔明", "司马仲达", "周公瑾", "陆伯言"}) {
-      auto general = std::make_shared<GeneralModel>();
-      general->name = name;
-      general->hp = general->maxHp = 9999;
-      general->command = 100;
-      general->buff = 1234;
-      origin.generalList.push_back(general);
+      origin.generalList.push_back(worlds::General(name).Hp(9999, 9999).Command(100).Buff(1234));
     }
   }
   OpenFromHome();

@@ -12,6 +12,7 @@
 #include "model/game_state_lock.h"
 #include "model/soldier_model.h"
 #include "ui_harness.h"
+#include "world_builder.h"
 
 namespace orvan::ui {
 
@@ -57,9 +58,7 @@ class MapScreensTest : public UiHarness {
     attr->endCity = to;
     attr->time = hours;
     attr->countryId = kPlayerCountryId;
-    auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
-    stack->count = soldiers;
-    attr->soldierList.Set(stack->name, stack);
+    worlds::Expedition(*attr).Stack(worlds::Stack("一级步兵", 1, soldiers));
     GameStateLock lock;
     State()->attrList.push_back(attr);
     return attr;

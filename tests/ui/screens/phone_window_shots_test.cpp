@@ -8,6 +8,7 @@
 #include "ui/dialogs/alert.h"
 #include "ui/screens/home_script.h"
 #include "ui_harness.h"
+#include "world_builder.h"
 
 namespace orvan::ui {
 namespace {
@@ -49,18 +50,16 @@ TEST_F(PhoneWindowShots, NewGameDialog) {
 
 TEST_F(PhoneWindowShots, EmptyAndFullPickLists) {
   HomeOfANewGame();
-  Alert::ShowSelectGeneralListDialog({}, "选择武将", [](const GeneralPtr&) {});
+  Alert::ShowSelectGeneralListDialog({}, "选择武将", [](const GeneralModel&) {});
   Drain();
   PhoneShot("pick_list_empty");
   ASSERT_TRUE(Press("list/back"));
 
-  std::vector<GeneralPtr> generals;
+  std::vector<GeneralModel> generals;
   for (int i = 0; i < 9; ++i) {
-    auto general = std::make_shared<GeneralModel>();
-    general->name = "武将" + std::to_string(i + 1);
-    generals.push_back(general);
+    generals.push_back(worlds::General("武将" + std::to_string(i + 1)));
   }
-  Alert::ShowSelectGeneralListDialog(generals, "选择武将", [](const GeneralPtr&) {});
+  Alert::ShowSelectGeneralListDialog(generals, "选择武将", [](const GeneralModel&) {});
   Drain();
   PhoneShot("pick_list_full");
   ASSERT_TRUE(Press("list/back"));

@@ -132,7 +132,7 @@ TEST_F(PricedChoices, EachChoiceShowsWhatItsConfirmationAsksAndTheActionCharges)
     ASSERT_TRUE(Type("Box/InputField", "2"));
     ASSERT_TRUE(Press("Box/submit"));
     ASSERT_EQ(City().soldierBuildList.size(), 1U);
-    EXPECT_EQ(City().soldierBuildList[0]->time, 2 * 10) << "two soldiers at the shown time each";
+    EXPECT_EQ(City().soldierBuildList[0].time, 2 * 10) << "two soldiers at the shown time each";
     ASSERT_TRUE(Press("Box/back"));
     ASSERT_TRUE(Press("back"));
   }

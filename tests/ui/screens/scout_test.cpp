@@ -13,6 +13,7 @@
 #include "model/general_model.h"
 #include "model/orvan_global.h"
 #include "ui/screens/odds_line.h"
+#include "world_builder.h"
 
 namespace orvan::ui {
 namespace {
@@ -33,17 +34,12 @@ class ScoutTest : public MapScreensTest {
     SetStack(city, "一级骑兵", 1, 38);
     city.generalList.clear();
     for (const double buff : {30.0, 150.0, 80.0, 40.0}) {
-      auto general = std::make_shared<GeneralModel>();
-      general->name = "将" + std::to_string(static_cast<int>(buff));
-      general->buff = buff;
-      city.generalList.push_back(general);
+      city.generalList.push_back(worlds::General("将" + std::to_string(static_cast<int>(buff))).Buff(buff));
     }
   }
 
   static void SetStack(CityModel& city, const std::string& name, int level, std::int64_t count) {
-    auto stack = std::make_shared<SoldierModel>(name, level);
-    stack->count = count;
-    city.soldierMap.Set(name, stack);
+    worlds::Garrison(city, worlds::Stack(name, level, count));
   }
 
   std::vector<std::string> TileMenu(int cityId) {

@@ -48,19 +48,14 @@ class ScreenSheet : public MapScreensTest {
       capital.warehouse.Set(goods, worlds::Goods(goods).Count(40).Price(10));
     }
     for (int i = 0; i < 4; ++i) {
-      auto general = std::make_shared<GeneralModel>();
-      general->name = "武将" + std::to_string(i + 1);
-      general->age = 20 + i;
-      general->hp = general->maxHp = 100;
-      general->command = 60 + i;
-      general->buff = 10.0 * (i + 1);
-      general->star = i + 1;
-      capital.generalList.push_back(general);
+      capital.generalList.push_back(worlds::General("武将" + std::to_string(i + 1))
+                                        .Age(20 + i)
+                                        .Hp(100, 100)
+                                        .Command(60 + i)
+                                        .Buff(10.0 * (i + 1))
+                                        .Star(i + 1));
     }
-    auto order = std::make_shared<SoldierModel>("一级步兵", 1);
-    order->count = 10;
-    order->time = 100;
-    capital.soldierBuildList.push_back(order);
+    capital.QueueSoldiers(worlds::Stack("一级步兵", 1, 10, 100));
   }
 
   // The screen `open` shows, shot at both windows, then closed by its back button.

@@ -18,6 +18,7 @@
 #include "ui/screens/soldier_alert.h"
 #include "ui/screens/soldier_script.h"
 #include "ui_harness.h"
+#include "world_builder.h"
 
 namespace orvan::ui {
 namespace {
@@ -59,19 +60,14 @@ class SoldierScreenTest : public UiHarness {
     GameStateLock lock;
     City().AddProp(goods, count);
   }
-  SoldierPtr QueueOrder(const std::string& name, int level, std::int64_t count, std::int64_t time) {
+  // A queued order, named by its serial.
+  std::uint64_t QueueOrder(const std::string& name, int level, std::int64_t count, std::int64_t time) {
     GameStateLock lock;
-    auto order = std::make_shared<SoldierModel>(name, level);
-    order->count = count;
-    order->time = time;
-    City().soldierBuildList.push_back(order);
-    return order;
+    return City().QueueSoldiers(worlds::Stack(name, level, count, time));
   }
   void Station(const std::string& name, int level, std::int64_t count) {
     GameStateLock lock;
-    auto stack = std::make_shared<SoldierModel>(name, level);
-    stack->count = count;
-    City().soldierMap.Set(name, stack);
+    worlds::Garrison(City(), worlds::Stack(name, level, count));
   }
 
   // The path of the `n`-th row (from 1) under `box`, named for the press.
@@ -135,8 +131,8 @@ TEST_F(SoldierScreenTest, ALevelThreeBarracksTrainsFiveOfTheSecondRowFromTheWhol
     GameStateLock lock;
     EXPECT_EQ(City().warehouse.Find("二级步兵装备"), nullptr) << "the whole stock was trained";
     ASSERT_EQ(City().soldierBuildList.size(), 1U);
-    const SoldierModel& order = *City().soldierBuildList[0];
-    EXPECT_EQ(order.name, "二级步兵");
+    const SoldierModel& order = City().soldierBuildList[0];
+    EXPECT_EQ(order.Name(), "二级步兵");
     EXPECT_EQ(order.level, 2);
     EXPECT_EQ(order.count, 5);
     EXPECT_EQ(order.time, 50);
@@ -152,7 +148,7 @@ TEST_F(SoldierScreenTest, ALevelThreeBarracksTrainsFiveOfTheSecondRowFromTheWhol
   {
     GameStateLock lock;
     ASSERT_NE(City().soldierMap.Find("二级步兵"), nullptr);
-    EXPECT_EQ((*City().soldierMap.Find("二级步兵"))->count, 5);
+    EXPECT_EQ(City().soldierMap.Find("二级步兵")->count, 5);
     EXPECT_TRUE(City().soldierBuildList.empty());
   }
   EXPECT_EQ(RowTexts("buildListBox", "name"), std::vector<std::string>{"二级步兵"})
@@ -239,7 +235,7 @@ TEST_F(SoldierScreenTest, ANinthOrderIsRefusedInTheDialogAndWhenItCloses) {
   Home();
   SetPlots({{"兵营", 1}});
   Stock("一级步兵装备", 100);
-  std::vector<SoldierPtr> orders;
+  std::vector<std::uint64_t> orders;
   for (int i = 0; i < 8; ++i) orders.push_back(QueueOrder("一级步兵", 1, 1, 10 + i));
   ASSERT_TRUE(Press("soldier"));
   ASSERT_EQ(At("buildListBox").Children().size(), 8U);
@@ -252,7 +248,7 @@ TEST_F(SoldierScreenTest, ANinthOrderIsRefusedInTheDialogAndWhenItCloses) {
   EXPECT_EQ(Dialogs().back(), SoldierAlert::kCreateTemplate) << "no count dialog";
   {
     GameStateLock lock;
-    orders.back()->time = 99;
+    City().FindTrainingOrder(orders.back())->time = 99;
   }
   Advance(2.0);
   ASSERT_TRUE(Press("Box/back"));
@@ -308,14 +304,14 @@ TEST_F(SoldierScreenTest, AStockBeyondThirtyTwoBitsTrainsWithoutWrapping) {
   Shot("soldier_screen_ten_digit_order");
   GameStateLock lock;
   ASSERT_EQ(City().soldierBuildList.size(), 1U);
-  EXPECT_EQ(City().soldierBuildList[0]->count, 3000000000);
-  EXPECT_EQ(City().soldierBuildList[0]->time, 30000000000);
+  EXPECT_EQ(City().soldierBuildList[0].count, 3000000000);
+  EXPECT_EQ(City().soldierBuildList[0].time, 30000000000);
   EXPECT_EQ(City().warehouse.Find("一级步兵装备"), nullptr);
 }
 
 TEST_F(SoldierScreenTest, TheOrderMenuSpeedsUpWithGoldOrCancelsWithoutRefund) {
   Home();
-  SoldierPtr order = QueueOrder("二级步兵", 2, 10, 100);
+  const std::uint64_t order = QueueOrder("二级步兵", 2, 10, 100);
   {
     GameStateLock lock;
     City().golds = 3500;
@@ -332,7 +328,7 @@ TEST_F(SoldierScreenTest, TheOrderMenuSpeedsUpWithGoldOrCancelsWithoutRefund) {
   ASSERT_TRUE(Press("Holder/SubmitBox/success"));
   {
     GameStateLock lock;
-    EXPECT_EQ(order->time, -1700);
+    EXPECT_EQ(City().FindTrainingOrder(order)->time, -1700);
     EXPECT_EQ(City().golds, 500);
   }
   EXPECT_EQ(RowTexts("buildListBox", "time"), std::vector<std::string>{"剩余时间:"});
@@ -342,7 +338,7 @@ TEST_F(SoldierScreenTest, TheOrderMenuSpeedsUpWithGoldOrCancelsWithoutRefund) {
   EXPECT_EQ(Toasts(), std::vector<std::string>{"铜钱不足"});
   {
     GameStateLock lock;
-    EXPECT_EQ(order->time, -1700) << "unchanged";
+    EXPECT_EQ(City().FindTrainingOrder(order)->time, -1700) << "unchanged";
     EXPECT_EQ(City().golds, 500);
   }
 
@@ -359,7 +355,7 @@ TEST_F(SoldierScreenTest, TheOrderMenuSpeedsUpWithGoldOrCancelsWithoutRefund) {
     ASSERT_NE(City().soldierMap.Find("二级步兵"), nullptr);
   }
 
-  SoldierPtr second = QueueOrder("一级步兵", 1, 3, 30);
+  QueueOrder("一级步兵", 1, 3, 30);
   ASSERT_TRUE(Press("back"));
   ASSERT_TRUE(Press("soldier"));
   Advance(2.0);
@@ -393,7 +389,7 @@ TEST_F(SoldierScreenTest, APressOnAStackAsksThenDismissesItForGood) {
 
 TEST_F(SoldierScreenTest, AWatchedVideoHalvesTheOrderAndTheQueueShowsItAtOnce) {
   Home();
-  SoldierPtr order = QueueOrder("一级步兵", 1, 10, 101);
+  const std::uint64_t order = QueueOrder("一级步兵", 1, 10, 101);
   ASSERT_TRUE(Press("soldier"));
   ASSERT_TRUE(AdUtils::GetAd().rewardAd.has_value()) << "the title scene preloaded a video";
   ASSERT_TRUE(Press(Row("buildListBox", 1) + "/more"));
@@ -403,7 +399,7 @@ TEST_F(SoldierScreenTest, AWatchedVideoHalvesTheOrderAndTheQueueShowsItAtOnce) {
   ASSERT_EQ(driver_.Overlays(), std::vector<std::string>{kVideo});
   {
     GameStateLock lock;
-    EXPECT_EQ(order->time, 50);
+    EXPECT_EQ(City().FindTrainingOrder(order)->time, 50);
   }
   ASSERT_TRUE(Press("close"));
   EXPECT_EQ(RowTexts("buildListBox", "time"), std::vector<std::string>{"剩余时间:00:00:50"})
@@ -413,7 +409,7 @@ TEST_F(SoldierScreenTest, AWatchedVideoHalvesTheOrderAndTheQueueShowsItAtOnce) {
 TEST_F(SoldierScreenTest, AVideoClosedEarlyGrantsNothing) {
   adNetwork_.SetLengths({.splashSeconds = 3, .videoSeconds = 3});
   Home();
-  SoldierPtr order = QueueOrder("一级步兵", 1, 10, 100);
+  const std::uint64_t order = QueueOrder("一级步兵", 1, 10, 100);
   ASSERT_TRUE(Press("soldier"));
   ASSERT_TRUE(ChooseForOrder(1, "加速一半(广告)"));
   ASSERT_EQ(driver_.Overlays(), std::vector<std::string>{kVideo});
@@ -421,7 +417,7 @@ TEST_F(SoldierScreenTest, AVideoClosedEarlyGrantsNothing) {
   ASSERT_TRUE(Press("close"));
   Advance(3.0);
   GameStateLock lock;
-  EXPECT_EQ(order->time, 100);
+  EXPECT_EQ(City().FindTrainingOrder(order)->time, 100);
   EXPECT_EQ(RowTexts("buildListBox", "time"), std::vector<std::string>{"剩余时间:00:01:40"});
 }
 

@@ -12,6 +12,7 @@
 #include "model/game_random.h"
 #include "model/prop_model.h"
 #include "ports/plain_ports.h"
+#include "world_builder.h"
 
 namespace orvan::ui {
 namespace {
@@ -34,9 +35,7 @@ class TrendTest : public MapScreensTest {
     {
       GameStateLock lock;
       CityModel& capital = CityAt(CapitalId());
-      auto garrison = std::make_shared<SoldierModel>("一级步兵", 1);
-      garrison->count = 1'000'000'000;
-      capital.soldierMap.Set(garrison->name, garrison);
+      worlds::Garrison(capital, worlds::Stack("一级步兵", 1, 1'000'000'000));
       capital.AddProp("粮食", 1'000'000'000'000'000);
       for (const DefensePtr& work : capital.defensesList) {
         work->level = 50;

@@ -12,6 +12,7 @@
 #include "model/build_model.h"
 #include "model/prop_model.h"
 #include "ports/ports.h"
+#include "world_builder.h"
 
 namespace orvan::ui {
 namespace {
@@ -30,10 +31,8 @@ class WarRoomTest : public MapScreensTest {
     attr->endCity = to;
     attr->time = hours;
     attr->countryId = CityAt(from).ascription;
-    auto stack = std::make_shared<SoldierModel>("一级骑兵", 1);
-    stack->count = soldiers;
-    attr->soldierList.Set(stack->name, stack);
-    for (int i = 0; i < generals; ++i) attr->generalList.push_back(std::make_shared<GeneralModel>());
+    worlds::Expedition(*attr).Stack(worlds::Stack("一级骑兵", 1, soldiers));
+    for (int i = 0; i < generals; ++i) attr->generalList.push_back(GeneralModel());
     GameStateLock lock;
     State()->attrList.push_back(attr);
     return attr;
@@ -64,9 +63,7 @@ class WarRoomTest : public MapScreensTest {
     GameStateLock lock;
     CityModel& city = CityAt(id);
     State()->FindCountry(city.ascription)->enemy = true;
-    auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
-    stack->count = 3000;
-    city.soldierMap.Set(stack->name, stack);
+    worlds::Garrison(city, worlds::Stack("一级步兵", 1, 3000));
     State()->timeDate = GameDate::Of(700, 1, 1, 2);
     State()->time = State()->timeDate.ToClockText();
     return id;
@@ -192,9 +189,7 @@ TEST_F(WarRoomTest, AnArmySentAt0300IsToldAtOnceMarkedAndStopsTheClock) {
   int hoursLeft = 0;
   {
     GameStateLock lock;
-    auto garrison = std::make_shared<SoldierModel>("九级步兵", 9);
-    garrison->count = 100000;
-    CityAt(CapitalId()).soldierMap.Set(garrison->name, garrison);
+    worlds::Garrison(CityAt(CapitalId()), worlds::Stack("九级步兵", 9, 100000));
     for (const AttrPtr& attr : State()->attrList)
       if (attr->endCity == CapitalId()) hoursLeft = attr->time;
   }
@@ -262,9 +257,7 @@ TEST_F(WarRoomTest, StarvingSoldiersAreToldWithTheCountTheCityLost) {
     GameStateLock lock;
     CityModel& capital = CityAt(CapitalId());
     capital.warehouse.Erase("粮食");
-    auto stack = std::make_shared<SoldierModel>("一级步兵", 1);
-    stack->count = 30;
-    capital.soldierMap.Set(stack->name, stack);
+    worlds::Garrison(capital, worlds::Stack("一级步兵", 1, 30));
     State()->timeDate = GameDate::Of(700, 1, 1, 2);
     State()->time = State()->timeDate.ToClockText();
   }

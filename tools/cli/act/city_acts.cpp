@@ -57,6 +57,14 @@ std::uint64_t WorkshopOrderArgument(const CityModel& city, const std::string& te
   return queue.SerialAt(static_cast<std::size_t>(number - 1));
 }
 
+// The serial of a training order, numbered from 1 in its queue.
+std::uint64_t TrainingOrderArgument(const CityModel& city, const std::string& text) {
+  const std::vector<SoldierModel>& queue = city.soldierBuildList;
+  if (queue.empty()) throw UsageError("the city has no ORDERs");
+  const auto number = WholeNumberOption("ORDER", text, 1, static_cast<std::int64_t>(queue.size()));
+  return queue[static_cast<std::size_t>(number - 1)].OrderSerial();
+}
+
 BuildModel& PlotArgument(const CityModel& city, const std::string& text) {
   return Numbered(city.buildList, "PLOT", text);
 }
@@ -135,13 +143,12 @@ bool Act(const std::string& name, const std::string& names, const std::string& s
       "pays 500, 1000 or 3000 gold to take 300, 600 or 1800 hours off",
       [](OrvanGlobal& state, const Args& a) {
         CityModel& city = CityArgument(state, a[0]);
-        return actions::SpeedUpTraining(state, city, Numbered(city.soldierBuildList, "ORDER", a[1]),
-                                        GoldArgument(a[2]));
+        return actions::SpeedUpTraining(state, city, TrainingOrderArgument(city, a[1]), GoldArgument(a[2]));
       });
   Act("cancel-training", "CITY ORDER", "cancels a training order (the equipment is lost)",
       [](OrvanGlobal& state, const Args& a) {
         CityModel& city = CityArgument(state, a[0]);
-        return actions::CancelTraining(state, city, Numbered(city.soldierBuildList, "ORDER", a[1]));
+        return actions::CancelTraining(state, city, TrainingOrderArgument(city, a[1]));
       });
   Act("dismiss", "CITY SOLDIER", "dismisses the whole stack SOLDIER", [](OrvanGlobal& state, const Args& a) {
     return actions::Dismiss(state, CityArgument(state, a[0]), a[1]);
@@ -152,7 +159,7 @@ bool Act(const std::string& name, const std::string& names, const std::string& s
       [](OrvanGlobal& state, const Args& a) {
         CityModel& city = CityArgument(state, a[0]);
         Outcome outcome = actions::Recruit(state, city, GradeArgument(a[1]));
-        if (outcome.done) outcome.text = "recruited " + city.generalList.back()->name;
+        if (outcome.done) outcome.text = "recruited " + city.generalList.back().name;
         return outcome;
       });
 
@@ -189,8 +196,7 @@ bool Act(const std::string& name, const std::string& names, const std::string& s
       });
   Act("reward-training", "CITY ORDER", "halves the time left of a training order",
       [](OrvanGlobal& state, const Args& a) {
-        return actions::HalveTrainingTime(
-            state, Numbered(CityArgument(state, a[0]).soldierBuildList, "ORDER", a[1]));
+        return actions::HalveTrainingTime(state, TrainingOrderArgument(CityArgument(state, a[0]), a[1]));
       });
   Act("reward-production", "CITY ORDER", "halves the time left of a workshop order",
       [](OrvanGlobal& state, const Args& a) {

@@ -90,11 +90,12 @@ Outcome RecallExpedition(OrvanGlobal& state, const Words& words) {
   return actions::Recall(state, rows[static_cast<std::size_t>(number - 1)].attr);
 }
 
-GeneralPtr GeneralNamed(const GeneralList& generals, const std::string& name) {
-  for (const GeneralPtr& general : generals) {
-    if (general->name == name) return general;
+// A fresh serial, which names no general, for a name the list lacks.
+GeneralSerial GeneralNamed(const GeneralList& generals, const std::string& name) {
+  for (const GeneralModel& general : generals) {
+    if (general.name == name) return general.serial;
   }
-  return nullptr;
+  return GeneralSerial();
 }
 
 Outcome PickForExpedition(actions::ExpeditionDraft& draft, const std::string& section,

@@ -83,16 +83,15 @@ OddsLine ReadLine(const std::vector<std::string>& arguments) {
 SoldierMap PickStacks(const CityModel& city, const OddsLine& line) {
   SoldierMap army;
   if (line.stacks.empty()) {
-    for (const auto& [name, stack] : city.soldierMap) army.Set(name, std::make_shared<SoldierModel>(*stack));
-    return army;
+    return city.soldierMap;
   }
   for (const auto& [name, count] : line.stacks) {
-    const SoldierPtr* stack = city.soldierMap.Find(name);
+    const SoldierModel* stack = city.soldierMap.Find(name);
     if (stack == nullptr) throw UsageError("city " + std::to_string(city.id) + " has no stack " + name);
-    if ((*stack)->count < count) throw UsageError(name + ": 不能大于当前数量");
-    auto picked = std::make_shared<SoldierModel>(**stack);
-    picked->count = count;
-    army.Set(name, picked);
+    if (stack->count < count) throw UsageError(name + ": 不能大于当前数量");
+    SoldierModel picked = *stack;
+    picked.count = count;
+    army.Set(name, std::move(picked));
   }
   return army;
 }
@@ -101,8 +100,8 @@ GeneralList PickGenerals(const CityModel& city, const OddsLine& line) {
   GeneralList generals;
   for (const std::string& name : line.generals) {
     bool found = false;
-    for (const GeneralPtr& general : city.generalList) {
-      if (name != "all" && general->name != name) continue;
+    for (const GeneralModel& general : city.generalList) {
+      if (name != "all" && general.name != name) continue;
       generals.push_back(general);
       found = true;
       if (name != "all") break;
