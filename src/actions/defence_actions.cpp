@@ -18,9 +18,11 @@ namespace {
 
 using detail::Charged;
 
-DefenseModel* Work(const CityModel& city, DefenceWork work) {
+// The work's record, or nullptr where the city lacks it; const or not as the city is.
+template <class City>
+auto* Work(City& city, DefenceWork work) {
   const std::size_t index = work == DefenceWork::kWall ? CityModel::kWallIndex : CityModel::kTrapIndex;
-  return index < city.defensesList.size() ? city.defensesList[index].get() : nullptr;
+  return index < city.defensesList.size() ? &city.defensesList[index] : nullptr;
 }
 
 bool IsWall(DefenceWork work) { return work == DefenceWork::kWall; }

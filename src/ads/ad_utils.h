@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -44,7 +45,8 @@ class AdUtils : public AdListener {
 
   // The six offers; each records its target and shows the video.
   void GoCityUp(const CityPtr& target);
-  void GoBuildUp(const BuildPtr& target);
+  // `plot` is the plot's place in the city's list of plots.
+  void GoBuildUp(const CityPtr& target, std::size_t plot);
   void GoGeneral();
   void GoSoldier(const SoldierPtr& target);
   void GoWarehouse(const PropPtr& target);
@@ -52,7 +54,7 @@ class AdUtils : public AdListener {
 
   int adType = kNone;
   CityPtr city;
-  BuildPtr build;
+  std::size_t plot = 0;  // of `city`, for the speed-up of a plot
   SoldierPtr soldier;
   PropPtr prop;
   std::optional<RewardVideo> rewardAd;

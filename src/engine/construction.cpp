@@ -1,12 +1,11 @@
 // Starting and finishing the timers of a city: its level-up, its plots and its defence works.
 
-#include <memory>
-
 #include "engine/prices.h"
 #include "model/build_model.h"
 #include "model/city_model.h"
 #include "model/common.h"
 #include "model/defense_model.h"
+#include "model/plot_list.h"
 #include "model/saturating.h"
 #include "ports/ports.h"
 
@@ -31,39 +30,68 @@ void CityModel::UpSuccess() {
   time = -1;
   isUp = false;
   RaiseOneLevel(level);
-  buildList.push_back(std::make_shared<BuildModel>());
+  buildList.Add();
 }
 
 void BuildModel::Build(const std::string& buildingName) {
-  name = buildingName;
-  if (const int* code = Common::buildMap().Find(buildingName)) type = *code;
-  isBuild = false;
-  time = ConstructionHours();
+  fields_.name = buildingName;
+  if (const int* code = Common::buildMap().Find(buildingName)) fields_.type = *code;
+  fields_.isBuild = false;
+  fields_.time = ConstructionHours();
+  NameChanged();
 }
 
 void BuildModel::Update() {
-  if (isUpdate || !isBuild) return;
-  isUpdate = true;
-  time = BuildingUpgradeHours(level);
+  if (fields_.isUpdate || !fields_.isBuild) return;
+  fields_.isUpdate = true;
+  fields_.time = BuildingUpgradeHours(fields_.level);
 }
 
 void BuildModel::Remove() {
-  name = Common::kEmptyPlot;
-  level = 1;
-  type = 0;
-  isBuild = false;
-  isUpdate = false;
-  time = -1;
+  fields_ = PlotFields{};
+  fields_.time = -1;
+  NameChanged();
 }
 
 void BuildModel::BuildSuccess() {
-  if (time <= 0) isBuild = true;
+  if (fields_.time <= 0) fields_.isBuild = true;
 }
 
 void BuildModel::UpdateSuccess() {
-  if (time > 0) return;
-  RaiseOneLevel(level);
-  isUpdate = false;
+  if (fields_.time > 0) return;
+  RaiseOneLevel(fields_.level);
+  fields_.isUpdate = false;
+}
+
+void BuildModel::RunHour(int step) {
+  if (IsIdle()) return;
+  SubtractSaturating(fields_.time, step);
+  if (fields_.time > 0) return;
+  // An empty plot passes here once too and is marked built; being "空" it never yields.
+  if (fields_.isBuild) {
+    UpdateSuccess();
+  } else {
+    BuildSuccess();
+  }
+}
+
+void PlotList::Build(std::size_t index, const std::string& buildingName) {
+  Edit(index, [&](BuildModel& plot) { plot.Build(buildingName); });
+}
+
+void PlotList::Update(std::size_t index) {
+  Edit(index, [](BuildModel& plot) { plot.Update(); });
+}
+
+void PlotList::Remove(std::size_t index) {
+  Edit(index, [](BuildModel& plot) { plot.Remove(); });
+}
+
+void PlotList::RunHour(int step) {
+  if (busy_ == 0) return;
+  for (std::size_t i = 0; i < plots_.size(); ++i) {
+    if (!plots_[i].IsIdle()) Edit(i, [&](BuildModel& plot) { plot.RunHour(step); });
+  }
 }
 
 void DefenseModel::Up() {

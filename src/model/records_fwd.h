@@ -11,7 +11,10 @@ namespace orvan {
 
 // Records are reference objects: one record can sit in two containers while it changes hands
 // (an arriving stack joins a city's soldierMap as the same object), so containers hold shared pointers.
-struct BuildModel;
+// A city's plots and defence works never change hands and are held by value: a plot is known by its
+// place in its city's list.
+class BuildModel;
+class PlotList;
 struct DefenseModel;
 struct GeneralModel;
 struct SoldierModel;
@@ -23,8 +26,6 @@ struct HistoryPoint;
 struct ScoutReport;
 class OrvanGlobal;
 
-using BuildPtr = std::shared_ptr<BuildModel>;
-using DefensePtr = std::shared_ptr<DefenseModel>;
 using GeneralPtr = std::shared_ptr<GeneralModel>;
 using SoldierPtr = std::shared_ptr<SoldierModel>;
 using PropPtr = std::shared_ptr<PropModel>;

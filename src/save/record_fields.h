@@ -97,7 +97,8 @@ void ForEachField(R& r, Field&& field) {
   field("aiBuildList", r.aiBuildList);
 }
 
-template <RecordOf<BuildModel> R, class Field>
+// A plot as the save holds it; the reader makes the plot from these (BuildModel::Loaded).
+template <RecordOf<PlotFields> R, class Field>
 void ForEachField(R& r, Field&& field) {
   field("name", r.name);
   field("level", r.level);

@@ -73,14 +73,20 @@ void CheckEach(const std::vector<std::shared_ptr<Record>>& list, const std::stri
   for (std::size_t i = 0; i < list.size(); ++i) check(*list[i], IndexPath(path, i));
 }
 
+// A list of records held by value (a city's plots and defence works).
+template <class Records, class Check>
+void CheckEachHeld(const Records& list, const std::string& path, Check check) {
+  for (std::size_t i = 0; i < list.size(); ++i) check(list[i], IndexPath(path, i));
+}
+
 void CheckCityValues(const CityModel& city, const std::string& path) {
   CheckLevel(city.level, path);
   // `foods` is read by no rule (the food is the warehouse's "粮食") and stays as it is saved.
   CheckAmount(city.golds, path, "golds");
-  CheckEach(city.buildList, path + ".buildList",
-            [](const BuildModel& plot, const std::string& at) { CheckLevel(plot.level, at); });
-  CheckEach(city.defensesList, path + ".defensesList",
-            [](const DefenseModel& work, const std::string& at) { CheckLevel(work.level, at); });
+  CheckEachHeld(city.buildList, path + ".buildList",
+                [](const BuildModel& plot, const std::string& at) { CheckLevel(plot.Level(), at); });
+  CheckEachHeld(city.defensesList, path + ".defensesList",
+                [](const DefenseModel& work, const std::string& at) { CheckLevel(work.level, at); });
   CheckGenerals(city.generalList, path + ".generalList");
   CheckEach(city.soldierMap, path + ".soldierMap", CheckStack);
   CheckEach(city.soldierBuildList, path + ".soldierBuildList", CheckStack);

@@ -159,6 +159,8 @@ template <class Record>
 void ReadScalar(const Scalar& value, OrderedMap<std::string, std::shared_ptr<Record>>&) {
   FailKind(value, "a map (a record keyed by name)");
 }
+void ReadScalar(const Scalar& value, DefenseModel&) { FailKind(value, "a record"); }
+void ReadScalar(const Scalar& value, PlotList&) { FailKind(value, "a list"); }
 void ReadScalar(const Scalar& value, OrderedMap<int, CountryPtr>&) {
   FailKind(value, "a map (a record keyed by country id)");
 }
@@ -313,6 +315,41 @@ class ListFrame : public Frame {
   std::vector<T>& list_;
 };
 
+// A city's plots: each entry is read as the save holds it and then made a plot, which works out
+// what its name says (BuildModel::Loaded).
+class PlotListFrame : public Frame {
+ public:
+  explicit PlotListFrame(PlotList& plots) : plots_(plots) { plots_.Clear(); }
+
+  void OnKey(std::string&) override {}
+  void OnScalar(const Scalar& value) override {
+    NextEntry();
+    FailKind(value, "a record");
+  }
+  std::unique_ptr<Frame> OnOpen(Container container) override {
+    NextEntry();
+    if (container != Container::kRecord) FailKind(container, "a record");
+    return std::make_unique<RecordFrame<PlotFields>>(fields_);
+  }
+  void OnEntryClosed() override { plots_.Add(BuildModel::Loaded(std::move(fields_))); }
+  void AppendEntryPath(std::string& path) const override {
+    path += '[';
+    path += std::to_string(entries_ - 1);
+    path += ']';
+  }
+
+ private:
+  void NextEntry() {
+    CheckRoomFor(entries_, SaveCodec::kMaxListEntries);
+    ++entries_;
+    fields_ = PlotFields{};
+  }
+
+  PlotList& plots_;
+  std::size_t entries_ = 0;
+  PlotFields fields_;
+};
+
 class ColourFrame : public Frame {
  public:
   explicit ColourFrame(Color& colour) : colour_(colour) {}
@@ -445,6 +482,16 @@ template <class T>
 std::unique_ptr<Frame> OpenInto(Container container, std::vector<T>& out) {
   if (container != Container::kList) FailKind(container, "a list");
   return std::make_unique<ListFrame<T>>(out);
+}
+
+std::unique_ptr<Frame> OpenInto(Container container, DefenseModel& out) {
+  if (container != Container::kRecord) FailKind(container, "a record");
+  return std::make_unique<RecordFrame<DefenseModel>>(out);
+}
+
+std::unique_ptr<Frame> OpenInto(Container container, PlotList& out) {
+  if (container != Container::kList) FailKind(container, "a list");
+  return std::make_unique<PlotListFrame>(out);
 }
 
 template <class Record>

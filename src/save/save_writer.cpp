@@ -33,6 +33,9 @@ Json ToJson(const std::shared_ptr<Record>& record);
 template <class Record>
 Json ToJson(const OrderedMap<std::string, std::shared_ptr<Record>>& map);
 Json ToJson(const OrderedMap<int, CountryPtr>& map);
+Json ToJson(const DefenseModel& work);
+Json ToJson(const BuildModel& plot);
+Json ToJson(const PlotList& plots);
 
 template <class Record>
 Json RecordToJson(const Record& record) {
@@ -63,6 +66,15 @@ template <class T>
 Json ToJson(const std::vector<T>& list) {
   Json array = Json::array();
   for (const T& entry : list) array.push_back(ToJson(entry));
+  return array;
+}
+
+Json ToJson(const DefenseModel& work) { return RecordToJson(work); }
+Json ToJson(const BuildModel& plot) { return RecordToJson(plot.Fields()); }
+
+Json ToJson(const PlotList& plots) {
+  Json array = Json::array();
+  for (const BuildModel& plot : plots) array.push_back(ToJson(plot));
   return array;
 }
 
@@ -125,6 +137,11 @@ class TextWriter {
   template <class T>
   void Write(const std::vector<T>& list) {
     Array(list.size(), [&](std::size_t i) { Write(list[i]); });
+  }
+  void Write(const DefenseModel& work) { WriteRecord(work); }
+  void Write(const BuildModel& plot) { WriteRecord(plot.Fields()); }
+  void Write(const PlotList& plots) {
+    Array(plots.size(), [&](std::size_t i) { Write(plots[i]); });
   }
   template <class Record>
   void Write(const std::shared_ptr<Record>& record) {

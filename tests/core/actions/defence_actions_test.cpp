@@ -14,8 +14,8 @@ using ::testing::ElementsAre;
 
 class DefenceActions : public ActionsTest {
  protected:
-  DefenseModel& Wall() { return *City().defensesList[CityModel::kWallIndex]; }
-  DefenseModel& Traps() { return *City().defensesList[CityModel::kTrapIndex]; }
+  DefenseModel& Wall() { return City().defensesList[CityModel::kWallIndex]; }
+  DefenseModel& Traps() { return City().defensesList[CityModel::kTrapIndex]; }
 };
 
 TEST_F(DefenceActions, AWallAtLevelTwoCostsTwoThousandAndFillsFromLevelTwoBricks) {

@@ -15,7 +15,7 @@ TEST_F(RewardActions, HalvingDropsTheRemainder) {
     std::int64_t after;
   };
   City().isUp = true;
-  Plot(0).Build("金矿");
+  City().buildList.Build(0, "金矿");
   auto training = std::make_shared<SoldierModel>("一级步兵", 1);
   auto production = std::make_shared<PropModel>("一级砖");
   City().soldierBuildList.push_back(training);
@@ -25,9 +25,9 @@ TEST_F(RewardActions, HalvingDropsTheRemainder) {
     EXPECT_EQ(actions::HalveCityLevelUp(*state, City()).hours, c.after) << c.before;
     EXPECT_EQ(City().time, c.after) << c.before;
 
-    Plot(0).time = static_cast<int>(c.before);
-    EXPECT_TRUE(actions::HalvePlotTime(*state, Plot(0)).done);
-    EXPECT_EQ(Plot(0).time, c.after) << c.before;
+    worlds::City(*state, City()).Plot(0, worlds::Plot("金矿").Hours(static_cast<int>(c.before)));
+    EXPECT_TRUE(actions::HalvePlotTime(*state, City(), 0).done);
+    EXPECT_EQ(Plot(0).Time(), c.after) << c.before;
 
     training->time = c.before;
     EXPECT_TRUE(actions::HalveTrainingTime(*state, *training).done);
@@ -46,19 +46,19 @@ TEST_F(RewardActions, ARewardForNothingOrForAnotherCountryIsRefused) {
   state->cityList.push_back(computers);
   computers->isUp = true;
   computers->time = 40;
-  computers->buildList.push_back(std::make_shared<BuildModel>());
-  computers->buildList[0]->Build("金矿");
+  worlds::City(*state, *computers).AddPlot();
+  computers->buildList.Build(0, "金矿");
   auto theirs = std::make_shared<SoldierModel>("一级步兵", 1);
   computers->soldierBuildList.push_back(theirs);
   auto theirGoods = std::make_shared<PropModel>("一级砖");
   computers->propBuildList.push_back(theirGoods);
   SoldierModel finished("一级步兵", 1);
   PropModel delivered("一级砖");
-  BuildModel& ready = Finished(1, "金矿", 2);
+  const BuildModel& ready = Finished(1, "金矿", 2);
   for (SoldierModel* order : {theirs.get(), &finished}) order->time = 40;
   for (PropModel* order : {theirGoods.get(), &delivered}) order->time = 40;
-  computers->buildList[0]->time = 40;
-  ready.time = 40;
+  worlds::City(*state, *computers).Plot(0, worlds::Plot("金矿").Hours(40));
+  worlds::City(*state, City()).Plot(1, worlds::Plot("金矿").Level(2).Built().Hours(40));
   City().time = 40;
 
   struct Case {
@@ -71,10 +71,10 @@ TEST_F(RewardActions, ARewardForNothingOrForAnotherCountryIsRefused) {
        "这不是本国的城池"},
       {"a level-up that does not run", [&] { return actions::HalveCityLevelUp(*state, City()); },
        actions::kNoCityLevelUp},
-      {"another country's plot", [&] { return actions::HalvePlotTime(*state, *computers->buildList[0]); },
+      {"another country's plot", [&] { return actions::HalvePlotTime(*state, *computers, 0); },
        "这不是本国的城池"},
-      {"an empty plot", [&] { return actions::HalvePlotTime(*state, Plot(0)); }, actions::kNoBuilding},
-      {"a finished, idle building", [&] { return actions::HalvePlotTime(*state, ready); },
+      {"an empty plot", [&] { return actions::HalvePlotTime(*state, City(), 0); }, actions::kNoBuilding},
+      {"a finished, idle building", [&] { return actions::HalvePlotTime(*state, City(), 1); },
        actions::kNoBuildingWork},
       {"another country's training", [&] { return actions::HalveTrainingTime(*state, *theirs); },
        "这不是本国的城池"},
@@ -94,7 +94,7 @@ TEST_F(RewardActions, ARewardForNothingOrForAnotherCountryIsRefused) {
   EXPECT_EQ(computers->golds, 0);
   for (const std::int64_t time :
        {computers->time, City().time, theirs->time, finished.time, theirGoods->time, delivered.time,
-        std::int64_t{computers->buildList[0]->time}, std::int64_t{ready.time}})
+        std::int64_t{computers->buildList[0].Time()}, std::int64_t{ready.Time()}})
     EXPECT_EQ(time, 40);
 
   state->selectId = 1;

@@ -11,6 +11,7 @@
 #include "ports/plain_ports.h"
 #include "ui/screens/home_script.h"
 #include "ui_harness.h"
+#include "world_builder.h"
 
 namespace orvan::ui {
 namespace {
@@ -194,7 +195,7 @@ TEST_F(AdsTest, EachOfferRewardsItsOwnTargetThroughTheNetwork) {
   HomeOfANewGame(true);
   StatePtr state = State();
   CityPtr city = state->cityList[static_cast<std::size_t>(state->selectId)];
-  auto plot = std::make_shared<BuildModel>();
+  std::size_t plot = 0;
   auto order = std::make_shared<PropModel>("一级砖");
   auto training = std::make_shared<SoldierModel>("一级步兵", 1);
   {
@@ -203,11 +204,10 @@ TEST_F(AdsTest, EachOfferRewardsItsOwnTargetThroughTheNetwork) {
     GameStateLock lock;
     city->isUp = true;
     city->time = 7;
-    plot->Build("金矿");
-    plot->time = 1;
     order->time = 0;
     training->time = 9;
-    city->buildList.push_back(plot);
+    worlds::City(*state, *city).AddPlot(worlds::Plot("金矿").Hours(1));
+    plot = city->buildList.size() - 1;
     city->propBuildList.push_back(order);
     city->soldierBuildList.push_back(training);
   }
@@ -225,12 +225,12 @@ TEST_F(AdsTest, EachOfferRewardsItsOwnTargetThroughTheNetwork) {
     Drain();
   };
   watch([&] { Ad().GoCityUp(city); });
-  watch([&] { Ad().GoBuildUp(plot); });
+  watch([&] { Ad().GoBuildUp(city, plot); });
   watch([&] { Ad().GoWarehouse(order); });
   watch([&] { Ad().GoSoldier(training); });
   watch([&] { Ad().GoGeneral(); });
   EXPECT_EQ(city->time, 3);
-  EXPECT_EQ(plot->time, 0);
+  EXPECT_EQ(city->buildList[plot].Time(), 0);
   EXPECT_EQ(order->time, 0);
   EXPECT_EQ(training->time, 4);
   EXPECT_EQ(heard,

@@ -15,8 +15,8 @@ class DefenseScreenTest : public CityScreenTest {
  protected:
   DefenseScreenTest() { HomeOfANewGame(); }
 
-  DefenseModel& Wall() const { return *Capital().defensesList.at(CityModel::kWallIndex); }
-  DefenseModel& Traps() const { return *Capital().defensesList.at(CityModel::kTrapIndex); }
+  DefenseModel& Wall() const { return Capital().defensesList.at(CityModel::kWallIndex); }
+  DefenseModel& Traps() const { return Capital().defensesList.at(CityModel::kTrapIndex); }
   void SetWork(DefenseModel& work, int level, std::int64_t value, std::int64_t maxValue) const {
     GameStateLock lock;
     work.level = level;

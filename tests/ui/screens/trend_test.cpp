@@ -38,9 +38,9 @@ class TrendTest : public MapScreensTest {
       garrison->count = 1'000'000'000;
       capital.soldierMap.Set(garrison->name, garrison);
       capital.AddProp("粮食", 1'000'000'000'000'000);
-      for (const DefensePtr& work : capital.defensesList) {
-        work->level = 50;
-        work->maxValue = work->value = 1'000'000'000;
+      for (DefenseModel& work : capital.defensesList) {
+        work.level = 50;
+        work.maxValue = work.value = 1'000'000'000;
       }
     }
     Platform::Reset();

@@ -49,8 +49,11 @@ Record& Numbered(const std::vector<std::shared_ptr<Record>>& records, const std:
   return *records[static_cast<std::size_t>(number - 1)];
 }
 
-BuildModel& PlotArgument(const CityModel& city, const std::string& text) {
-  return Numbered(city.buildList, "PLOT", text);
+// A plot counted from 1, as its place in the city's list counted from 0.
+std::size_t PlotArgument(const CityModel& city, const std::string& text) {
+  if (city.buildList.empty()) throw UsageError("the city has no PLOTs");
+  const auto number = WholeNumberOption("PLOT", text, 1, static_cast<std::int64_t>(city.buildList.size()));
+  return static_cast<std::size_t>(number - 1);
 }
 
 std::int64_t CountArgument(const std::string& text) {
@@ -178,7 +181,8 @@ bool Act(const std::string& name, const std::string& names, const std::string& s
       });
   Act("reward-plot", "CITY PLOT", "halves the time left of a plot's construction or upgrade",
       [](OrvanGlobal& state, const Args& a) {
-        return actions::HalvePlotTime(state, PlotArgument(CityArgument(state, a[0]), a[1]));
+        CityModel& city = CityArgument(state, a[0]);
+        return actions::HalvePlotTime(state, city, PlotArgument(city, a[1]));
       });
   Act("reward-training", "CITY ORDER", "halves the time left of a training order",
       [](OrvanGlobal& state, const Args& a) {
