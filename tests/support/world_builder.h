@@ -77,17 +77,17 @@ class Plot {
   PlotFields fields_;
 };
 
-// A defence work made field by field.
+// A defence work made field by field, from a new city's or from one as it stands.
 class Work {
  public:
+  explicit Work(DefenseModel from = {}) : work_(from) {}
+
   Work& Level(int level) { return Set(&DefenseModel::level, level); }
   Work& Capacity(std::int64_t maxValue) { return Set(&DefenseModel::maxValue, maxValue); }
   Work& Value(std::int64_t value) { return Set(&DefenseModel::value, value); }
-  // Being raised, `hours` still to go.
-  Work& Raising(int hours) {
-    work_.isBuild = true;
-    return Set(&DefenseModel::time, hours);
-  }
+  // Whether it is being raised, and its timer.
+  Work& Raising(bool isBuild = true) { return Set(&DefenseModel::isBuild, isBuild); }
+  Work& Hours(int hours) { return Set(&DefenseModel::time, hours); }
 
   operator DefenseModel() const { return work_; }  // NOLINT(google-explicit-constructor)
 

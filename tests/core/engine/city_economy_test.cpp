@@ -222,7 +222,7 @@ TEST_F(RunCityDef, FinishesADefenceUpgradeAfterItsHours) {
   CityModel& city = AddCity(kComputerCountryId);
   state->difficulty = 3;
   DefenseModel& wall = city.defensesList[0];
-  wall.value = 7;
+  wall = worlds::Work(wall).Value(7);
   wall.Up();
   ASSERT_EQ(wall.time, 24);
   wall.Up();  // refused while under way

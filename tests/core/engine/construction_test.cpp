@@ -77,17 +77,16 @@ TEST_F(BuildModelOps, BuildSuccessWaitsForTheTimeToRunOut) {
 }
 
 TEST_F(BuildModelOps, DefenceUpSuccessNeedsAnUpgradeWhoseTimeHasRunOut) {
-  DefenseModel traps;
-  traps.time = -1;
+  DefenseModel traps = worlds::Work().Hours(-1);
   traps.UpSuccess();  // nothing under way
   EXPECT_EQ(traps.level, 1);
 
-  traps.level = 3;
+  traps = worlds::Work(traps).Level(3);
   traps.Up();
   EXPECT_EQ(traps.time, 3 * 3 * 3 * 24);
   traps.UpSuccess();
   EXPECT_EQ(traps.level, 3);
-  traps.time = 0;
+  traps = worlds::Work(traps).Hours(0);
   traps.UpSuccess();
   EXPECT_EQ(traps.level, 4);
   EXPECT_EQ(traps.maxValue, 40);

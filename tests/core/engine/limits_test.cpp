@@ -65,8 +65,7 @@ TEST_F(RuleLimits, TimersStopAtTheSmallestValueAndStillFinish) {
   city.time = std::numeric_limits<std::int64_t>::min();
   worlds::City(*state, city).Plot(0, worlds::Plot().Hours(std::numeric_limits<int>::min()));
   DefenseModel& wall = city.defensesList[0];
-  wall.isBuild = true;
-  wall.time = std::numeric_limits<int>::min();
+  wall = worlds::Work(wall).Raising().Hours(std::numeric_limits<int>::min());
   TUtils::GetInstance().RunCityBuild(*state, city);
   TUtils::GetInstance().RunCityDef(city);
   EXPECT_FALSE(city.isUp);

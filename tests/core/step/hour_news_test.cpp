@@ -89,9 +89,8 @@ TEST_F(HourNewsOfTheStep, ThePlayersFinishedWorkIsToldOnceInTheHourItFinishes) {
   CityModel& city = Own(35, kPlayerCountryId, "郢都");
   city.isUp = true;
   city.time = 1;
-  city.defensesList.front().Up();
-  city.defensesList.front().time = 1;
   worlds::City(*state, city)
+      .Wall(worlds::Work().Raising().Hours(1))
       .EmptyPlots(3)
       .Plot(0, worlds::Plot("金矿").Hours(1))
       .Plot(1, worlds::Plot("兵营").Hours(2))

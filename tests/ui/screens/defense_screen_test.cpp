@@ -19,9 +19,7 @@ class DefenseScreenTest : public CityScreenTest {
   DefenseModel& Traps() const { return Capital().defensesList.at(CityModel::kTrapIndex); }
   void SetWork(DefenseModel& work, int level, std::int64_t value, std::int64_t maxValue) const {
     GameStateLock lock;
-    work.level = level;
-    work.value = value;
-    work.maxValue = maxValue;
+    work = worlds::Work(work).Level(level).Value(value).Capacity(maxValue);
   }
   void Stock(const std::string& item, std::int64_t count) const {
     GameStateLock lock;

@@ -42,7 +42,7 @@ class PricedChoices : public UiHarness {
     CityModel& city = City();
     city.level = level;
     city.golds = 100'000'000;
-    for (DefenseModel& work : city.defensesList) work.level = level;
+    for (DefenseModel& work : city.defensesList) work = worlds::Work(work).Level(level);
     // A barracks of the level beside the three plots, and five pieces of the top soldier's equipment.
     city.buildList.Add(worlds::Plot("兵营").Level(level).Built());
     city.AddProp(TopSoldier(level) + "装备", 5);

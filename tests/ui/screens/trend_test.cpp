@@ -12,6 +12,7 @@
 #include "model/game_random.h"
 #include "model/prop_model.h"
 #include "ports/plain_ports.h"
+#include "world_builder.h"
 
 namespace orvan::ui {
 namespace {
@@ -39,8 +40,7 @@ class TrendTest : public MapScreensTest {
       capital.soldierMap.Set(garrison->name, garrison);
       capital.AddProp("粮食", 1'000'000'000'000'000);
       for (DefenseModel& work : capital.defensesList) {
-        work.level = 50;
-        work.maxValue = work.value = 1'000'000'000;
+        work = worlds::Work(work).Level(50).Capacity(1'000'000'000).Value(1'000'000'000);
       }
     }
     Platform::Reset();
