@@ -87,10 +87,14 @@ void PlotList::Remove(std::size_t index) {
   Edit(index, [](BuildModel& plot) { plot.Remove(); });
 }
 
+// A plot's hour changes what the list keeps only when its work ends: until then it stays busy at
+// its level, and its name never changes.
 void PlotList::RunHour(int step) {
   if (busy_ == 0) return;
-  for (std::size_t i = 0; i < plots_.size(); ++i) {
-    if (!plots_[i].IsIdle()) Edit(i, [&](BuildModel& plot) { plot.RunHour(step); });
+  for (BuildModel& plot : plots_) {
+    if (plot.IsIdle()) continue;
+    plot.RunHour(step);
+    if (plot.IsIdle()) Finished(plot);
   }
 }
 

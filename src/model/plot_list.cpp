@@ -38,6 +38,24 @@ void PlotList::Count(const BuildModel& plot, int sign) {
   }
 }
 
+// Only a workshop that was the highest and is lower now, or gone, makes the others count again.
+void PlotList::RecountWorkshops(const BuildModel& plot, bool wasWorkshop, int levelBefore) {
+  const bool isWorkshop = IsWorkshop(plot);
+  const bool lowered =
+      wasWorkshop && levelBefore >= workshopLevel_ && (!isWorkshop || plot.Level() < levelBefore);
+  if (lowered) {
+    CountWorkshops();
+  } else if (isWorkshop) {
+    workshopLevel_ = std::max(workshopLevel_, plot.Level());
+  }
+}
+
+void PlotList::Finished(const BuildModel& plot) {
+  --busy_;
+  Count(plot, +1);
+  if (IsWorkshop(plot)) workshopLevel_ = std::max(workshopLevel_, plot.Level());
+}
+
 void PlotList::CountWorkshops() {
   workshopLevel_ = 0;
   for (const BuildModel& plot : plots_) {
@@ -48,7 +66,7 @@ void PlotList::CountWorkshops() {
 void PlotList::Add(BuildModel plot) {
   plots_.push_back(std::move(plot));
   Count(plots_.back(), +1);
-  if (IsWorkshop(plots_.back())) CountWorkshops();
+  if (IsWorkshop(plots_.back())) workshopLevel_ = std::max(workshopLevel_, plots_.back().Level());
 }
 
 void PlotList::Replace(std::size_t index, BuildModel plot) {

@@ -64,7 +64,11 @@ class PlotList {
   void Edit(std::size_t index, Change change);
   static bool IsWorkshop(const BuildModel& plot);
   void Count(const BuildModel& plot, int sign);
+  // The workshop level after a change of one plot, which was a workshop of `levelBefore` or not.
+  void RecountWorkshops(const BuildModel& plot, bool wasWorkshop, int levelBefore);
   void CountWorkshops();
+  // A plot whose work has just ended: it no longer counts as busy, and now yields.
+  void Finished(const BuildModel& plot);
 
   std::vector<BuildModel> plots_;
   // Kept modulo 2^64, so taking a plot out undoes putting it in whatever a save read before its
@@ -81,10 +85,11 @@ template <class Change>
 void PlotList::Edit(std::size_t index, Change change) {
   BuildModel& plot = plots_.at(index);
   const bool wasWorkshop = IsWorkshop(plot);
+  const int levelBefore = plot.Level();
   Count(plot, -1);
   change(plot);
   Count(plot, +1);
-  if (wasWorkshop || IsWorkshop(plot)) CountWorkshops();
+  RecountWorkshops(plot, wasWorkshop, levelBefore);
 }
 
 }  // namespace orvan

@@ -131,8 +131,14 @@ TEST_F(BuildModelOps, TheCitysWorkshopLevelAndYieldsFollowEveryChangeOfItsPlots)
   city.buildList.Replace(2, BuildModel::Loaded({.name = "农田", .level = 5, .type = 1, .isBuild = true}));
   expectCounted("loaded");
   EXPECT_EQ(city.buildList.Yields().foodBase, 25) << "the name decides, whatever the code says";
+  city.buildList.Add();
+  city.buildList.Build(3, "工部");
+  expectCounted("a second workshop");
   city.buildList.Remove(1);
+  expectCounted("the higher workshop removed");
+  EXPECT_EQ(city.WorkshopLevel(), 1) << "the other workshop's level";
   city.buildList.Remove(2);
+  city.buildList.Remove(3);
   expectCounted("removed");
   EXPECT_EQ(city.WorkshopLevel(), 0);
   EXPECT_EQ(city.buildList.Yields().farms, 0);
