@@ -155,7 +155,7 @@ FlatWorld Flatten(const OrvanGlobal& world) {
                             plot.Name() == "农田"});
     }
     for (const DefenseModel& defence : city->defensesList)
-      flat.defences.push_back({defence.time, defence.isBuild});
+      flat.defences.push_back({defence.Time(), defence.IsBuild()});
   }
   return flat;
 }

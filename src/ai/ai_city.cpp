@@ -76,8 +76,7 @@ void RaiseDefence(CityModel& city) {
   if (which >= city.defensesList.size()) return;
   DefenseModel& defence = city.defensesList[which];
   defence.Up();
-  // The computer fills the work to capacity without spending bricks or traps.
-  defence.value = defence.maxValue;
+  defence.FillToCapacity();
 }
 
 void CollectDailyIncome(CityModel& city) {

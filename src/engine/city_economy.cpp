@@ -61,10 +61,7 @@ void TUtils::RunCityBuild(const OrvanGlobal& state, CityModel& city) {
 }
 
 void TUtils::RunCityDef(CityModel& city) {
-  for (DefenseModel& defence : city.defensesList) {
-    if (defence.isBuild) SubtractSaturating(defence.time, DefenceUpgradeStep());
-    if (defence.time <= 0) defence.UpSuccess();
-  }
+  for (DefenseModel& defence : city.defensesList) defence.RunHour(DefenceUpgradeStep());
 }
 
 std::int64_t CityModel::SoldierFoods(OrvanGlobal& state) {

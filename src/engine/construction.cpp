@@ -99,17 +99,22 @@ void PlotList::RunHour(int step) {
 }
 
 void DefenseModel::Up() {
-  if (isBuild) return;
-  isBuild = true;
-  time = DefenceUpgradeHours(level);
+  if (fields_.isBuild) return;
+  fields_.isBuild = true;
+  fields_.time = DefenceUpgradeHours(fields_.level);
 }
 
 void DefenseModel::UpSuccess() {
-  if (time > 0 || !isBuild) return;
-  isBuild = false;
-  time = -1;
-  RaiseOneLevel(level);
-  maxValue = DefenceCapacity(level);
+  if (fields_.time > 0 || !fields_.isBuild) return;
+  fields_.isBuild = false;
+  fields_.time = -1;
+  RaiseOneLevel(fields_.level);
+  fields_.maxValue = DefenceCapacity(fields_.level);
+}
+
+void DefenseModel::RunHour(int step) {
+  if (fields_.isBuild) SubtractSaturating(fields_.time, step);
+  if (fields_.time <= 0) UpSuccess();
 }
 
 }  // namespace orvan

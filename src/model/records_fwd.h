@@ -15,7 +15,7 @@ namespace orvan {
 // place in its city's list.
 class BuildModel;
 class PlotList;
-struct DefenseModel;
+class DefenseModel;
 struct GeneralModel;
 struct SoldierModel;
 struct PropModel;

@@ -86,7 +86,7 @@ void CheckCityValues(const CityModel& city, const std::string& path) {
   CheckEachHeld(city.buildList, path + ".buildList",
                 [](const BuildModel& plot, const std::string& at) { CheckLevel(plot.Level(), at); });
   CheckEachHeld(city.defensesList, path + ".defensesList",
-                [](const DefenseModel& work, const std::string& at) { CheckLevel(work.level, at); });
+                [](const DefenseModel& work, const std::string& at) { CheckLevel(work.Level(), at); });
   CheckGenerals(city.generalList, path + ".generalList");
   CheckEach(city.soldierMap, path + ".soldierMap", CheckStack);
   CheckEach(city.soldierBuildList, path + ".soldierBuildList", CheckStack);

@@ -315,6 +315,27 @@ class ListFrame : public Frame {
   std::vector<T>& list_;
 };
 
+// A record whose fields are kept private (a defence work): its fields are read as the save holds
+// them, and the record is made from them when the entry closes.
+template <class Fields>
+struct FieldsBeingRead {
+  Fields fields;
+};
+
+template <class Record, class Fields>
+class LoadedRecordFrame : private FieldsBeingRead<Fields>, public RecordFrame<Fields> {
+ public:
+  explicit LoadedRecordFrame(Record& out) : RecordFrame<Fields>(this->fields), out_(out) {}
+
+  void OnClose() override {
+    RecordFrame<Fields>::OnClose();
+    out_ = Record::Loaded(this->fields);
+  }
+
+ private:
+  Record& out_;
+};
+
 // A city's plots: each entry is read as the save holds it and then made a plot, which works out
 // what its name says (BuildModel::Loaded).
 class PlotListFrame : public Frame {
@@ -486,7 +507,7 @@ std::unique_ptr<Frame> OpenInto(Container container, std::vector<T>& out) {
 
 std::unique_ptr<Frame> OpenInto(Container container, DefenseModel& out) {
   if (container != Container::kRecord) FailKind(container, "a record");
-  return std::make_unique<RecordFrame<DefenseModel>>(out);
+  return std::make_unique<LoadedRecordFrame<DefenseModel, DefenceFields>>(out);
 }
 
 std::unique_ptr<Frame> OpenInto(Container container, PlotList& out) {

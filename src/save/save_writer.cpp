@@ -69,7 +69,7 @@ Json ToJson(const std::vector<T>& list) {
   return array;
 }
 
-Json ToJson(const DefenseModel& work) { return RecordToJson(work); }
+Json ToJson(const DefenseModel& work) { return RecordToJson(work.Fields()); }
 Json ToJson(const BuildModel& plot) { return RecordToJson(plot.Fields()); }
 
 Json ToJson(const PlotList& plots) {
@@ -138,7 +138,7 @@ class TextWriter {
   void Write(const std::vector<T>& list) {
     Array(list.size(), [&](std::size_t i) { Write(list[i]); });
   }
-  void Write(const DefenseModel& work) { WriteRecord(work); }
+  void Write(const DefenseModel& work) { WriteRecord(work.Fields()); }
   void Write(const BuildModel& plot) { WriteRecord(plot.Fields()); }
   void Write(const PlotList& plots) {
     Array(plots.size(), [&](std::size_t i) { Write(plots[i]); });

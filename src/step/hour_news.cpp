@@ -52,7 +52,7 @@ WorkWatch::WorkWatch(const CityModel& city)
     if (!plot.IsIdle()) plots_.push_back({i, !plot.IsBuild()});
   }
   for (std::size_t i = 0; i < city.defensesList.size(); ++i) {
-    if (city.defensesList[i].isBuild) defences_.push_back({i, city.defensesList[i].level});
+    if (city.defensesList[i].IsBuild()) defences_.push_back({i, city.defensesList[i].Level()});
   }
 }
 
@@ -71,7 +71,7 @@ void WorkWatch::TellFinished(const CityModel& city, std::vector<FinishedWork>& f
   static const char* const kDefenceNames[] = {"城墙", "陷阱"};
   for (const Defence& watched : defences_) {
     if (watched.index >= city.defensesList.size() || watched.index >= std::size(kDefenceNames)) continue;
-    const int level = city.defensesList[watched.index].level;
+    const int level = city.defensesList[watched.index].Level();
     if (level > watched.level) tell(WorkKind::kDefence, kDefenceNames[watched.index], level, 0);
   }
   for (const Order& order : training_) {

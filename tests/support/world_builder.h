@@ -80,25 +80,27 @@ class Plot {
 // A defence work made field by field, from a new city's or from one as it stands.
 class Work {
  public:
-  explicit Work(DefenseModel from = {}) : work_(from) {}
+  explicit Work(const DefenseModel& from = {}) : fields_(from.Fields()) {}
 
-  Work& Level(int level) { return Set(&DefenseModel::level, level); }
-  Work& Capacity(std::int64_t maxValue) { return Set(&DefenseModel::maxValue, maxValue); }
-  Work& Value(std::int64_t value) { return Set(&DefenseModel::value, value); }
+  Work& Level(int level) { return Set(&DefenceFields::level, level); }
+  Work& Capacity(std::int64_t maxValue) { return Set(&DefenceFields::maxValue, maxValue); }
+  Work& Value(std::int64_t value) { return Set(&DefenceFields::value, value); }
   // Whether it is being raised, and its timer.
-  Work& Raising(bool isBuild = true) { return Set(&DefenseModel::isBuild, isBuild); }
-  Work& Hours(int hours) { return Set(&DefenseModel::time, hours); }
+  Work& Raising(bool isBuild = true) { return Set(&DefenceFields::isBuild, isBuild); }
+  Work& Hours(int hours) { return Set(&DefenceFields::time, hours); }
 
-  operator DefenseModel() const { return work_; }  // NOLINT(google-explicit-constructor)
+  operator DefenseModel() const {
+    return DefenseModel::Loaded(fields_);
+  }  // NOLINT(google-explicit-constructor)
 
  private:
   template <typename Field, typename Value>
-  Work& Set(Field DefenseModel::*field, Value value) {
-    work_.*field = value;
+  Work& Set(Field DefenceFields::*field, Value value) {
+    fields_.*field = value;
     return *this;
   }
 
-  DefenseModel work_;
+  DefenceFields fields_;
 };
 
 // A garrison stack of `city`, replacing one of the same name.

@@ -194,7 +194,7 @@ TEST(CityActionsAgainstTheClock, ActionsOnASecondThreadWhileTheClockRuns) {
   EXPECT_GE(capital->golds, 0) << "no action charged more than the city had";
   EXPECT_LE(capital->soldierBuildList.size(), 8U);
   EXPECT_LE(capital->propBuildList.size(), 8U);
-  for (const DefenseModel& work : capital->defensesList) EXPECT_LE(work.value, work.maxValue);
+  for (const DefenseModel& work : capital->defensesList) EXPECT_LE(work.Value(), work.MaxValue());
   GameClock::SetStepInterval(1000ms);
   Platform::Reset();
 }

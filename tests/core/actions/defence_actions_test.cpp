@@ -28,8 +28,8 @@ TEST_F(DefenceActions, AWallAtLevelTwoCostsTwoThousandAndFillsFromLevelTwoBricks
   const actions::Outcome outcome = actions::UpgradeDefence(*state, City(), DefenceWork::kWall);
   ExpectDone(outcome, "");
   EXPECT_EQ(City().golds, 0);
-  EXPECT_TRUE(Wall().isBuild);
-  EXPECT_EQ(Wall().time, 192);
+  EXPECT_TRUE(Wall().IsBuild());
+  EXPECT_EQ(Wall().Time(), 192);
   EXPECT_EQ(actions::FillItem(City(), DefenceWork::kWall), "二级砖");
 
   // While it is being raised, the menu shows the time left and a second raise is refused.
@@ -49,7 +49,7 @@ TEST_F(DefenceActions, TrapsQuoteTheirOwnTextAndItem) {
   EXPECT_THAT(actions::DefenceMenuOf(City(), DefenceWork::kTraps).options, ElementsAre("升级", "添加"));
   City().golds = 2999;
   ExpectRefused(actions::UpgradeDefence(*state, City(), DefenceWork::kTraps), "铜钱不足");
-  EXPECT_FALSE(Traps().isBuild);
+  EXPECT_FALSE(Traps().IsBuild());
   Built().Traps(worlds::Work(Traps()).Level(40));
   EXPECT_EQ(actions::FillItem(City(), DefenceWork::kTraps), "二五级陷阱")
       << "the highest item the workshop makes";
@@ -59,7 +59,7 @@ TEST_F(DefenceActions, AHighWallsTimerIsCappedNotWrapped) {
   Built().Wall(worlds::Work(Wall()).Level(448));
   City().golds = 448000;
   ASSERT_TRUE(actions::UpgradeDefence(*state, City(), DefenceWork::kWall).done);
-  EXPECT_EQ(Wall().time, INT_MAX);
+  EXPECT_EQ(Wall().Time(), INT_MAX);
   EXPECT_EQ(actions::DefenceUpgradeQuote(City(), DefenceWork::kWall).hours, INT_MAX);
 }
 
@@ -68,7 +68,7 @@ TEST_F(DefenceActions, ALevelBelowOneIsNeverPaidFor) {
   City().golds = 100;
   ExpectRefused(actions::UpgradeDefence(*state, City(), DefenceWork::kWall), "等级有误");
   EXPECT_EQ(City().golds, 100);
-  EXPECT_FALSE(Wall().isBuild);
+  EXPECT_FALSE(Wall().IsBuild());
 }
 
 TEST_F(DefenceActions, FillingTakesAtMostTheRoomLeft) {
@@ -98,7 +98,7 @@ TEST_F(DefenceActions, FillingTakesAtMostTheRoomLeft) {
     EXPECT_EQ(actions::FillMaximum(City(), DefenceWork::kWall), c.maximum) << c.label;
     const actions::Outcome outcome = actions::FillDefence(*state, City(), DefenceWork::kWall, c.count);
     EXPECT_EQ(outcome.text, c.text) << c.label;
-    EXPECT_EQ(Wall().value, c.valueAfter) << c.label;
+    EXPECT_EQ(Wall().Value(), c.valueAfter) << c.label;
     EXPECT_EQ(Stock("一级砖"), c.stockAfter) << c.label;
   }
   EXPECT_EQ(actions::DefenceTextsOf(City(), DefenceWork::kWall).value, "耐久值:0/10");

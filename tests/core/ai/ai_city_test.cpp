@@ -131,9 +131,9 @@ TEST_F(ComputerCity, NowAndThenUpgradesBuildingsTheCityAndFillsItsDefences) {
     for (const BuildModel& plot : city->buildList) upgrades += plot.IsUpdate() ? 1 : 0;
     cityUp = cityUp || city->isUp;
     for (const DefenseModel& defence : city->defensesList) {
-      if (!defence.isBuild) continue;
+      if (!defence.IsBuild()) continue;
       defenceUp = true;
-      EXPECT_EQ(defence.value, defence.maxValue);
+      EXPECT_EQ(defence.Value(), defence.MaxValue());
     }
   }
   // 1 in 100 for each of three plots a day.

@@ -148,7 +148,7 @@ TEST_P(TimerSpeed, TakesTheHoursOfTheOwnerAndDifficulty) {
   EXPECT_EQ(1000 - city.time, c.levelUp);
   EXPECT_EQ(1000 - building.Time(), c.construction);
   EXPECT_EQ(1000 - upgrading.Time(), c.upgrade);
-  EXPECT_EQ(city.defensesList[0].time, 23);  // defences run at one hour per hour for everybody
+  EXPECT_EQ(city.defensesList[0].Time(), 23);  // defences run at one hour per hour for everybody
 }
 
 INSTANTIATE_TEST_SUITE_P(RunCityBuild, TimerSpeed,
@@ -224,22 +224,22 @@ TEST_F(RunCityDef, FinishesADefenceUpgradeAfterItsHours) {
   DefenseModel& wall = city.defensesList[0];
   wall = worlds::Work(wall).Value(7);
   wall.Up();
-  ASSERT_EQ(wall.time, 24);
+  ASSERT_EQ(wall.Time(), 24);
   wall.Up();  // refused while under way
-  EXPECT_EQ(wall.time, 24);
+  EXPECT_EQ(wall.Time(), 24);
 
   for (int hour = 1; hour < 24; ++hour) Engine().RunCityDef(city);
-  EXPECT_EQ(wall.level, 1);
+  EXPECT_EQ(wall.Level(), 1);
   Engine().RunCityDef(city);
-  EXPECT_EQ(wall.level, 2);
-  EXPECT_EQ(wall.maxValue, 20);
-  EXPECT_EQ(wall.time, -1);
-  EXPECT_FALSE(wall.isBuild);
-  EXPECT_EQ(wall.value, 7);
-  EXPECT_EQ(city.defensesList[1].level, 1);
+  EXPECT_EQ(wall.Level(), 2);
+  EXPECT_EQ(wall.MaxValue(), 20);
+  EXPECT_EQ(wall.Time(), -1);
+  EXPECT_FALSE(wall.IsBuild());
+  EXPECT_EQ(wall.Value(), 7);
+  EXPECT_EQ(city.defensesList[1].Level(), 1);
 
   Engine().RunCityDef(city);
-  EXPECT_EQ(wall.level, 2);
+  EXPECT_EQ(wall.Level(), 2);
 }
 
 using SoldierFoods = EngineTest;
@@ -339,7 +339,7 @@ TEST_F(RunCity, LeavesAnUnownedCityAsItIs) {
     EXPECT_TRUE(city.warehouse.empty());
     EXPECT_EQ(city.time, 5);
     EXPECT_EQ(city.buildList[1].Time(), 72);
-    EXPECT_EQ(city.defensesList[0].time, 24);
+    EXPECT_EQ(city.defensesList[0].Time(), 24);
     EXPECT_EQ(city.soldierBuildList.size(), 1u);
     EXPECT_EQ(city.propBuildList.size(), 1u);
     EXPECT_EQ(city.GetSoldierMapCount(), 30);

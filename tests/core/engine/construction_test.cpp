@@ -79,17 +79,17 @@ TEST_F(BuildModelOps, BuildSuccessWaitsForTheTimeToRunOut) {
 TEST_F(BuildModelOps, DefenceUpSuccessNeedsAnUpgradeWhoseTimeHasRunOut) {
   DefenseModel traps = worlds::Work().Hours(-1);
   traps.UpSuccess();  // nothing under way
-  EXPECT_EQ(traps.level, 1);
+  EXPECT_EQ(traps.Level(), 1);
 
   traps = worlds::Work(traps).Level(3);
   traps.Up();
-  EXPECT_EQ(traps.time, 3 * 3 * 3 * 24);
+  EXPECT_EQ(traps.Time(), 3 * 3 * 3 * 24);
   traps.UpSuccess();
-  EXPECT_EQ(traps.level, 3);
+  EXPECT_EQ(traps.Level(), 3);
   traps = worlds::Work(traps).Hours(0);
   traps.UpSuccess();
-  EXPECT_EQ(traps.level, 4);
-  EXPECT_EQ(traps.maxValue, 40);
+  EXPECT_EQ(traps.Level(), 4);
+  EXPECT_EQ(traps.MaxValue(), 40);
 }
 
 // What the city keeps of its plots, after every kind of change, is what counting them again gives.

@@ -73,7 +73,7 @@ TEST_F(RuleLimits, TimersStopAtTheSmallestValueAndStillFinish) {
   // The level-up added a plot: the first is read where it is now.
   EXPECT_TRUE(city.buildList[0].IsBuild());
   EXPECT_EQ(city.buildList[0].Time(), std::numeric_limits<int>::min());
-  EXPECT_EQ(wall.level, 2);
+  EXPECT_EQ(wall.Level(), 2);
 }
 
 TEST_F(RuleLimits, LevelsStopAtTheHighestAndGeneralsStopGrowing) {

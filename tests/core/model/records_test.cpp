@@ -28,13 +28,14 @@ TEST(CityModelConstruction, NewCityHasThreeEmptyPlotsAndTwoDefences) {
   }
   ASSERT_EQ(city.defensesList.size(), 2U);
   EXPECT_NE(&city.defensesList[0], &city.defensesList[1]);
-  EXPECT_EQ(city.defensesList[0].maxValue, 10);
+  EXPECT_EQ(city.defensesList[0].MaxValue(), 10);
   EXPECT_EQ(city.level, 1);
 }
 
 // A plot's kind and yield follow its name, and its city's workshop level and rates follow its
-// plots, so neither a plot's fields nor a city's plots can be written past the calls that keep
-// them true. The same writes are well-formed on the plain fields a save holds.
+// plots; a defence work's capacity follows its level. So neither a plot's nor a work's fields, nor
+// a city's plots, can be written past the calls that keep them true. The same writes are
+// well-formed on the plain fields a save holds.
 template <class Plot>
 concept NameWritable = requires(Plot& plot) {
   plot.name = std::string("金矿");
@@ -47,8 +48,8 @@ template <class City>
 concept PlotWritable = requires(City& city) {
   city.buildList[0] = BuildModel();
 };
-static_assert(NameWritable<PlotFields> && LevelWritable<PlotFields>);
-static_assert(!NameWritable<BuildModel> && !LevelWritable<BuildModel>);
+static_assert(NameWritable<PlotFields> && LevelWritable<PlotFields> && LevelWritable<DefenceFields>);
+static_assert(!NameWritable<BuildModel> && !LevelWritable<BuildModel> && !LevelWritable<DefenseModel>);
 static_assert(!PlotWritable<CityModel>);
 
 TEST(CityModelFood, FoodIsTheWarehouseEntry) {

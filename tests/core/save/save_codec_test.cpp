@@ -164,7 +164,7 @@ TEST(SaveCodec, MissingFieldKeepsItsDefault) {
       {"plot name", [](Json& s) { s["cityList"][42]["buildList"][0].erase("name"); },
        [](const OrvanGlobal& g) { EXPECT_EQ(g.City(42).buildList[0].Name(), "空"); }},
       {"wall maxValue", [](Json& s) { s["cityList"][42]["defensesList"][0].erase("maxValue"); },
-       [](const OrvanGlobal& g) { EXPECT_EQ(g.City(42).defensesList[0].maxValue, 10); }},
+       [](const OrvanGlobal& g) { EXPECT_EQ(g.City(42).defensesList[0].MaxValue(), 10); }},
       {"country colour", [](Json& s) { s["countryMap"]["9999999"].erase("color2"); },
        [](const OrvanGlobal& g) {
          EXPECT_EQ(g.FindCountry(kPlayerCountryId)->color2, (Color{0, 0, 0, 0}));

@@ -104,8 +104,8 @@ TEST_F(Conquest, CaptureKeepsTheCityAndHandsOverTheArmy) {
   EXPECT_FALSE(city.buildList[0].IsBuild());
   EXPECT_EQ(city.buildList[0].Time(), 72);
   EXPECT_EQ(city.buildList[1].Level(), 4);
-  EXPECT_EQ(city.defensesList[0].level, 3);
-  EXPECT_EQ(city.defensesList[0].value, 25);
+  EXPECT_EQ(city.defensesList[0].Level(), 3);
+  EXPECT_EQ(city.defensesList[0].Value(), 25);
   EXPECT_EQ(city.GetFoods(), 111);
   EXPECT_EQ(city.warehouse.Find("一级砖")->get()->count, 8);
   EXPECT_EQ(city.propBuildList.size(), 1U);

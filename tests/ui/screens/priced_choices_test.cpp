@@ -113,7 +113,7 @@ TEST_F(PricedChoices, EachChoiceShowsWhatItsConfirmationAsksAndTheActionCharges)
     before = Gold();
     ASSERT_TRUE(Press("Holder/SubmitBox/success"));
     EXPECT_EQ(before - Gold(), FirstNumber(wall));
-    EXPECT_EQ(City().defensesList[0].time, Hours(wall));
+    EXPECT_EQ(City().defensesList[0].Time(), Hours(wall));
     ASSERT_TRUE(Press("back"));
 
     // Training: a piece of equipment and ten hours a soldier, with the stock.
