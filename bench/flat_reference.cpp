@@ -35,12 +35,12 @@ FlatWorld Flatten(const OrvanGlobal& world) {
                  flat.defences.size(),
                  city->defensesList.size()};
     flat.cities.push_back(row);
-    for (const BuildPtr& plot : city->buildList) {
-      flat.plots.push_back({plot->time, plot->level, plot->isBuild, plot->isUpdate, plot->name == "金矿",
-                            plot->name == "农田"});
+    for (const BuildModel& plot : city->buildList) {
+      flat.plots.push_back({plot.Time(), plot.Level(), plot.IsBuild(), plot.IsUpdate(), plot.Name() == "金矿",
+                            plot.Name() == "农田"});
     }
-    for (const DefensePtr& defence : city->defensesList)
-      flat.defences.push_back({defence->time, defence->isBuild});
+    for (const DefenseModel& defence : city->defensesList)
+      flat.defences.push_back({defence.Time(), defence.IsBuild()});
   }
   return flat;
 }

@@ -24,6 +24,7 @@
 #include "ui/screens/scenes_utils.h"
 #include "ui/screens/screens.h"
 #include "ui/testing/ui_driver.h"
+#include "world_builder.h"
 
 namespace {
 
@@ -40,16 +41,16 @@ orvan::CityPtr FullCity() {
   state->difficulty = 1;
   state->StartNewGame("大汉");
   orvan::CityPtr city = state->CurrentCity();
-  while (city->buildList.size() < kPlots) city->buildList.push_back(std::make_shared<orvan::BuildModel>());
+  while (city->buildList.size() < kPlots) city->buildList.Add();
   const std::vector<std::string> names = orvan::Common::buildList();
   for (std::size_t i = 0; i + 1 < kPlots; ++i) {
-    orvan::BuildModel& plot = *city->buildList[i];
-    plot.Build(names[i % names.size()]);
-    if (i % 3 == 0) continue;  // under construction
-    plot.time = 0;
-    plot.BuildSuccess();
-    plot.level = static_cast<int>(i) * 20;
-    if (i % 3 == 2) plot.Update();
+    const std::string& name = names[i % names.size()];
+    if (i % 3 == 0) {
+      city->buildList.Build(i, name);  // under construction
+      continue;
+    }
+    orvan::worlds::City(*state, *city).Plot(i, name, static_cast<int>(i) * 20);
+    if (i % 3 == 2) city->buildList.Update(i);
   }
   city->generalList.clear();
   for (std::size_t i = 0; i < kGenerals; ++i) {
@@ -114,8 +115,9 @@ void BM_CityScreen_Build_8Plots(benchmark::State& s) {
 }
 void BM_CityScreen_BuildDialog(benchmark::State& s) {
   CityScreensBench& bench = CityScreensBench::Get();
-  bench.Run(
-      s, [&] { orvan::ui::AlertDialog::ShowBuildAlert(bench.city, bench.city->buildList.back(), nullptr); });
+  bench.Run(s, [&] {
+    orvan::ui::AlertDialog::ShowBuildAlert(bench.city, bench.city->buildList.size() - 1, nullptr);
+  });
 }
 void BM_CityScreen_General_30Generals(benchmark::State& s) {
   CityScreensBench::Get().Run(s, [] { ScenesUtils::ShowGeneral(); });

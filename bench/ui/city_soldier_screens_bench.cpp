@@ -33,6 +33,7 @@
 #include "ui/screens/warehouse_alert.h"
 #include "ui/testing/ui_driver.h"
 #include "window_bench_main.h"
+#include "world_builder.h"
 
 namespace {
 
@@ -57,15 +58,9 @@ constexpr CitySize kFiveRowCity = {{2, 2, 1, 1}, 5, 5, 5};
 
 void FillCity(CityModel& city, const CitySize& size) {
   const char* buildings[] = {"兵营", "靶场", "马厩", "工部"};
-  city.buildList.clear();
-  for (int i = 0; i < 4; ++i) {
-    auto plot = std::make_shared<orvan::BuildModel>();
-    plot->name = buildings[i];
-    plot->type = *Common::buildMap().Find(buildings[i]);
-    plot->level = size.levels[i];
-    plot->isBuild = true;
-    city.buildList.push_back(plot);
-  }
+  city.buildList.Clear();
+  for (int i = 0; i < 4; ++i)
+    city.buildList.Add(orvan::worlds::Plot(buildings[i]).Level(size.levels[i]).Built());
   city.soldierMap.clear();
   int stacks = 0;
   for (int type = 0; type < 3; ++type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,9 @@ struct BuildingChoice {
 std::vector<BuildingChoice> BuildingChoices();
 
 Quote BuildQuote(const std::string& buildingName);
-// Charges 100 gold and starts building `buildingName` on the empty plot `plot` of `city`.
-Outcome Build(OrvanGlobal& state, CityModel& city, BuildModel& plot, const std::string& buildingName);
+// Charges 100 gold and starts building `buildingName` on the empty plot `plot` of `city` (its place
+// in the city's list of plots).
+Outcome Build(OrvanGlobal& state, CityModel& city, std::size_t plot, const std::string& buildingName);
 
 // The "level" text of a plot's row: "升级中", "LV3" or "建造中".
 std::string PlotLevelText(const BuildModel& plot);
@@ -39,10 +41,15 @@ PlotMenu BuildingMenu(const BuildModel& plot);
 Quote PlotSpeedUpQuote();
 Quote UpgradeQuote(const BuildModel& plot);
 // Charges BUILDCOST x L³ and starts the upgrade of a finished, idle building.
-Outcome Upgrade(OrvanGlobal& state, CityModel& city, BuildModel& plot);
+Outcome Upgrade(OrvanGlobal& state, CityModel& city, std::size_t plot);
 Quote RemoveQuote(const BuildModel& plot);
+// The menu and the questions of the plot at `plot` of `city`, read under the lock: a screen's press
+// comes after its rows were drawn, while the clock runs on. A place the city lacks has none.
+PlotMenu BuildingMenu(const CityModel& city, std::size_t plot);
+Quote UpgradeQuote(const CityModel& city, std::size_t plot);
+Quote RemoveQuote(const CityModel& city, std::size_t plot);
 // Empties the plot whatever its state; nothing is refunded.
-Outcome Remove(OrvanGlobal& state, CityModel& city, BuildModel& plot);
+Outcome Remove(OrvanGlobal& state, CityModel& city, std::size_t plot);
 
 // The city's level ("等级:LV3") and its level-up under way ("升级中 00:02:00"; empty when none).
 std::string CityLevelText(const CityModel& city);

@@ -18,9 +18,11 @@ namespace {
 
 using detail::Charged;
 
-DefenseModel* Work(const CityModel& city, DefenceWork work) {
+// The work's record, or nullptr where the city lacks it; const or not as the city is.
+template <class City>
+auto* Work(City& city, DefenceWork work) {
   const std::size_t index = work == DefenceWork::kWall ? CityModel::kWallIndex : CityModel::kTrapIndex;
-  return index < city.defensesList.size() ? city.defensesList[index].get() : nullptr;
+  return index < city.defensesList.size() ? &city.defensesList[index] : nullptr;
 }
 
 bool IsWall(DefenceWork work) { return work == DefenceWork::kWall; }
@@ -38,16 +40,16 @@ DefenceTexts DefenceTextsOf(const CityModel& city, DefenceWork work) {
   GameStateLock lock;
   const DefenseModel* defence = Work(city, work);
   if (defence == nullptr) return {};
-  return {"LV" + std::to_string(defence->level), std::string(IsWall(work) ? "耐久值:" : "数量:") +
-                                                     std::to_string(defence->value) + "/" +
-                                                     std::to_string(defence->maxValue)};
+  return {"LV" + std::to_string(defence->Level()), std::string(IsWall(work) ? "耐久值:" : "数量:") +
+                                                       std::to_string(defence->Value()) + "/" +
+                                                       std::to_string(defence->MaxValue())};
 }
 
 DefenceMenu DefenceMenuOf(const CityModel& city, DefenceWork work) {
   GameStateLock lock;
   const DefenseModel* defence = Work(city, work);
   if (defence == nullptr) return {};
-  if (defence->isBuild) return {"请选择", {XUtils::Sec_to_hms(defence->time), kDefenceFillOption}, true};
+  if (defence->IsBuild()) return {"请选择", {XUtils::Sec_to_hms(defence->Time()), kDefenceFillOption}, true};
   return {"请选择", {kDefenceUpgradeOption, kDefenceFillOption}, false};
 }
 
@@ -55,16 +57,16 @@ Quote DefenceUpgradeQuote(const CityModel& city, DefenceWork work) {
   GameStateLock lock;
   const DefenseModel* defence = Work(city, work);
   if (defence == nullptr) return {};
-  const std::int64_t price = DefenceUpgradePrice(defence->level);
+  const std::int64_t price = DefenceUpgradePrice(defence->Level());
   return {std::string(IsWall(work) ? "升级城墙需要铜钱x" : "升级陷阱需要铜钱x") + std::to_string(price),
-          price, DefenceUpgradeHours(defence->level)};
+          price, DefenceUpgradeHours(defence->Level())};
 }
 
 std::string DefenceUpgradePriceText(const CityModel& city, DefenceWork work) {
   GameStateLock lock;
   const DefenseModel* defence = Work(city, work);
   if (defence == nullptr) return {};
-  if (defence->isBuild) return "升级中 " + XUtils::Sec_to_hms(defence->time);
+  if (defence->IsBuild()) return "升级中 " + XUtils::Sec_to_hms(defence->Time());
   return kDefenceUpgradeOption + ":" + QuoteText(DefenceUpgradeQuote(city, work));
 }
 
@@ -74,18 +76,19 @@ Outcome UpgradeDefence(OrvanGlobal& /*state*/, CityModel& city, DefenceWork work
   DefenseModel* defence = Work(city, work);
   if (defence == nullptr) return NoSuchWork();
   // DefenseModel::Up ignores a work already being raised; charging for it would lose the gold.
-  if (defence->isBuild) return Outcome::Refused("当前正在升级中");
-  if (!detail::IsPricedLevel(defence->level)) return Outcome::Refused(detail::kBadLevel);
-  const std::int64_t price = DefenceUpgradePrice(defence->level);
+  if (defence->IsBuild()) return Outcome::Refused("当前正在升级中");
+  if (!detail::IsPricedLevel(defence->Level())) return Outcome::Refused(detail::kBadLevel);
+  const std::int64_t price = DefenceUpgradePrice(defence->Level());
   if (!city.ReduceGolds(price)) return Outcome::Refused(detail::kGoldShort);
   defence->Up();
-  return Charged({}, price, defence->time);
+  return Charged({}, price, defence->Time());
 }
 
 std::string FillItem(const CityModel& city, DefenceWork work) {
   GameStateLock lock;
   const DefenseModel* defence = Work(city, work);
-  const int level = std::clamp(defence == nullptr ? 1 : defence->level, Common::kMinLevel, Common::kMaxLevel);
+  const int level =
+      std::clamp(defence == nullptr ? 1 : defence->Level(), Common::kMinLevel, Common::kMaxLevel);
   return Common::LevelWord(level) + (IsWall(work) ? "级砖" : "级陷阱");
 }
 
@@ -102,7 +105,7 @@ std::int64_t FillMaximum(const CityModel& city, DefenceWork work) {
   const DefenseModel* defence = Work(city, work);
   if (defence == nullptr) return 0;
   const std::int64_t room =
-      std::max<std::int64_t>(detail::SaturatingSubtract(defence->maxValue, defence->value), 0);
+      std::max<std::int64_t>(detail::SaturatingSubtract(defence->MaxValue(), defence->Value()), 0);
   return std::min(Stock(city, FillItem(city, work)), room);
 }
 
@@ -117,7 +120,7 @@ Outcome FillDefence(OrvanGlobal& /*state*/, CityModel& city, DefenceWork work, s
   if (count > FillMaximum(city, work) || !city.ReduceProp(FillItem(city, work), count)) {
     return Outcome::Refused("添加失败");
   }
-  defence->value += count;
+  defence->Fill(count);
   return Outcome::Done("添加成功");
 }
 

@@ -42,12 +42,12 @@ std::vector<const AttrModel*> PlayersExpeditions(const OrvanGlobal& state) {
 // A plot bearing the building's name: finished, or under way, which is the player's step done.
 bool HasPlot(const CityModel& city, const std::string& building) {
   return std::any_of(city.buildList.begin(), city.buildList.end(),
-                     [&](const BuildPtr& plot) { return plot->name == building; });
+                     [&](const BuildModel& plot) { return plot.Name() == building; });
 }
 
 bool HasFinished(const CityModel& city, const std::string& building) {
   return std::any_of(city.buildList.begin(), city.buildList.end(),
-                     [&](const BuildPtr& plot) { return plot->name == building && plot->isBuild; });
+                     [&](const BuildModel& plot) { return plot.Name() == building && plot.IsBuild(); });
 }
 
 bool HoldsEquipment(const CityModel& city) {

@@ -33,13 +33,17 @@ using detail::Holds;
 using map_side::kNotPlayersCity;
 
 // "剩余时间减半:00:01:12→00:00:36", the timer as it was and as it is now.
+Outcome Halved(std::int64_t before, std::int64_t after) {
+  Outcome outcome = Outcome::Done(HalvedText(before, after));
+  outcome.hours = after;
+  return outcome;
+}
+
 template <class Time>
 Outcome Halve(Time& time) {
   const Time before = time;
   time /= 2;
-  Outcome outcome = Outcome::Done(HalvedText(before, time));
-  outcome.hours = time;
-  return outcome;
+  return Halved(before, time);
 }
 
 // The list of a city that holds records of one kind (its plots, its training queue, ...).
@@ -73,14 +77,14 @@ Outcome HalveCityLevelUp(OrvanGlobal& /*state*/, CityModel& city) {
   return Halve(city.time);
 }
 
-Outcome HalvePlotTime(OrvanGlobal& state, BuildModel& plot) {
+Outcome HalvePlotTime(OrvanGlobal& /*state*/, CityModel& city, std::size_t plot) {
   GameStateLock lock;
-  const CityModel* city = Holder(state, plot, &CityModel::buildList);
-  if (city == nullptr || !city->IsPlayers()) return Outcome::Refused(kNotPlayersCity);
-  if (plot.IsEmptyPlot()) return Outcome::Refused(kNoBuilding);
+  if (!city.IsPlayers() || !city.buildList.Holds(plot)) return Outcome::Refused(kNotPlayersCity);
+  if (city.buildList[plot].IsEmptyPlot()) return Outcome::Refused(kNoBuilding);
   // Only a construction or an upgrade has a time to halve.
-  if (plot.isBuild && !plot.isUpdate) return Outcome::Refused(kNoBuildingWork);
-  return Halve(plot.time);
+  if (city.buildList[plot].IsIdle()) return Outcome::Refused(kNoBuildingWork);
+  const int before = city.buildList.HalveTime(plot);
+  return Halved(before, city.buildList[plot].Time());
 }
 
 Outcome HalveTrainingTime(OrvanGlobal& state, std::uint64_t order) {

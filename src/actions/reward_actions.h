@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -23,7 +24,8 @@ inline const std::string kNoBuilding = "该地块没有建筑";
 inline const std::string kNoBuildingWork = "该建筑没有在建造或升级";
 inline const std::string kOrderGone = "该队列已完成";
 Outcome HalveCityLevelUp(OrvanGlobal& state, CityModel& city);
-Outcome HalvePlotTime(OrvanGlobal& state, BuildModel& plot);
+// `plot` is the plot's place in the city's list of plots.
+Outcome HalvePlotTime(OrvanGlobal& state, CityModel& city, std::size_t plot);
 Outcome HalveTrainingTime(OrvanGlobal& state, std::uint64_t order);
 // A workshop order is named by its serial (WorkshopQueue::SerialAt).
 Outcome HalveProductionTime(OrvanGlobal& state, std::uint64_t order);

@@ -42,16 +42,16 @@ std::string OfferedStrength(int level, const std::map<int, int>& baseValues, int
 // finished building.
 std::vector<std::pair<int, int>> TrainableTypes(const CityModel& city) {
   std::vector<std::pair<int, int>> types;
-  for (const BuildPtr& plot : city.buildList) {
-    if (!plot->isBuild) continue;
-    const int* type = Common::soldierBuildTypeMap().Find(plot->name);
+  for (const BuildModel& plot : city.buildList) {
+    if (!plot.IsBuild()) continue;
+    const int* type = Common::soldierBuildTypeMap().Find(plot.Name());
     if (type == nullptr) continue;
     auto known =
         std::find_if(types.begin(), types.end(), [&](const auto& entry) { return entry.first == *type; });
     if (known == types.end()) {
-      types.emplace_back(*type, plot->level);
+      types.emplace_back(*type, plot.Level());
     } else {
-      known->second = std::max(known->second, plot->level);
+      known->second = std::max(known->second, plot.Level());
     }
   }
   return types;

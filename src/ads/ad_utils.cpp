@@ -117,8 +117,9 @@ void AdUtils::GoCityUp(const CityPtr& target) {
   ShowExpressRewardAd(kCityUp);
 }
 
-void AdUtils::GoBuildUp(const BuildPtr& target) {
-  build = target;
+void AdUtils::GoBuildUp(const CityPtr& target, std::size_t targetPlot) {
+  city = target;
+  plot = targetPlot;
   ShowExpressRewardAd(kBuildUp);
 }
 
@@ -161,7 +162,7 @@ void AdUtils::GrantReward() {
       if (city) granted = actions::HalveCityLevelUp(state, *city);
       break;
     case kBuildUp:
-      if (build) granted = actions::HalvePlotTime(state, *build);
+      if (city) granted = actions::HalvePlotTime(state, *city, plot);
       break;
     case kGeneral:
       // The general screen recruits (actions::RecruitRewardGeneral) when it hears this, and says

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -44,7 +45,8 @@ class AdUtils : public AdListener {
 
   // The six offers; each records its target and shows the video.
   void GoCityUp(const CityPtr& target);
-  void GoBuildUp(const BuildPtr& target);
+  // `plot` is the plot's place in the city's list of plots.
+  void GoBuildUp(const CityPtr& target, std::size_t plot);
   void GoGeneral();
   // Orders are named by their serials (a training order's OrderSerial, WorkshopQueue::SerialAt).
   void GoSoldier(std::uint64_t order);
@@ -53,7 +55,7 @@ class AdUtils : public AdListener {
 
   int adType = kNone;
   CityPtr city;
-  BuildPtr build;
+  std::size_t plot = 0;            // of `city`, for the speed-up of a plot
   std::uint64_t soldierOrder = 0;  // the serial of the training order to speed up
   std::uint64_t prop = 0;          // the serial of the workshop order; 0 for none
   std::optional<RewardVideo> rewardAd;

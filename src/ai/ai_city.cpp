@@ -74,10 +74,9 @@ void RaiseDefence(CityModel& city) {
   const std::size_t which =
       XUtils::GetRandomNumInt(1, 2) == 1 ? CityModel::kWallIndex : CityModel::kTrapIndex;
   if (which >= city.defensesList.size()) return;
-  DefenseModel& defence = *city.defensesList[which];
+  DefenseModel& defence = city.defensesList[which];
   defence.Up();
-  // The computer fills the work to capacity without spending bricks or traps.
-  defence.value = defence.maxValue;
+  defence.FillToCapacity();
 }
 
 void CollectDailyIncome(CityModel& city) {
@@ -102,11 +101,10 @@ void TUtils::RunAI(OrvanGlobal& state, CityModel& city) {
 void TUtils::RunAIBuild(const OrvanGlobal& state, CityModel& city) {
   if (state.timeDate.hour != kBuildHour) return;
   for (std::size_t plot = 0; plot < city.buildList.size(); ++plot) {
-    BuildModel& building = *city.buildList[plot];
-    if (building.IsEmptyPlot()) {
-      building.BuildAI(PlannedBuilding(city, plot), state.difficulty);
+    if (city.buildList[plot].IsEmptyPlot()) {
+      city.buildList.BuildAI(plot, PlannedBuilding(city, plot), state.difficulty);
     } else if (OneInHundred(40)) {
-      building.UpdateAI(state.difficulty);
+      city.buildList.UpdateAI(plot, state.difficulty);
     }
   }
   if (OneInHundred(30)) city.UpForAi();

@@ -6,6 +6,7 @@
 #include "engine/prices.h"
 #include "model/build_model.h"
 #include "model/city_model.h"
+#include "model/plot_list.h"
 
 namespace orvan {
 namespace {
@@ -17,22 +18,30 @@ int UpgradeHoursForAi(int level, int difficulty) {
 }
 
 // A computer construction takes 72 hours, 48 at difficulty 2 and 24 at difficulty 3.
-void ShortenConstructionForAi(BuildModel& plot, int difficulty) {
-  if (difficulty == 2) plot.time = 48;
-  if (difficulty == 3) plot.time = 24;
+void ShortenConstructionForAi(int& time, int difficulty) {
+  if (difficulty == 2) time = 48;
+  if (difficulty == 3) time = 24;
 }
 
 }  // namespace
 
 void BuildModel::BuildAI(const std::string& buildingName, int difficulty) {
   Build(buildingName);
-  ShortenConstructionForAi(*this, difficulty);
+  ShortenConstructionForAi(fields_.time, difficulty);
 }
 
 void BuildModel::UpdateAI(int difficulty) {
   Update();
   // Whatever was under way, an upgrade or even a construction, restarts with the computer's time.
-  time = UpgradeHoursForAi(level, difficulty);
+  fields_.time = UpgradeHoursForAi(fields_.level, difficulty);
+}
+
+void PlotList::BuildAI(std::size_t index, const std::string& buildingName, int difficulty) {
+  Edit(index, [&](BuildModel& plot) { plot.BuildAI(buildingName, difficulty); });
+}
+
+void PlotList::UpdateAI(std::size_t index, int difficulty) {
+  Edit(index, [&](BuildModel& plot) { plot.UpdateAI(difficulty); });
 }
 
 void CityModel::UpForAi() {

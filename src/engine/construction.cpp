@@ -1,12 +1,11 @@
 // Starting and finishing the timers of a city: its level-up, its plots and its defence works.
 
-#include <memory>
-
 #include "engine/prices.h"
 #include "model/build_model.h"
 #include "model/city_model.h"
 #include "model/common.h"
 #include "model/defense_model.h"
+#include "model/plot_list.h"
 #include "model/saturating.h"
 #include "ports/ports.h"
 
@@ -31,53 +30,91 @@ void CityModel::UpSuccess() {
   time = -1;
   isUp = false;
   RaiseOneLevel(level);
-  buildList.push_back(std::make_shared<BuildModel>());
+  buildList.Add();
 }
 
 void BuildModel::Build(const std::string& buildingName) {
-  name = buildingName;
-  if (const int* code = Common::buildMap().Find(buildingName)) type = *code;
-  isBuild = false;
-  time = ConstructionHours();
+  fields_.name = buildingName;
+  if (const int* code = Common::buildMap().Find(buildingName)) fields_.type = *code;
+  fields_.isBuild = false;
+  fields_.time = ConstructionHours();
+  NameChanged();
 }
 
 void BuildModel::Update() {
-  if (isUpdate || !isBuild) return;
-  isUpdate = true;
-  time = BuildingUpgradeHours(level);
+  if (fields_.isUpdate || !fields_.isBuild) return;
+  fields_.isUpdate = true;
+  fields_.time = BuildingUpgradeHours(fields_.level);
 }
 
 void BuildModel::Remove() {
-  name = Common::kEmptyPlot;
-  level = 1;
-  type = 0;
-  isBuild = false;
-  isUpdate = false;
-  time = -1;
+  fields_ = PlotFields{};
+  fields_.time = -1;
+  NameChanged();
 }
 
 void BuildModel::BuildSuccess() {
-  if (time <= 0) isBuild = true;
+  if (fields_.time <= 0) fields_.isBuild = true;
 }
 
 void BuildModel::UpdateSuccess() {
-  if (time > 0) return;
-  RaiseOneLevel(level);
-  isUpdate = false;
+  if (fields_.time > 0) return;
+  RaiseOneLevel(fields_.level);
+  fields_.isUpdate = false;
+}
+
+void BuildModel::RunHour(int step) {
+  if (IsIdle()) return;
+  SubtractSaturating(fields_.time, step);
+  if (fields_.time > 0) return;
+  // An empty plot passes here once too and is marked built; being "空" it never yields.
+  if (fields_.isBuild) {
+    UpdateSuccess();
+  } else {
+    BuildSuccess();
+  }
+}
+
+void PlotList::Build(std::size_t index, const std::string& buildingName) {
+  Edit(index, [&](BuildModel& plot) { plot.Build(buildingName); });
+}
+
+void PlotList::Update(std::size_t index) {
+  Edit(index, [](BuildModel& plot) { plot.Update(); });
+}
+
+void PlotList::Remove(std::size_t index) {
+  Edit(index, [](BuildModel& plot) { plot.Remove(); });
+}
+
+// A plot's hour changes what the list keeps only when its work ends: until then it stays busy at
+// its level, and its name never changes.
+void PlotList::RunHour(int step) {
+  if (busy_ == 0) return;
+  for (BuildModel& plot : plots_) {
+    if (plot.IsIdle()) continue;
+    plot.RunHour(step);
+    if (plot.IsIdle()) Finished(plot);
+  }
 }
 
 void DefenseModel::Up() {
-  if (isBuild) return;
-  isBuild = true;
-  time = DefenceUpgradeHours(level);
+  if (fields_.isBuild) return;
+  fields_.isBuild = true;
+  fields_.time = DefenceUpgradeHours(fields_.level);
 }
 
 void DefenseModel::UpSuccess() {
-  if (time > 0 || !isBuild) return;
-  isBuild = false;
-  time = -1;
-  RaiseOneLevel(level);
-  maxValue = DefenceCapacity(level);
+  if (fields_.time > 0 || !fields_.isBuild) return;
+  fields_.isBuild = false;
+  fields_.time = -1;
+  RaiseOneLevel(fields_.level);
+  fields_.maxValue = DefenceCapacity(fields_.level);
+}
+
+void DefenseModel::RunHour(int step) {
+  if (fields_.isBuild) SubtractSaturating(fields_.time, step);
+  if (fields_.time <= 0) UpSuccess();
 }
 
 }  // namespace orvan

@@ -121,10 +121,10 @@ void CityModel::SetAi() {
   bool hasMine = false;
   bool hasFarm = false;
   bool hasWorks = false;
-  for (const BuildPtr& plot : buildList) {
-    hasMine = hasMine || plot->name == "金矿";
-    hasFarm = hasFarm || plot->name == "农田";
-    hasWorks = hasWorks || plot->name == "工部";
+  for (const BuildModel& plot : buildList) {
+    hasMine = hasMine || plot.Name() == "金矿";
+    hasFarm = hasFarm || plot.Name() == "农田";
+    hasWorks = hasWorks || plot.Name() == "工部";
   }
   if (!hasMine) aiBuildList.emplace_back("金矿");
   if (!hasFarm) aiBuildList.emplace_back("农田");

@@ -41,7 +41,8 @@ template <class Queue, class Step, class Deliver>
 void RunQueue(Queue& queue, Step hours, Deliver deliver) {
   if (queue.empty()) return;
   SubtractSaturating(queue.front().time, hours());
-  const bool anyDue = std::any_of(queue.begin(), queue.end(), [](const auto& order) { return order.time <= 0; });
+  const bool anyDue =
+      std::any_of(queue.begin(), queue.end(), [](const auto& order) { return order.time <= 0; });
   if (!anyDue) return;
   TakeOutDue(queue, std::move(deliver));
 }

@@ -48,10 +48,12 @@ inline int TrainingStep(const CityModel& city, int difficulty) {
 }
 
 // Hourly gold of a finished gold mine, or food of a finished farm, of level `level`: L x L, and for a
-// computer city L x L x difficulty more.
-inline std::int64_t HourlyYield(bool computers, int level, int difficulty) {
-  const std::int64_t base = std::int64_t{level} * level;
+// computer city L x L x difficulty more. ScaledYield does the same for a sum of L x L over plots.
+inline std::int64_t ScaledYield(bool computers, std::int64_t base, int difficulty) {
   return computers ? SaturatingAdd(base, SaturatingMul(base, std::int64_t{difficulty})) : base;
+}
+inline std::int64_t HourlyYield(bool computers, int level, int difficulty) {
+  return ScaledYield(computers, std::int64_t{level} * level, difficulty);
 }
 inline std::int64_t HourlyYield(const CityModel& city, int level, int difficulty) {
   return HourlyYield(city.IsComputers(), level, difficulty);

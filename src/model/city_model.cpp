@@ -4,9 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "model/build_model.h"
 #include "model/common.h"
-#include "model/defense_model.h"
 #include "model/prop_model.h"
 #include "model/saturating.h"
 #include "model/soldier_model.h"
@@ -17,9 +15,8 @@ namespace orvan {
 CityModel::CityModel(int cityId, std::string cityName, int owner)
     : id(cityId), name(std::move(cityName)), ascription(owner) {
   NameChanged();
-  defensesList.push_back(std::make_shared<DefenseModel>());
-  defensesList.push_back(std::make_shared<DefenseModel>());
-  for (int i = 0; i < kStartingPlots; ++i) buildList.push_back(std::make_shared<BuildModel>());
+  defensesList.resize(2);
+  for (int i = 0; i < kStartingPlots; ++i) buildList.Add();
 }
 
 void CityModel::Rename(std::string newName) {
@@ -37,15 +34,6 @@ void CityModel::CleanCity() {
 std::int64_t CityModel::GetFoods() const {
   const PropModel* food = warehouse.Find(Common::kFood);
   return food == nullptr ? 0 : food->count;
-}
-
-int CityModel::WorkshopLevel() const {
-  static const int kWorkshop = *Common::buildMap().Find("工部");
-  int highest = 0;
-  for (const BuildPtr& plot : buildList) {
-    if (plot->type == kWorkshop) highest = std::max(highest, plot->level);
-  }
-  return highest;
 }
 
 std::int64_t CityModel::GetSoldierMapCount() const {

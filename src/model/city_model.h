@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "model/color.h"
+#include "model/defense_model.h"
+#include "model/plot_list.h"
 #include "model/records_fwd.h"
 #include "model/workshop_queue.h"
 
@@ -16,10 +18,10 @@ struct CityModel {
   std::string name;
   int ascription = 0;
   Color color2{0, 0, 0, 0};
-  std::vector<BuildPtr> buildList;
+  PlotList buildList;
   GeneralList generalList;
   SoldierMap soldierMap;
-  std::vector<DefensePtr> defensesList;
+  std::vector<DefenseModel> defensesList;
   std::vector<SoldierModel> soldierBuildList;
   PropMap warehouse;
   WorkshopQueue propBuildList;
@@ -61,7 +63,7 @@ struct CityModel {
   bool HasMoreSoldiersThan(std::int64_t limit) const;
   // The highest level among the city's workshops ("工部"), finished or not; 0 for none. It decides
   // what the workshop makes, for the player and the computer alike.
-  int WorkshopLevel() const;
+  int WorkshopLevel() const { return buildList.WorkshopLevel(); }
 
   // Gold and construction.
   bool ReduceGolds(std::int64_t price);

@@ -16,10 +16,12 @@ namespace orvan {
 // the state holds them by value (model/orvan_global.h). Goods are held by value too (PropModel), and a
 // workshop order is named by the serial its queue gives it (WorkshopQueue). Generals and soldier
 // stacks are held by value in their containers: one changing hands is moved, a stack merged into the
-// stack of its name; a general is known by its serial and a training order by its order serial. The
-// other records are still reached through shared pointers.
-struct BuildModel;
-struct DefenseModel;
+// stack of its name; a general is known by its serial and a training order by its order serial. A
+// city's plots and defence works never change hands and are held by value: a plot is known by its
+// place in its city's list. Cities and expeditions are still reached through shared pointers.
+class BuildModel;
+class PlotList;
+class DefenseModel;
 struct AttrModel;
 struct CountryModel;
 struct CityModel;
@@ -27,8 +29,6 @@ struct HistoryPoint;
 struct ScoutReport;
 class OrvanGlobal;
 
-using BuildPtr = std::shared_ptr<BuildModel>;
-using DefensePtr = std::shared_ptr<DefenseModel>;
 using AttrPtr = std::shared_ptr<AttrModel>;
 using CityPtr = std::shared_ptr<CityModel>;
 using StatePtr = std::shared_ptr<OrvanGlobal>;

@@ -97,7 +97,8 @@ void ForEachField(R& r, Field&& field) {
   field("aiBuildList", r.aiBuildList);
 }
 
-template <RecordOf<BuildModel> R, class Field>
+// A plot as the save holds it; the reader makes the plot from these (BuildModel::Loaded).
+template <RecordOf<PlotFields> R, class Field>
 void ForEachField(R& r, Field&& field) {
   field("name", r.name);
   field("level", r.level);
@@ -107,7 +108,8 @@ void ForEachField(R& r, Field&& field) {
   field("time", r.time);
 }
 
-template <RecordOf<DefenseModel> R, class Field>
+// A defence work as the save holds it; the reader makes the work from these (DefenseModel::Loaded).
+template <RecordOf<DefenceFields> R, class Field>
 void ForEachField(R& r, Field&& field) {
   field("level", r.level);
   field("maxValue", r.maxValue);

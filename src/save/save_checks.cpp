@@ -62,17 +62,6 @@ void CheckGenerals(const GeneralList& generals, const std::string& path) {
   for (std::size_t i = 0; i < generals.size(); ++i) CheckLevel(generals[i].level, IndexPath(path, i));
 }
 
-template <class Record, class Check>
-void CheckEach(const OrderedMap<std::string, std::shared_ptr<Record>>& map, const std::string& path,
-               Check check) {
-  for (const auto& [key, record] : map) check(*record, KeyPath(path, key));
-}
-
-template <class Record, class Check>
-void CheckEach(const std::vector<std::shared_ptr<Record>>& list, const std::string& path, Check check) {
-  for (std::size_t i = 0; i < list.size(); ++i) check(*list[i], IndexPath(path, i));
-}
-
 // Goods, stacks and training orders are held by value.
 template <class Check>
 void CheckEach(const PropMap& map, const std::string& path, Check check) {
@@ -80,17 +69,13 @@ void CheckEach(const PropMap& map, const std::string& path, Check check) {
 }
 
 template <class Check>
-void CheckEach(const WorkshopQueue& queue, const std::string& path, Check check) {
-  for (std::size_t i = 0; i < queue.size(); ++i) check(queue[i], IndexPath(path, i));
-}
-
-template <class Check>
 void CheckEach(const SoldierMap& map, const std::string& path, Check check) {
   for (const auto& [key, stack] : map) check(stack, KeyPath(path, key));
 }
 
-template <class Check>
-void CheckEach(const std::vector<SoldierModel>& list, const std::string& path, Check check) {
+// A list of records held by value (a city's plots and defence works, its queues).
+template <class Records, class Check>
+void CheckEach(const Records& list, const std::string& path, Check check) {
   for (std::size_t i = 0; i < list.size(); ++i) check(list[i], IndexPath(path, i));
 }
 
@@ -99,9 +84,9 @@ void CheckCityValues(const CityModel& city, const std::string& path) {
   // `foods` is read by no rule (the food is the warehouse's "粮食") and stays as it is saved.
   CheckAmount(city.golds, path, "golds");
   CheckEach(city.buildList, path + ".buildList",
-            [](const BuildModel& plot, const std::string& at) { CheckLevel(plot.level, at); });
+            [](const BuildModel& plot, const std::string& at) { CheckLevel(plot.Level(), at); });
   CheckEach(city.defensesList, path + ".defensesList",
-            [](const DefenseModel& work, const std::string& at) { CheckLevel(work.level, at); });
+            [](const DefenseModel& work, const std::string& at) { CheckLevel(work.Level(), at); });
   CheckGenerals(city.generalList, path + ".generalList");
   CheckEach(city.soldierMap, path + ".soldierMap", CheckStack);
   CheckEach(city.soldierBuildList, path + ".soldierBuildList", CheckStack);

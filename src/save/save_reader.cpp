@@ -170,6 +170,8 @@ template <class Record>
 void ReadScalar(const Scalar& value, OrderedMap<std::string, Record>&) {
   FailKind(value, "a map (a record keyed by name)");
 }
+void ReadScalar(const Scalar& value, DefenseModel&) { FailKind(value, "a record"); }
+void ReadScalar(const Scalar& value, PlotList&) { FailKind(value, "a list"); }
 void ReadScalar(const Scalar& value, OrderedMap<int, CountryModel>&) {
   FailKind(value, "a map (a record keyed by country id)");
 }
@@ -362,6 +364,62 @@ class HandedOverListFrame : public Frame {
   ListFrame<typename Kept::value_type> list_{read_};
 };
 
+// A record whose fields are kept private (a defence work): its fields are read as the save holds
+// them, and the record is made from them when the entry closes.
+template <class Fields>
+struct FieldsBeingRead {
+  Fields fields;
+};
+
+template <class Record, class Fields>
+class LoadedRecordFrame : private FieldsBeingRead<Fields>, public RecordFrame<Fields> {
+ public:
+  explicit LoadedRecordFrame(Record& out) : RecordFrame<Fields>(this->fields), out_(out) {}
+
+  void OnClose() override {
+    RecordFrame<Fields>::OnClose();
+    out_ = Record::Loaded(this->fields);
+  }
+
+ private:
+  Record& out_;
+};
+
+// A city's plots: each entry is read as the save holds it and then made a plot, which works out
+// what its name says (BuildModel::Loaded).
+class PlotListFrame : public Frame {
+ public:
+  explicit PlotListFrame(PlotList& plots) : plots_(plots) { plots_.Clear(); }
+
+  void OnKey(std::string&) override {}
+  void OnScalar(const Scalar& value) override {
+    NextEntry();
+    FailKind(value, "a record");
+  }
+  std::unique_ptr<Frame> OnOpen(Container container) override {
+    NextEntry();
+    if (container != Container::kRecord) FailKind(container, "a record");
+    return std::make_unique<RecordFrame<PlotFields>>(fields_);
+  }
+  void OnEntryClosed() override { plots_.Add(BuildModel::Loaded(std::move(fields_))); }
+  void AppendEntryPath(std::string& path) const override {
+    path += '[';
+    path += std::to_string(entries_ - 1);
+    path += ']';
+  }
+
+ private:
+  void NextEntry() {
+    CheckRoomFor(entries_, SaveCodec::kMaxListEntries);
+    ++entries_;
+    fields_ = PlotFields{};
+  }
+
+  PlotList& plots_;
+  std::size_t entries_ = 0;
+  PlotFields fields_;
+};
+
 class ColourFrame : public Frame {
  public:
   explicit ColourFrame(Color& colour) : colour_(colour) {}
@@ -518,6 +576,16 @@ template <save_fields::SavedRecord Record>
 std::unique_ptr<Frame> OpenInto(Container container, Record& out) {
   if (container != Container::kRecord) FailKind(container, "a record");
   return std::make_unique<RecordFrame<Record>>(out);
+}
+
+std::unique_ptr<Frame> OpenInto(Container container, DefenseModel& out) {
+  if (container != Container::kRecord) FailKind(container, "a record");
+  return std::make_unique<LoadedRecordFrame<DefenseModel, DefenceFields>>(out);
+}
+
+std::unique_ptr<Frame> OpenInto(Container container, PlotList& out) {
+  if (container != Container::kList) FailKind(container, "a list");
+  return std::make_unique<PlotListFrame>(out);
 }
 
 template <class Record>

@@ -38,6 +38,9 @@ template <class Held>
 Json ToJson(const OrderedMap<std::string, Held>& map);
 Json ToJson(const OrderedMap<int, CountryModel>& map);
 Json ToJson(const ScoutReports& reports);
+Json ToJson(const DefenseModel& work);
+Json ToJson(const BuildModel& plot);
+Json ToJson(const PlotList& plots);
 
 template <class Record>
 Json RecordToJson(const Record& record) {
@@ -79,6 +82,15 @@ Json ToJson(const Record& record) {
 Json ToJson(const ScoutReports& reports) {
   Json array = Json::array();
   for (const ScoutReport& report : reports) array.push_back(ToJson(report));
+  return array;
+}
+
+Json ToJson(const DefenseModel& work) { return RecordToJson(work.Fields()); }
+Json ToJson(const BuildModel& plot) { return RecordToJson(plot.Fields()); }
+
+Json ToJson(const PlotList& plots) {
+  Json array = Json::array();
+  for (const BuildModel& plot : plots) array.push_back(ToJson(plot));
   return array;
 }
 
@@ -151,6 +163,11 @@ class TextWriter {
   }
   void Write(const ScoutReports& reports) {
     Array(reports.size(), [&](std::size_t i) { Write(reports[i]); });
+  }
+  void Write(const DefenseModel& work) { WriteRecord(work.Fields()); }
+  void Write(const BuildModel& plot) { WriteRecord(plot.Fields()); }
+  void Write(const PlotList& plots) {
+    Array(plots.size(), [&](std::size_t i) { Write(plots[i]); });
   }
   template <class Record>
   void Write(const std::shared_ptr<Record>& record) {

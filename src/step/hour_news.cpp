@@ -62,12 +62,12 @@ WorkWatch::WorkWatch(const CityModel& city)
       training_(OrdersOf(city.soldierBuildList)),
       production_(OrdersOf(city.propBuildList)) {
   for (std::size_t i = 0; i < city.buildList.size(); ++i) {
-    const BuildModel& plot = *city.buildList[i];
+    const BuildModel& plot = city.buildList[i];
     if (plot.IsEmptyPlot()) continue;
-    if (!plot.isBuild || plot.isUpdate) plots_.push_back({i, &plot, !plot.isBuild});
+    if (!plot.IsIdle()) plots_.push_back({i, !plot.IsBuild()});
   }
   for (std::size_t i = 0; i < city.defensesList.size(); ++i) {
-    if (city.defensesList[i]->isBuild) defences_.push_back({i, city.defensesList[i]->level});
+    if (city.defensesList[i].IsBuild()) defences_.push_back({i, city.defensesList[i].Level()});
   }
 }
 
@@ -78,15 +78,15 @@ void WorkWatch::TellFinished(const CityModel& city, std::vector<FinishedWork>& f
   if (cityUp_ && city.level > cityLevel_) tell(WorkKind::kCityLevel, "", city.level, 0);
   for (const Plot& watched : plots_) {
     if (watched.index >= city.buildList.size()) continue;
-    const BuildModel& plot = *city.buildList[watched.index];
-    if (&plot != watched.plot || plot.IsEmptyPlot()) continue;
-    if (watched.building && plot.isBuild) tell(WorkKind::kBuilding, plot.name, plot.level, 0);
-    if (!watched.building && !plot.isUpdate) tell(WorkKind::kUpgrade, plot.name, plot.level, 0);
+    const BuildModel& plot = city.buildList[watched.index];
+    if (plot.IsEmptyPlot()) continue;
+    if (watched.building && plot.IsBuild()) tell(WorkKind::kBuilding, plot.Name(), plot.Level(), 0);
+    if (!watched.building && !plot.IsUpdate()) tell(WorkKind::kUpgrade, plot.Name(), plot.Level(), 0);
   }
   static const char* const kDefenceNames[] = {"城墙", "陷阱"};
   for (const Defence& watched : defences_) {
     if (watched.index >= city.defensesList.size() || watched.index >= std::size(kDefenceNames)) continue;
-    const int level = city.defensesList[watched.index]->level;
+    const int level = city.defensesList[watched.index].Level();
     if (level > watched.level) tell(WorkKind::kDefence, kDefenceNames[watched.index], level, 0);
   }
   for (const Order& order : training_) {

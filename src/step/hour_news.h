@@ -25,9 +25,8 @@ class WorkWatch {
   // Only work under way is kept: most hours of most cities have none, and then the watch allocates
   // nothing.
   struct Plot {
-    std::size_t index;
-    const BuildModel* plot;
-    bool building;  // under construction, else being upgraded
+    std::size_t index;  // a plot keeps its place in its city's list
+    bool building;      // under construction, else being upgraded
   };
   struct Defence {
     std::size_t index;

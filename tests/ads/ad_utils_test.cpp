@@ -132,13 +132,12 @@ TEST_F(AdUtilsTest, HalvingDropsTheRemainder) {
     ad.OnRewardVerified(true, 1, "");
     EXPECT_EQ(PlayersCity().propBuildList.Find(order)->time, c.after) << c.before;
   }
-  auto plot = std::make_shared<BuildModel>();
-  plot->Build("金矿");
-  plot->time = 71;
-  PlayersCity().buildList.push_back(plot);
-  WatchOffer([&] { ad.GoBuildUp(plot); });
+  CityModel& city = PlayersCity();
+  city.buildList.Add(worlds::Plot("金矿").Hours(71));
+  const std::size_t plot = city.buildList.size() - 1;
+  WatchOffer([&] { ad.GoBuildUp(OrvanGlobal::GetInstance()->cityList[0], plot); });
   ad.OnRewardVerified(true, 1, "");
-  EXPECT_EQ(plot->time, 35);
+  EXPECT_EQ(city.buildList[plot].Time(), 35);
   OrvanGlobal::DropInstance();
 }
 

@@ -50,6 +50,59 @@ class Goods {
   PropModel goods_;
 };
 
+// A plot in exactly the state given, as a saved game may hold it: the empty plot, or a building of
+// `name` with its code from the building table, not yet finished unless told.
+class Plot {
+ public:
+  explicit Plot(std::string name = Common::kEmptyPlot) {
+    if (const int* code = Common::buildMap().Find(name)) fields_.type = *code;
+    fields_.name = std::move(name);
+  }
+
+  Plot& Level(int level) { return Set(&PlotFields::level, level); }
+  Plot& Type(int type) { return Set(&PlotFields::type, type); }
+  Plot& Built(bool isBuild = true) { return Set(&PlotFields::isBuild, isBuild); }
+  Plot& Upgrading(bool isUpdate = true) { return Set(&PlotFields::isUpdate, isUpdate); }
+  Plot& Hours(int hours) { return Set(&PlotFields::time, hours); }
+
+  operator BuildModel() const { return BuildModel::Loaded(fields_); }  // NOLINT(google-explicit-constructor)
+
+ private:
+  template <typename Field, typename Value>
+  Plot& Set(Field PlotFields::*field, Value value) {
+    fields_.*field = value;
+    return *this;
+  }
+
+  PlotFields fields_;
+};
+
+// A defence work made field by field, from a new city's or from one as it stands.
+class Work {
+ public:
+  explicit Work(const DefenseModel& from = {}) : fields_(from.Fields()) {}
+
+  Work& Level(int level) { return Set(&DefenceFields::level, level); }
+  Work& Capacity(std::int64_t maxValue) { return Set(&DefenceFields::maxValue, maxValue); }
+  Work& Value(std::int64_t value) { return Set(&DefenceFields::value, value); }
+  // Whether it is being raised, and its timer.
+  Work& Raising(bool isBuild = true) { return Set(&DefenceFields::isBuild, isBuild); }
+  Work& Hours(int hours) { return Set(&DefenceFields::time, hours); }
+
+  operator DefenseModel() const {
+    return DefenseModel::Loaded(fields_);
+  }  // NOLINT(google-explicit-constructor)
+
+ private:
+  template <typename Field, typename Value>
+  Work& Set(Field DefenceFields::*field, Value value) {
+    fields_.*field = value;
+    return *this;
+  }
+
+  DefenceFields fields_;
+};
+
 // A garrison stack of `city`, replacing one of the same name.
 inline void Garrison(CityModel& city, const SoldierModel& stack) { city.soldierMap.Set(stack.Name(), stack); }
 
@@ -162,22 +215,30 @@ class City {
   }
   // A finished building of `name` at `level` on plot `index`, adding empty plots up to it.
   City& Plot(std::size_t index, const std::string& name, int level) {
-    while (city_.buildList.size() <= index) city_.buildList.push_back(std::make_shared<BuildModel>());
-    BuildModel& plot = *city_.buildList[index];
-    plot.Build(name);
-    plot.time = 0;
-    plot.BuildSuccess();
-    plot.level = level;
-    return *this;
+    return Plot(index, worlds::Plot(name).Level(level).Built());
   }
-
-  // A plot in exactly the state given, as a saved game may hold it.
+  // A plot in exactly the state given, as a saved game may hold it, adding empty plots up to it.
   City& Plot(std::size_t index, const BuildModel& plot) {
-    *city_.buildList.at(index) = plot;
+    while (city_.buildList.size() <= index) city_.buildList.Add();
+    city_.buildList.Replace(index, plot);
     return *this;
   }
-  City& Wall(const DefenseModel& wall) {
-    *city_.defensesList.at(CityModel::kWallIndex) = wall;
+  City& Plot(std::size_t index, const worlds::Plot& plot) { return Plot(index, BuildModel(plot)); }
+  // Exactly `count` empty plots.
+  City& EmptyPlots(std::size_t count) {
+    city_.buildList.Clear();
+    for (std::size_t i = 0; i < count; ++i) city_.buildList.Add();
+    return *this;
+  }
+  // One more plot at the end of the list, empty unless given.
+  City& AddPlot(const BuildModel& plot = {}) {
+    city_.buildList.Add(plot);
+    return *this;
+  }
+  City& Wall(const DefenseModel& wall) { return Defence(CityModel::kWallIndex, wall); }
+  City& Traps(const DefenseModel& traps) { return Defence(CityModel::kTrapIndex, traps); }
+  City& Defence(std::size_t index, const DefenseModel& work) {
+    city_.defensesList.at(index) = work;
     return *this;
   }
   City& Color(float r, float g, float b, float a) {

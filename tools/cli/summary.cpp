@@ -60,8 +60,8 @@ void WriteCountries(const OrvanGlobal& state, std::ostream& out) {
 
 std::string PlotState(const BuildModel& plot) {
   if (plot.IsEmptyPlot()) return "empty";
-  if (!plot.isBuild) return "building, " + std::to_string(plot.time) + " h left";
-  if (plot.isUpdate) return "upgrading, " + std::to_string(plot.time) + " h left";
+  if (!plot.IsBuild()) return "building, " + std::to_string(plot.Time()) + " h left";
+  if (plot.IsUpdate()) return "upgrading, " + std::to_string(plot.Time()) + " h left";
   return "ready";
 }
 
@@ -76,8 +76,8 @@ void WriteList(std::ostream& out, const char* title, const List& list, Describe 
 void WriteCity(const OrvanGlobal& state, const CityModel& city, std::ostream& out) {
   out << "  " << CityLabel(state, city.id) << "  level " << city.level << "  gold " << city.golds << "  food "
       << city.GetFoods() << "\n";
-  WriteList(out, "plots", city.buildList, [](const BuildPtr& plot) {
-    return plot->name + "  level " + std::to_string(plot->level) + "  " + PlotState(*plot);
+  WriteList(out, "plots", city.buildList, [](const BuildModel& plot) {
+    return plot.Name() + "  level " + std::to_string(plot.Level()) + "  " + PlotState(plot);
   });
   WriteList(out, "soldiers", city.soldierMap,
             [](const auto& entry) { return entry.first + "  " + std::to_string(entry.second.count); });

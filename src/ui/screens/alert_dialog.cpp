@@ -17,12 +17,12 @@ std::string ButtonPath(std::size_t index) { return "Box/list/b" + std::to_string
 
 }  // namespace
 
-void AlertDialog::ShowBuildAlert(const CityPtr& city, const BuildPtr& build, std::function<void()> callback) {
-  Open<BuildAlert>(kBuildTemplate, city, build, std::move(callback));
+void AlertDialog::ShowBuildAlert(const CityPtr& city, std::size_t plot, std::function<void()> callback) {
+  Open<BuildAlert>(kBuildTemplate, city, plot, std::move(callback));
 }
 
-BuildAlert::BuildAlert(const Node& root, CityPtr city, BuildPtr build, std::function<void()> callback)
-    : Component(root), city_(std::move(city)), build_(std::move(build)), callback_(std::move(callback)) {}
+BuildAlert::BuildAlert(const Node& root, CityPtr city, std::size_t plot, std::function<void()> callback)
+    : Component(root), city_(std::move(city)), plot_(plot), callback_(std::move(callback)) {}
 
 void BuildAlert::Open() {
   Find("Box/back").OnClick([this] { Alert::Dismiss(Root()); });
@@ -37,18 +37,18 @@ void BuildAlert::Open() {
 
 void BuildAlert::Ask(const actions::BuildingChoice& choice) {
   QPointer<BuildAlert> self(this);
-  Alert::ShowDoubleDialog(
-      Alert::kDefaultTitle, actions::BuildQuote(choice.name).question, [self, name = choice.name] {
-        if (!self) return;
-        const actions::Outcome built =
-            actions::Build(*OrvanGlobal::GetInstance(), *self->city_, *self->build_, name);
-        if (built.done) {
-          if (self->callback_) self->callback_();
-        } else {
-          ToastOutcome(built);
-        }
-        if (self) Alert::Dismiss(self->Root());
-      });
+  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::BuildQuote(choice.name).question,
+                          [self, name = choice.name] {
+                            if (!self) return;
+                            const actions::Outcome built =
+                                actions::Build(*OrvanGlobal::GetInstance(), *self->city_, self->plot_, name);
+                            if (built.done) {
+                              if (self->callback_) self->callback_();
+                            } else {
+                              ToastOutcome(built);
+                            }
+                            if (self) Alert::Dismiss(self->Root());
+                          });
 }
 
 TemplateNames BuildAlert::Names() {

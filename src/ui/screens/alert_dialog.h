@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 #include "actions/build_actions.h"
@@ -14,9 +15,9 @@ class AlertDialog : public Alert {
  public:
   static constexpr char kBuildTemplate[] = "dialog/alert/build/BuildAlertDialog";
 
-  // Immediate. A confirmed building is started on `build` and `callback` runs; the dialog closes
-  // after any confirmed choice, built or refused, and stays through a cancelled one.
-  static void ShowBuildAlert(const CityPtr& city, const BuildPtr& build, std::function<void()> callback);
+  // Immediate. A confirmed building is started on the plot at `plot` of `city` and `callback` runs;
+  // the dialog closes after any confirmed choice, built or refused, and stays through a cancelled one.
+  static void ShowBuildAlert(const CityPtr& city, std::size_t plot, std::function<void()> callback);
 };
 
 // "dialog/alert/build/BuildAlertDialog": six buttons "Box/list/b1" to "b6", one per building in
@@ -24,7 +25,7 @@ class AlertDialog : public Alert {
 class BuildAlert : public Component {
   Q_OBJECT
  public:
-  BuildAlert(const Node& root, CityPtr city, BuildPtr build, std::function<void()> callback);
+  BuildAlert(const Node& root, CityPtr city, std::size_t plot, std::function<void()> callback);
   void Open() override;
   static TemplateNames Names();
 
@@ -32,7 +33,7 @@ class BuildAlert : public Component {
   void Ask(const actions::BuildingChoice& choice);
 
   CityPtr city_;
-  BuildPtr build_;
+  std::size_t plot_;
   std::function<void()> callback_;
 };
 

@@ -28,7 +28,7 @@ void ScenesUtils::ShowBuild() { ShowScreen<BuildScript>(BuildScript::kTemplate);
 
 struct BuildScript::Plots {
   struct Row {
-    BuildPtr plot;
+    std::size_t plot;
     bool empty;
     std::string name;
     std::string level;
@@ -39,9 +39,10 @@ struct BuildScript::Plots {
   // The caller holds the lock.
   static Plots Of(const CityModel& city) {
     Plots plots{actions::CityLevelUpTimeText(city), {}};
-    for (const BuildPtr& plot : city.buildList) {
-      const bool empty = plot->IsEmptyPlot();
-      plots.rows.push_back({plot, empty, plot->name, empty ? std::string() : actions::PlotLevelText(*plot)});
+    for (std::size_t i = 0; i < city.buildList.size(); ++i) {
+      const BuildModel& plot = city.buildList[i];
+      const bool empty = plot.IsEmptyPlot();
+      plots.rows.push_back({i, empty, plot.Name(), empty ? std::string() : actions::PlotLevelText(plot)});
     }
     return plots;
   }
@@ -87,7 +88,7 @@ void BuildScript::DrawPlots(const CityPtr& city, const Plots& plots) {
         return RowSource::RowTemplate(root, shown.empty ? "emptyItem" : "tempItem");
       },
       [self, city](const Node& row, const Plots::Row& shown) {
-        const BuildPtr& plot = shown.plot;
+        const std::size_t plot = shown.plot;
         if (shown.empty) {
           row.OnClick([self, city, plot] {
             AlertDialog::ShowBuildAlert(city, plot, [self, city] {
@@ -104,8 +105,8 @@ void BuildScript::DrawPlots(const CityPtr& city, const Plots& plots) {
       });
 }
 
-void BuildScript::OpenBuildingMenu(const BuildPtr& plot) {
-  actions::PlotMenu menu = actions::BuildingMenu(*plot);
+void BuildScript::OpenBuildingMenu(std::size_t plot) {
+  actions::PlotMenu menu = actions::BuildingMenu(*city_, plot);
   if (menu.options.empty()) return;
   QPointer<BuildScript> self(this);
   Alert::ShowSelectListDialog(std::move(menu.options), menu.title, [self, plot](const std::string& option) {
@@ -113,10 +114,10 @@ void BuildScript::OpenBuildingMenu(const BuildPtr& plot) {
   });
 }
 
-void BuildScript::ChooseFromMenu(const BuildPtr& plot, const std::string& option) {
+void BuildScript::ChooseFromMenu(std::size_t plot, const std::string& option) {
   if (option == actions::kSpeedUpOption) {
     Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::PlotSpeedUpQuote().question,
-                            [plot] { AdUtils::GetAd().GoBuildUp(plot); });
+                            [city = city_, plot] { AdUtils::GetAd().GoBuildUp(city, plot); });
   } else if (option == actions::kUpgradeOption) {
     AskUpgrade(plot);
   } else if (option == actions::kRemoveOption) {
@@ -124,17 +125,17 @@ void BuildScript::ChooseFromMenu(const BuildPtr& plot, const std::string& option
   }
 }
 
-void BuildScript::AskUpgrade(const BuildPtr& plot) {
+void BuildScript::AskUpgrade(std::size_t plot) {
   // The row keeps its old level until the next rebuild.
-  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::UpgradeQuote(*plot).question,
-                          [city = city_, plot] { ToastOutcome(actions::Upgrade(State(), *city, *plot)); });
+  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::UpgradeQuote(*city_, plot).question,
+                          [city = city_, plot] { ToastOutcome(actions::Upgrade(State(), *city, plot)); });
 }
 
-void BuildScript::AskRemove(const BuildPtr& plot) {
+void BuildScript::AskRemove(std::size_t plot) {
   QPointer<BuildScript> self(this);
-  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::RemoveQuote(*plot).question,
+  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::RemoveQuote(*city_, plot).question,
                           [self, city = city_, plot] {
-                            const actions::Outcome removed = actions::Remove(State(), *city, *plot);
+                            const actions::Outcome removed = actions::Remove(State(), *city, plot);
                             ToastOutcome(removed);
                             if (removed.done && self) self->ShowList(city);
                           });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "model/records_fwd.h"
@@ -25,10 +26,11 @@ class BuildScript : public Screen {
   void Opened() override;
 
  private:
-  void OpenBuildingMenu(const BuildPtr& plot);
-  void ChooseFromMenu(const BuildPtr& plot, const std::string& option);
-  void AskUpgrade(const BuildPtr& plot);
-  void AskRemove(const BuildPtr& plot);
+  // `plot` is the plot's place in the list of `city_`.
+  void OpenBuildingMenu(std::size_t plot);
+  void ChooseFromMenu(std::size_t plot, const std::string& option);
+  void AskUpgrade(std::size_t plot);
+  void AskRemove(std::size_t plot);
   void OfferCityLevelUp();
   // What the plot rows and the level-up's remaining time show, read under the lock.
   struct Plots;

@@ -29,10 +29,10 @@ class ActionsTest : public ::testing::Test {
   void TearDown() override { Platform::Reset(); }
 
   CityModel& City() { return *state->cityList[0]; }
-  BuildModel& Plot(std::size_t index) { return *City().buildList.at(index); }
+  const BuildModel& Plot(std::size_t index) { return City().buildList.at(index); }
 
   // A finished building of `name` at `level` on plot `index`.
-  BuildModel& Finished(std::size_t index, const std::string& name, int level) {
+  const BuildModel& Finished(std::size_t index, const std::string& name, int level) {
     worlds::City(*state, City()).Plot(index, name, level);
     return Plot(index);
   }

@@ -21,11 +21,11 @@ TEST_F(BuildActions, FirstBuildCostsOneHundredAndShowsUnderConstruction) {
   EXPECT_EQ(quote.price, 100);
   EXPECT_EQ(quote.hours, 72);
 
-  const Outcome outcome = actions::Build(*state, City(), Plot(0), "金矿");
+  const Outcome outcome = actions::Build(*state, City(), 0, "金矿");
   ExpectDone(outcome, "");
   EXPECT_EQ(outcome.price, 100);
   EXPECT_EQ(City().golds, 900);
-  EXPECT_EQ(Plot(0).name, "金矿");
+  EXPECT_EQ(Plot(0).Name(), "金矿");
   EXPECT_EQ(actions::PlotLevelText(Plot(0)), "建造中");
   const actions::PlotMenu menu = actions::BuildingMenu(Plot(0));
   EXPECT_EQ(menu.title, "金矿(建造中)\n剩余时间:00:01:12");
@@ -53,7 +53,7 @@ TEST_F(BuildActions, BuildChecksGoldPlotAndName) {
     SetUp();
     City().golds = c.gold;
     if (c.occupied) Finished(0, "兵营", 1);
-    const Outcome outcome = actions::Build(*state, City(), Plot(0), c.building);
+    const Outcome outcome = actions::Build(*state, City(), 0, c.building);
     EXPECT_EQ(outcome.done, c.done) << c.label;
     EXPECT_EQ(outcome.text, c.text) << c.label;
     EXPECT_EQ(City().golds, c.goldAfter) << c.label;
@@ -85,18 +85,18 @@ TEST_F(BuildActions, UpgradeQuotesTheCubeOfTheLevel) {
   };
   for (const Case& c : cases) {
     SetUp();
-    BuildModel& mine = Finished(0, "金矿", c.level);
+    const BuildModel& mine = Finished(0, "金矿", c.level);
     const actions::Quote quote = actions::UpgradeQuote(mine);
     EXPECT_EQ(quote.question, c.question) << c.level;
     EXPECT_EQ(quote.price, c.price) << c.level;
     EXPECT_EQ(quote.hours, c.hours) << c.level;
 
     City().golds = c.price;
-    const Outcome outcome = actions::Upgrade(*state, City(), mine);
+    const Outcome outcome = actions::Upgrade(*state, City(), 0);
     ExpectDone(outcome, "升级成功");
     EXPECT_EQ(City().golds, 0) << c.level;
-    EXPECT_EQ(mine.time, c.hours) << "the timer runs for the time the question named";
-    EXPECT_TRUE(mine.isUpdate);
+    EXPECT_EQ(mine.Time(), c.hours) << "the timer runs for the time the question named";
+    EXPECT_TRUE(mine.IsUpdate());
     EXPECT_EQ(actions::PlotLevelText(mine), "升级中");
   }
 }
@@ -104,30 +104,29 @@ TEST_F(BuildActions, UpgradeQuotesTheCubeOfTheLevel) {
 TEST_F(BuildActions, UpgradeRefusesWithoutCharging) {
   City().golds = 5000;
   Finished(0, "金矿", 1);
-  Plot(1).Build("农田");
+  City().buildList.Build(1, "农田");
   Finished(2, "兵营", 1);
-  ASSERT_TRUE(actions::Upgrade(*state, City(), Plot(2)).done);
-  BuildModel empty;
-  City().buildList.push_back(std::make_shared<BuildModel>());
+  ASSERT_TRUE(actions::Upgrade(*state, City(), 2).done);
+  worlds::City(*state, City()).AddPlot();
+  const std::size_t noSuchPlot = City().buildList.size();
 
-  ExpectRefused(actions::Upgrade(*state, City(), Plot(1)), "该建筑正在建造中");
-  ExpectRefused(actions::Upgrade(*state, City(), Plot(2)), "该建筑正在升级中");
-  ExpectRefused(actions::Upgrade(*state, City(), Plot(3)), "空地无法升级");
-  ExpectRefused(actions::Upgrade(*state, City(), empty), "该地块不属于此城");
+  ExpectRefused(actions::Upgrade(*state, City(), 1), "该建筑正在建造中");
+  ExpectRefused(actions::Upgrade(*state, City(), 2), "该建筑正在升级中");
+  ExpectRefused(actions::Upgrade(*state, City(), 3), "空地无法升级");
+  ExpectRefused(actions::Upgrade(*state, City(), noSuchPlot), "该地块不属于此城");
   EXPECT_EQ(City().golds, 4000);
   City().golds = 999;
-  ExpectRefused(actions::Upgrade(*state, City(), Plot(0)), "铜钱不足");
+  ExpectRefused(actions::Upgrade(*state, City(), 0), "铜钱不足");
   EXPECT_EQ(City().golds, 999);
-  EXPECT_FALSE(Plot(0).isUpdate);
+  EXPECT_FALSE(Plot(0).IsUpdate());
 }
 
 TEST_F(BuildActions, MenuTitleAndOptionsFollowThePlotState) {
-  BuildModel& idle = Finished(0, "马厩", 4);
+  const BuildModel& idle = Finished(0, "马厩", 4);
   EXPECT_EQ(actions::BuildingMenu(idle).title, "马厩(LV4)");
   EXPECT_THAT(actions::BuildingMenu(idle).options, ElementsAre("升级", "拆除"));
   EXPECT_EQ(actions::PlotLevelText(idle), "LV4");
-  idle.Update();
-  idle.time = 3600 + 61;
+  worlds::City(*state, City()).Plot(0, worlds::Plot("马厩").Level(4).Built().Upgrading().Hours(3600 + 61));
   EXPECT_EQ(actions::BuildingMenu(idle).title, "马厩(升级中)\n剩余时间:01:01:01");
   EXPECT_THAT(actions::BuildingMenu(idle).options, ElementsAre("加速", "拆除"));
   EXPECT_TRUE(actions::BuildingMenu(Plot(1)).options.empty());
@@ -135,16 +134,17 @@ TEST_F(BuildActions, MenuTitleAndOptionsFollowThePlotState) {
 
 TEST_F(BuildActions, RemoveEmptiesAnyStateAndRefundsNothing) {
   City().golds = 10;
-  Plot(0).Build("金矿");
-  Finished(1, "工部", 2).Update();
+  City().buildList.Build(0, "金矿");
+  Finished(1, "工部", 2);
+  City().buildList.Update(1);
   EXPECT_EQ(actions::RemoveQuote(Plot(0)).question, "确认拆除金矿吗?");
   for (std::size_t plot : {0U, 1U}) {
-    ExpectDone(actions::Remove(*state, City(), Plot(plot)), "拆除成功");
+    ExpectDone(actions::Remove(*state, City(), plot), "拆除成功");
     EXPECT_TRUE(Plot(plot).IsEmptyPlot());
-    EXPECT_EQ(Plot(plot).name, "空");
+    EXPECT_EQ(Plot(plot).Name(), "空");
   }
   EXPECT_EQ(City().golds, 10);
-  ExpectRefused(actions::Remove(*state, City(), Plot(2)), "该地块没有建筑");
+  ExpectRefused(actions::Remove(*state, City(), 2), "该地块没有建筑");
 }
 
 TEST_F(BuildActions, RaisingTheCity) {
@@ -202,8 +202,8 @@ namespace {
 // negative price would hand gold out.
 TEST_F(BuildActions, LevelsBelowOneAreNeverPaidFor) {
   City().golds = 100;
-  BuildModel& mine = Finished(0, "金矿", -2);
-  ExpectRefused(actions::Upgrade(*state, City(), mine), "等级有误");
+  Finished(0, "金矿", -2);
+  ExpectRefused(actions::Upgrade(*state, City(), 0), "等级有误");
   City().level = -1;
   ExpectRefused(actions::RaiseCity(*state, City()), "等级有误");
   EXPECT_EQ(City().golds, 100);

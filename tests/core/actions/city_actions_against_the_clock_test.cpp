@@ -19,6 +19,7 @@
 #include "model/game_state_lock.h"
 #include "model/records.h"
 #include "ports/plain_ports.h"
+#include "world_builder.h"
 
 namespace orvan {
 namespace {
@@ -47,13 +48,13 @@ bool WaitFor(Condition condition, std::chrono::milliseconds limit = 20s) {
 // One press of a screen's button: the record it names is picked under the lock, as a screen reads
 // its rows, and the action then takes the lock itself.
 void Press(OrvanGlobal& state, CityModel& city, int press) {
-  BuildPtr plot;
+  std::size_t plot = 0;
   std::uint64_t training = 0;    // the serial of the first training order, 0 for none
   std::uint64_t production = 0;  // the serial of the workshop order it names
   {
     GameStateLock lock;
     // Plot 1 keeps its gold mine, so every step of the clock pays into the gold the actions spend.
-    plot = city.buildList[1 + static_cast<std::size_t>(press) % (city.buildList.size() - 1)];
+    plot = 1 + static_cast<std::size_t>(press) % (city.buildList.size() - 1);
     if (!city.soldierBuildList.empty()) training = city.soldierBuildList.front().OrderSerial();
     if (!city.propBuildList.empty()) production = city.propBuildList.LastSerial();
   }
@@ -65,13 +66,13 @@ void Press(OrvanGlobal& state, CityModel& city, int press) {
       actions::GrantGoldBag(state, city);
       break;
     case 1:
-      actions::Build(state, city, *plot, kBuildings[press / 24 % 4]);
+      actions::Build(state, city, plot, kBuildings[press / 24 % 4]);
       break;
     case 2:
-      actions::Upgrade(state, city, *plot);
+      actions::Upgrade(state, city, plot);
       break;
     case 3:
-      actions::HalvePlotTime(state, *plot);
+      actions::HalvePlotTime(state, city, plot);
       break;
     case 4: {
       const std::vector<actions::Product> products = actions::Products(city);
@@ -115,7 +116,7 @@ void Press(OrvanGlobal& state, CityModel& city, int press) {
       actions::Recruit(state, city, actions::RecruitGrade::kOrdinary);
       break;
     case 15:
-      if (press % 120 == 15) actions::Remove(state, city, *plot);
+      if (press % 120 == 15) actions::Remove(state, city, plot);
       break;
     case 16:
       if (production != 0 && press % 240 == 16) actions::CancelProduction(state, city, production);
@@ -127,7 +128,7 @@ void Press(OrvanGlobal& state, CityModel& city, int press) {
       if (press % 480 == 18) actions::RecruitRewardGeneral(state);
       break;
     case 19:
-      actions::BuildingMenu(*plot);
+      actions::BuildingMenu(city, plot);
       actions::CityLevelUpOfferFor(city);
       break;
     case 20:
@@ -161,10 +162,7 @@ TEST(CityActionsAgainstTheClock, ActionsOnASecondThreadWhileTheClockRuns) {
   {
     GameStateLock lock;
     capital = state->CurrentCity();
-    BuildModel& mine = *capital->buildList.front();
-    mine.Build("金矿");
-    mine.time = 0;
-    mine.BuildSuccess();
+    worlds::City(*state, *capital).Plot(0, worlds::Plot("金矿").Built());
   }
   ASSERT_NE(capital, nullptr);
   state->StartGame();
@@ -196,7 +194,7 @@ TEST(CityActionsAgainstTheClock, ActionsOnASecondThreadWhileTheClockRuns) {
   EXPECT_GE(capital->golds, 0) << "no action charged more than the city had";
   EXPECT_LE(capital->soldierBuildList.size(), 8U);
   EXPECT_LE(capital->propBuildList.size(), 8U);
-  for (const DefensePtr& work : capital->defensesList) EXPECT_LE(work->value, work->maxValue);
+  for (const DefenseModel& work : capital->defensesList) EXPECT_LE(work.Value(), work.MaxValue());
   GameClock::SetStepInterval(1000ms);
   Platform::Reset();
 }

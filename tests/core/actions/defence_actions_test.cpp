@@ -14,13 +14,13 @@ using ::testing::ElementsAre;
 
 class DefenceActions : public ActionsTest {
  protected:
-  DefenseModel& Wall() { return *City().defensesList[CityModel::kWallIndex]; }
-  DefenseModel& Traps() { return *City().defensesList[CityModel::kTrapIndex]; }
+  const DefenseModel& Wall() { return City().defensesList[CityModel::kWallIndex]; }
+  const DefenseModel& Traps() { return City().defensesList[CityModel::kTrapIndex]; }
+  worlds::City Built() { return worlds::City(*state, City()); }
 };
 
 TEST_F(DefenceActions, AWallAtLevelTwoCostsTwoThousandAndFillsFromLevelTwoBricks) {
-  Wall().level = 2;
-  Wall().maxValue = 20;
+  Built().Wall(worlds::Work(Wall()).Level(2).Capacity(20));
   City().golds = 2000;
   const actions::Quote quote = actions::DefenceUpgradeQuote(City(), DefenceWork::kWall);
   EXPECT_EQ(quote.question, "升级城墙需要铜钱x2000");
@@ -28,8 +28,8 @@ TEST_F(DefenceActions, AWallAtLevelTwoCostsTwoThousandAndFillsFromLevelTwoBricks
   const actions::Outcome outcome = actions::UpgradeDefence(*state, City(), DefenceWork::kWall);
   ExpectDone(outcome, "");
   EXPECT_EQ(City().golds, 0);
-  EXPECT_TRUE(Wall().isBuild);
-  EXPECT_EQ(Wall().time, 192);
+  EXPECT_TRUE(Wall().IsBuild());
+  EXPECT_EQ(Wall().Time(), 192);
   EXPECT_EQ(actions::FillItem(City(), DefenceWork::kWall), "二级砖");
 
   // While it is being raised, the menu shows the time left and a second raise is refused.
@@ -43,32 +43,32 @@ TEST_F(DefenceActions, AWallAtLevelTwoCostsTwoThousandAndFillsFromLevelTwoBricks
 }
 
 TEST_F(DefenceActions, TrapsQuoteTheirOwnTextAndItem) {
-  Traps().level = 3;
+  Built().Traps(worlds::Work(Traps()).Level(3));
   EXPECT_EQ(actions::DefenceUpgradeQuote(City(), DefenceWork::kTraps).question, "升级陷阱需要铜钱x3000");
   EXPECT_EQ(actions::FillItem(City(), DefenceWork::kTraps), "三级陷阱");
   EXPECT_THAT(actions::DefenceMenuOf(City(), DefenceWork::kTraps).options, ElementsAre("升级", "添加"));
   City().golds = 2999;
   ExpectRefused(actions::UpgradeDefence(*state, City(), DefenceWork::kTraps), "铜钱不足");
-  EXPECT_FALSE(Traps().isBuild);
-  Traps().level = 40;
+  EXPECT_FALSE(Traps().IsBuild());
+  Built().Traps(worlds::Work(Traps()).Level(40));
   EXPECT_EQ(actions::FillItem(City(), DefenceWork::kTraps), "二五级陷阱")
       << "the highest item the workshop makes";
 }
 
 TEST_F(DefenceActions, AHighWallsTimerIsCappedNotWrapped) {
-  Wall().level = 448;
+  Built().Wall(worlds::Work(Wall()).Level(448));
   City().golds = 448000;
   ASSERT_TRUE(actions::UpgradeDefence(*state, City(), DefenceWork::kWall).done);
-  EXPECT_EQ(Wall().time, INT_MAX);
+  EXPECT_EQ(Wall().Time(), INT_MAX);
   EXPECT_EQ(actions::DefenceUpgradeQuote(City(), DefenceWork::kWall).hours, INT_MAX);
 }
 
 TEST_F(DefenceActions, ALevelBelowOneIsNeverPaidFor) {
-  Wall().level = 0;
+  Built().Wall(worlds::Work(Wall()).Level(0));
   City().golds = 100;
   ExpectRefused(actions::UpgradeDefence(*state, City(), DefenceWork::kWall), "等级有误");
   EXPECT_EQ(City().golds, 100);
-  EXPECT_FALSE(Wall().isBuild);
+  EXPECT_FALSE(Wall().IsBuild());
 }
 
 TEST_F(DefenceActions, FillingTakesAtMostTheRoomLeft) {
@@ -93,12 +93,12 @@ TEST_F(DefenceActions, FillingTakesAtMostTheRoomLeft) {
   };
   for (const Case& c : cases) {
     SetUp();
-    Wall().value = c.value;
+    Built().Wall(worlds::Work(Wall()).Value(c.value));
     if (c.stock > 0) City().AddProp("一级砖", c.stock);
     EXPECT_EQ(actions::FillMaximum(City(), DefenceWork::kWall), c.maximum) << c.label;
     const actions::Outcome outcome = actions::FillDefence(*state, City(), DefenceWork::kWall, c.count);
     EXPECT_EQ(outcome.text, c.text) << c.label;
-    EXPECT_EQ(Wall().value, c.valueAfter) << c.label;
+    EXPECT_EQ(Wall().Value(), c.valueAfter) << c.label;
     EXPECT_EQ(Stock("一级砖"), c.stockAfter) << c.label;
   }
   EXPECT_EQ(actions::DefenceTextsOf(City(), DefenceWork::kWall).value, "耐久值:0/10");

@@ -49,7 +49,7 @@ TEST_F(FirstGoals, EachIsMetWhenTheStateShowsIt) {
   const std::vector<Case> cases = {
       {"a new city", [](FirstGoals&) {}, {false, false, false, false, false, false, false}},
       {"a mine under construction counts",
-       [](FirstGoals& t) { t.Plot(0).Build("金矿"); },
+       [](FirstGoals& t) { t.City().buildList.Build(0, "金矿"); },
        {true, false, false, false, false, false, false}},
       {"a farm alone",
        [](FirstGoals& t) { t.Finished(1, "农田", 1); },
@@ -59,7 +59,7 @@ TEST_F(FirstGoals, EachIsMetWhenTheStateShowsIt) {
        {false, false, false, false, false, false, false}},
       {"equipment without a finished workshop",
        [](FirstGoals& t) {
-         t.Plot(2).Build("工部");
+         t.City().buildList.Build(2, "工部");
          t.Goods("一级步兵装备", 10);
        },
        {false, false, false, false, false, false, false}},
@@ -107,7 +107,7 @@ TEST_F(FirstGoals, EachIsMetWhenTheStateShowsIt) {
        [](FirstGoals& t) {
          CityModel& other = t.SecondCity();
          other.ascription = 123456;
-         other.buildList[0]->Build("金矿");
+         other.buildList.Build(0, "金矿");
          other.generalList.push_back(GeneralModel());
        },
        {false, false, false, false, false, false, false}},
@@ -159,7 +159,7 @@ TEST_F(FirstGoals, ThePanelShowsTheNextUnmetGoalUntilAllAreMetOrClosed) {
   EXPECT_EQ(panel.count, 7U);
   EXPECT_EQ(panel.title, "建一座金矿");
 
-  Plot(0).Build("金矿");
+  City().buildList.Build(0, "金矿");
   panel = actions::FirstGoalsPanelOf(*state);
   EXPECT_EQ(panel.place, 2U);
   EXPECT_EQ(panel.why, "士兵每日寅时食粮，无粮则饿死：先有农田，再练士兵");

@@ -26,7 +26,7 @@ class PlayersCitiesOnly : public ActionsTest {
     city.golds = 1000000;
     Finished(0, "工部", 3);
     Finished(1, "兵营", 3);
-    city.buildList.push_back(std::make_shared<BuildModel>());
+    worlds::City(*state, city).AddPlot();
     city.AddProp("一级步兵装备", 50);
     city.AddProp("一级砖", 50);
     city.AddProp("一级陷阱", 50);
@@ -50,9 +50,9 @@ TEST_F(PlayersCitiesOnly, EveryCityActionRefusesAnotherCountrysCity) {
     std::function<Outcome()> act;
   };
   const Case cases[] = {
-      {"build", [&] { return actions::Build(*state, city, *city.buildList[2], "金矿"); }},
-      {"upgrade", [&] { return actions::Upgrade(*state, city, *city.buildList[0]); }},
-      {"remove", [&] { return actions::Remove(*state, city, *city.buildList[1]); }},
+      {"build", [&] { return actions::Build(*state, city, 2, "金矿"); }},
+      {"upgrade", [&] { return actions::Upgrade(*state, city, 0); }},
+      {"remove", [&] { return actions::Remove(*state, city, 1); }},
       {"raise the city", [&] { return actions::RaiseCity(*state, city); }},
       {"upgrade the wall",
        [&] { return actions::UpgradeDefence(*state, city, actions::DefenceWork::kWall); }},

@@ -15,7 +15,7 @@ TEST_F(RewardActions, HalvingDropsTheRemainder) {
     std::int64_t after;
   };
   City().isUp = true;
-  Plot(0).Build("金矿");
+  City().buildList.Build(0, "金矿");
   const std::uint64_t training = City().QueueSoldiers(SoldierModel("一级步兵", 1));
   worlds::City(*state, City()).QueueGoods(worlds::Goods("一级砖"));
   const std::uint64_t production = City().propBuildList.LastSerial();
@@ -24,9 +24,9 @@ TEST_F(RewardActions, HalvingDropsTheRemainder) {
     EXPECT_EQ(actions::HalveCityLevelUp(*state, City()).hours, c.after) << c.before;
     EXPECT_EQ(City().time, c.after) << c.before;
 
-    Plot(0).time = static_cast<int>(c.before);
-    EXPECT_TRUE(actions::HalvePlotTime(*state, Plot(0)).done);
-    EXPECT_EQ(Plot(0).time, c.after) << c.before;
+    worlds::City(*state, City()).Plot(0, worlds::Plot("金矿").Hours(static_cast<int>(c.before)));
+    EXPECT_TRUE(actions::HalvePlotTime(*state, City(), 0).done);
+    EXPECT_EQ(Plot(0).Time(), c.after) << c.before;
 
     City().FindTrainingOrder(training)->time = c.before;
     EXPECT_TRUE(actions::HalveTrainingTime(*state, training).done);
@@ -45,8 +45,8 @@ TEST_F(RewardActions, ARewardForNothingOrForAnotherCountryIsRefused) {
   state->cityList.push_back(computers);
   computers->isUp = true;
   computers->time = 40;
-  computers->buildList.push_back(std::make_shared<BuildModel>());
-  computers->buildList[0]->Build("金矿");
+  worlds::City(*state, *computers).AddPlot();
+  computers->buildList.Build(0, "金矿");
   const std::uint64_t theirs = computers->QueueSoldiers(SoldierModel("一级步兵", 1));
   worlds::City(*state, *computers).QueueGoods(worlds::Goods("一级砖").Hours(40));
   const std::uint64_t theirGoods = computers->propBuildList.LastSerial();
@@ -58,10 +58,10 @@ TEST_F(RewardActions, ARewardForNothingOrForAnotherCountryIsRefused) {
   const PropModel delivered = City().propBuildList.back();
   const std::uint64_t deliveredSerial = City().propBuildList.LastSerial();
   City().propBuildList.Cancel(deliveredSerial);
-  BuildModel& ready = Finished(1, "金矿", 2);
+  const BuildModel& ready = Finished(1, "金矿", 2);
   computers->FindTrainingOrder(theirs)->time = 40;
-  computers->buildList[0]->time = 40;
-  ready.time = 40;
+  worlds::City(*state, *computers).Plot(0, worlds::Plot("金矿").Hours(40));
+  worlds::City(*state, City()).Plot(1, worlds::Plot("金矿").Level(2).Built().Hours(40));
   City().time = 40;
 
   struct Case {
@@ -74,10 +74,10 @@ TEST_F(RewardActions, ARewardForNothingOrForAnotherCountryIsRefused) {
        "这不是本国的城池"},
       {"a level-up that does not run", [&] { return actions::HalveCityLevelUp(*state, City()); },
        actions::kNoCityLevelUp},
-      {"another country's plot", [&] { return actions::HalvePlotTime(*state, *computers->buildList[0]); },
+      {"another country's plot", [&] { return actions::HalvePlotTime(*state, *computers, 0); },
        "这不是本国的城池"},
-      {"an empty plot", [&] { return actions::HalvePlotTime(*state, Plot(0)); }, actions::kNoBuilding},
-      {"a finished, idle building", [&] { return actions::HalvePlotTime(*state, ready); },
+      {"an empty plot", [&] { return actions::HalvePlotTime(*state, City(), 0); }, actions::kNoBuilding},
+      {"a finished, idle building", [&] { return actions::HalvePlotTime(*state, City(), 1); },
        actions::kNoBuildingWork},
       {"another country's training", [&] { return actions::HalveTrainingTime(*state, theirs); },
        "这不是本国的城池"},
@@ -95,10 +95,9 @@ TEST_F(RewardActions, ARewardForNothingOrForAnotherCountryIsRefused) {
     ExpectRefused(c.reward(), c.refusal);
   }
   EXPECT_EQ(computers->golds, 0);
-  for (const std::int64_t time :
-       {computers->time, City().time, computers->FindTrainingOrder(theirs)->time,
-        computers->propBuildList.Find(theirGoods)->time, delivered.time,
-        std::int64_t{computers->buildList[0]->time}, std::int64_t{ready.time}})
+  for (const std::int64_t time : {computers->time, City().time, computers->FindTrainingOrder(theirs)->time,
+                                  computers->propBuildList.Find(theirGoods)->time, delivered.time,
+                                  std::int64_t{computers->buildList[0].Time()}, std::int64_t{ready.Time()}})
     EXPECT_EQ(time, 40);
 
   state->selectId = 1;

@@ -62,7 +62,7 @@ TEST_F(SoldierActions, TrainableRowsByTypeOfFirstFinishedBuildingAndLevel) {
 }
 
 TEST_F(SoldierActions, UnfinishedBuildingsTrainNothing) {
-  Plot(0).Build("兵营");
+  City().buildList.Build(0, "兵营");
   EXPECT_TRUE(actions::TrainableRows(City()).empty());
 }
 

@@ -30,7 +30,7 @@ class WarehouseActions : public ActionsTest {
 
 TEST_F(WarehouseActions, ProductsFiveALevelUpToTheHighestWorkshop) {
   EXPECT_TRUE(ProductNames().empty()) << "no workshop";
-  Plot(0).Build("工部");
+  City().buildList.Build(0, "工部");
   EXPECT_THAT(ProductNames(),
               ElementsAre("一级步兵装备", "一级弓兵装备", "一级骑兵装备", "一级陷阱", "一级砖"))
       << "a workshop under construction already offers level 1";
@@ -39,7 +39,7 @@ TEST_F(WarehouseActions, ProductsFiveALevelUpToTheHighestWorkshop) {
               ElementsAre("一级步兵装备", "一级弓兵装备", "一级骑兵装备", "一级陷阱", "一级砖",
                           "二级步兵装备", "二级弓兵装备", "二级骑兵装备", "二级陷阱", "二级砖"));
   EXPECT_EQ(actions::Products(City())[0].need, "铜钱x10");
-  Plot(1).level = 40;
+  Finished(1, "工部", 40);
   const std::vector<std::string> names = ProductNames();
   ASSERT_EQ(names.size(), 125U) << "above level 25 the level words end";
   EXPECT_EQ(names.back(), "二五级砖");

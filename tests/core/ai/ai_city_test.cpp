@@ -20,14 +20,18 @@ class ComputerCity : public WarWorld {
 
   void AtHour(int hour) { state->timeDate = GameDate::Of(700, 3, 4, hour); }
 
-  BuildModel& Plot(std::size_t index) { return *city->buildList.at(index); }
+  const BuildModel& Plot(std::size_t index) { return city->buildList.at(index); }
 
   void FinishedBuilding(std::size_t index, const std::string& name, int level) {
-    BuildModel& plot = Plot(index);
-    plot.name = name;
-    plot.type = *Common::buildMap().Find(name);
-    plot.level = level;
-    plot.isBuild = true;
+    worlds::City(*state, *city).Plot(index, worlds::Plot(name).Level(level).Built());
+  }
+
+  // The plot at `index` finished and idle again, its timer left as it was.
+  void Idle(std::size_t index) {
+    const BuildModel& plot = Plot(index);
+    worlds::City(*state, *city)
+        .Plot(index,
+              worlds::Plot(plot.Name()).Type(plot.Type()).Level(plot.Level()).Built().Hours(plot.Time()));
   }
 
   TUtils& Engine() { return TUtils::GetInstance(); }
@@ -47,10 +51,10 @@ TEST_F(ComputerCity, BuildsThePlanOnEveryEmptyPlotAtHourTwoFreeOfCharge) {
     AtHour(2);
     Engine().RunAIBuild(*state, *city);
     for (std::size_t i = 0; i < 3; ++i) {
-      EXPECT_EQ(Plot(i).name, city->aiBuildList[i]) << c.difficulty;
-      EXPECT_EQ(Plot(i).type, *Common::buildMap().Find(city->aiBuildList[i]));
-      EXPECT_FALSE(Plot(i).isBuild);
-      EXPECT_EQ(Plot(i).time, c.hours) << c.difficulty;
+      EXPECT_EQ(Plot(i).Name(), city->aiBuildList[i]) << c.difficulty;
+      EXPECT_EQ(Plot(i).Type(), *Common::buildMap().Find(city->aiBuildList[i]));
+      EXPECT_FALSE(Plot(i).IsBuild());
+      EXPECT_EQ(Plot(i).Time(), c.hours) << c.difficulty;
     }
     EXPECT_EQ(city->golds, 0);
     TearDown();
@@ -67,17 +71,17 @@ TEST_F(ComputerCity, BuildsOnlyAtHourTwo) {
 
 TEST_F(ComputerCity, PlotBeyondThePlanIsBuiltFromThePlansPool) {
   city->aiBuildList = {"金矿", "农田", "工部"};
-  for (int i = 0; i < 40; ++i) city->buildList.push_back(std::make_shared<BuildModel>());
+  for (int i = 0; i < 40; ++i) worlds::City(*state, *city).AddPlot();
   AtHour(2);
   Engine().RunAIBuild(*state, *city);
   std::set<std::string> drawn;
   for (std::size_t i = 3; i < city->buildList.size(); ++i) {
     const BuildModel& plot = Plot(i);
     EXPECT_FALSE(plot.IsEmptyPlot());
-    EXPECT_NE(std::find(Common::aiBuildPool().begin(), Common::aiBuildPool().end(), plot.name),
+    EXPECT_NE(std::find(Common::aiBuildPool().begin(), Common::aiBuildPool().end(), plot.Name()),
               Common::aiBuildPool().end())
-        << plot.name;
-    drawn.insert(plot.name);
+        << plot.Name();
+    drawn.insert(plot.Name());
   }
   EXPECT_EQ(drawn.size(), 5U);              // every building of the pool comes up
   EXPECT_EQ(city->aiBuildList.size(), 3U);  // the plan itself never changes
@@ -94,16 +98,10 @@ TEST_F(ComputerCity, UpgradeRestartsWhateverRunsWithTheComputersTime) {
   for (const Case& c : {Case{2, 1, true, false, 192}, Case{3, 2, true, true, 324},
                         Case{3, 3, false, false, 216}, Case{448, 1, true, false, INT_MAX},
                         Case{1000, 3, true, false, INT_MAX / 3}, Case{2, 0, true, false, 192}}) {
-    BuildModel plot;
-    plot.name = "金矿";
-    plot.type = 1;
-    plot.level = c.level;
-    plot.isBuild = c.built;
-    plot.isUpdate = c.upgrading;
-    plot.time = 5;
+    BuildModel plot = worlds::Plot("金矿").Level(c.level).Built(c.built).Upgrading(c.upgrading).Hours(5);
     plot.UpdateAI(c.difficulty);
-    EXPECT_EQ(plot.time, c.hours) << c.level << " " << c.difficulty;
-    EXPECT_EQ(plot.isUpdate, c.built) << "a construction still under way is not an upgrade";
+    EXPECT_EQ(plot.Time(), c.hours) << c.level << " " << c.difficulty;
+    EXPECT_EQ(plot.IsUpdate(), c.built) << "a construction still under way is not an upgrade";
   }
 }
 
@@ -128,17 +126,14 @@ TEST_F(ComputerCity, NowAndThenUpgradesBuildingsTheCityAndFillsItsDefences) {
   bool cityUp = false;
   bool defenceUp = false;
   for (int day = 0; day < 1000; ++day) {
-    for (const BuildPtr& plot : city->buildList) {
-      plot->isUpdate = false;
-      plot->isBuild = true;
-    }
+    for (std::size_t plot = 0; plot < city->buildList.size(); ++plot) Idle(plot);
     Engine().RunAIBuild(*state, *city);
-    for (const BuildPtr& plot : city->buildList) upgrades += plot->isUpdate ? 1 : 0;
+    for (const BuildModel& plot : city->buildList) upgrades += plot.IsUpdate() ? 1 : 0;
     cityUp = cityUp || city->isUp;
-    for (const DefensePtr& defence : city->defensesList) {
-      if (!defence->isBuild) continue;
+    for (const DefenseModel& defence : city->defensesList) {
+      if (!defence.IsBuild()) continue;
       defenceUp = true;
-      EXPECT_EQ(defence->value, defence->maxValue);
+      EXPECT_EQ(defence.Value(), defence.MaxValue());
     }
   }
   // 1 in 100 for each of three plots a day.
@@ -156,9 +151,8 @@ TEST_F(ComputerCity, WithoutAWorkshopOrdersNothing) {
 
 TEST_F(ComputerCity, WorkshopOrdersGoodsOfItsLevelUntilTheQueueHoldsEight) {
   FinishedBuilding(0, "工部", 2);
-  Plot(1).name = "工部";  // a workshop still under construction counts too
-  Plot(1).type = 6;
-  Plot(1).level = 3;
+  // a workshop still under construction counts too
+  worlds::City(*state, *city).Plot(1, worlds::Plot("工部").Type(6).Level(3));
   std::set<std::string> kinds;
   for (int hour = 0; hour < 2000; ++hour) {
     Engine().RunAIProp(*city);

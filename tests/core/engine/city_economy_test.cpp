@@ -9,19 +9,16 @@
 #include "model/defense_model.h"
 #include "model/prop_model.h"
 #include "model/soldier_model.h"
+#include "world_builder.h"
 
 namespace orvan::testing {
 namespace {
 
 TUtils& Engine() { return TUtils::GetInstance(); }
 
-BuildModel& FinishedBuilding(CityModel& city, const std::string& name, int level) {
-  BuildModel& plot = *city.buildList[0];
-  plot.Build(name);
-  plot.isBuild = true;
-  plot.time = 0;
-  plot.level = level;
-  return plot;
+const BuildModel& FinishedBuilding(CityModel& city, const std::string& name, int level) {
+  city.buildList.Replace(0, worlds::Plot(name).Level(level).Built());
+  return city.buildList[0];
 }
 
 void AddStack(CityModel& city, const std::string& name, std::int64_t count) {
@@ -32,17 +29,17 @@ using RunCityBuild = EngineTest;
 
 TEST_F(RunCityBuild, GoldMineYieldsNothingWhileUpgradingNorInTheHourTheUpgradeEnds) {
   CityModel& city = AddCity(kPlayerCountryId);
-  BuildModel& mine = FinishedBuilding(city, "金矿", 3);
+  const BuildModel& mine = FinishedBuilding(city, "金矿", 3);
 
   Engine().RunCityBuild(*state, city);
   EXPECT_EQ(city.golds, 9);
 
-  mine.Update();
-  ASSERT_EQ(mine.time, 3 * 3 * 3 * 24);
+  city.buildList.Update(0);
+  ASSERT_EQ(mine.Time(), 3 * 3 * 3 * 24);
   for (int hour = 1; hour <= 648; ++hour) Engine().RunCityBuild(*state, city);
   EXPECT_EQ(city.golds, 9);
-  EXPECT_EQ(mine.level, 4);
-  EXPECT_FALSE(mine.isUpdate);
+  EXPECT_EQ(mine.Level(), 4);
+  EXPECT_FALSE(mine.IsUpdate());
 
   Engine().RunCityBuild(*state, city);
   EXPECT_EQ(city.golds, 25);
@@ -103,15 +100,14 @@ TEST_P(Construction, EndsInTheHourItsTimeReachesZeroOrBelow) {
   const ConstructionCase& c = GetParam();
   state->difficulty = c.difficulty;
   CityModel& city = AddCity(c.owner);
-  BuildModel& plot = *city.buildList[0];
-  plot.Build("兵营");
-  plot.time = c.startHours;
+  city.buildList.Replace(0, worlds::Plot("兵营").Hours(c.startHours));
+  const BuildModel& plot = city.buildList[0];
 
   for (int hour = 1; hour < c.hoursToFinish; ++hour) Engine().RunCityBuild(*state, city);
-  EXPECT_FALSE(plot.isBuild);
+  EXPECT_FALSE(plot.IsBuild());
   Engine().RunCityBuild(*state, city);
-  EXPECT_TRUE(plot.isBuild);
-  EXPECT_EQ(plot.time, c.timeWhenDone);
+  EXPECT_TRUE(plot.IsBuild());
+  EXPECT_EQ(plot.Time(), c.timeWhenDone);
 }
 
 INSTANTIATE_TEST_SUITE_P(RunCityBuild, Construction,
@@ -139,22 +135,18 @@ TEST_P(TimerSpeed, TakesTheHoursOfTheOwnerAndDifficulty) {
   CityModel& city = AddCity(c.owner);
   city.isUp = true;
   city.time = 1000;
-  BuildModel& building = *city.buildList[0];
-  building.Build("兵营");
-  building.time = 1000;
-  BuildModel& upgrading = *city.buildList[1];
-  upgrading.Build("马厩");
-  upgrading.isBuild = true;
-  upgrading.isUpdate = true;
-  upgrading.time = 1000;
-  city.defensesList[0]->Up();
+  city.buildList.Replace(0, worlds::Plot("兵营").Hours(1000));
+  city.buildList.Replace(1, worlds::Plot("马厩").Built().Upgrading().Hours(1000));
+  const BuildModel& building = city.buildList[0];
+  const BuildModel& upgrading = city.buildList[1];
+  city.defensesList[0].Up();
 
   Engine().RunCityBuild(*state, city);
   Engine().RunCityDef(city);
   EXPECT_EQ(1000 - city.time, c.levelUp);
-  EXPECT_EQ(1000 - building.time, c.construction);
-  EXPECT_EQ(1000 - upgrading.time, c.upgrade);
-  EXPECT_EQ(city.defensesList[0]->time, 23);  // defences run at one hour per hour for everybody
+  EXPECT_EQ(1000 - building.Time(), c.construction);
+  EXPECT_EQ(1000 - upgrading.Time(), c.upgrade);
+  EXPECT_EQ(city.defensesList[0].Time(), 23);  // defences run at one hour per hour for everybody
 }
 
 INSTANTIATE_TEST_SUITE_P(RunCityBuild, TimerSpeed,
@@ -194,8 +186,8 @@ TEST_P(CityLevelUpPrice, ChargesAndRunsForTheLevel) {
   EXPECT_EQ(city.time, -1);
   ASSERT_EQ(city.buildList.size(), 4u);
   // The new plot is run in the same hour and already counts as built (it is still "空").
-  EXPECT_EQ(city.buildList.back()->name, "空");
-  EXPECT_TRUE(city.buildList.back()->isBuild);
+  EXPECT_EQ(city.buildList.back().Name(), "空");
+  EXPECT_TRUE(city.buildList.back().IsBuild());
   EXPECT_TRUE(Ports().toaster.Toasts().empty());
 }
 
@@ -227,25 +219,25 @@ using RunCityDef = EngineTest;
 TEST_F(RunCityDef, FinishesADefenceUpgradeAfterItsHours) {
   CityModel& city = AddCity(kComputerCountryId);
   state->difficulty = 3;
-  DefenseModel& wall = *city.defensesList[0];
-  wall.value = 7;
+  DefenseModel& wall = city.defensesList[0];
+  wall = worlds::Work(wall).Value(7);
   wall.Up();
-  ASSERT_EQ(wall.time, 24);
+  ASSERT_EQ(wall.Time(), 24);
   wall.Up();  // refused while under way
-  EXPECT_EQ(wall.time, 24);
+  EXPECT_EQ(wall.Time(), 24);
 
   for (int hour = 1; hour < 24; ++hour) Engine().RunCityDef(city);
-  EXPECT_EQ(wall.level, 1);
+  EXPECT_EQ(wall.Level(), 1);
   Engine().RunCityDef(city);
-  EXPECT_EQ(wall.level, 2);
-  EXPECT_EQ(wall.maxValue, 20);
-  EXPECT_EQ(wall.time, -1);
-  EXPECT_FALSE(wall.isBuild);
-  EXPECT_EQ(wall.value, 7);
-  EXPECT_EQ(city.defensesList[1]->level, 1);
+  EXPECT_EQ(wall.Level(), 2);
+  EXPECT_EQ(wall.MaxValue(), 20);
+  EXPECT_EQ(wall.Time(), -1);
+  EXPECT_FALSE(wall.IsBuild());
+  EXPECT_EQ(wall.Value(), 7);
+  EXPECT_EQ(city.defensesList[1].Level(), 1);
 
   Engine().RunCityDef(city);
-  EXPECT_EQ(wall.level, 2);
+  EXPECT_EQ(wall.Level(), 2);
 }
 
 using SoldierFoods = EngineTest;
@@ -326,10 +318,10 @@ TEST_F(RunCity, LeavesAnUnownedCityAsItIs) {
     state->cityList.clear();
     CityModel& city = AddCity(owner, "空城");
     FinishedBuilding(city, "金矿", 2);
-    city.buildList[1]->Build("农田");
+    city.buildList.Build(1, "农田");
     city.isUp = true;
     city.time = 5;
-    city.defensesList[0]->Up();
+    city.defensesList[0].Up();
     AddStack(city, "一级步兵", 30);
     city.QueueSoldiers(worlds::Stack("一级弓兵", 1, 2, 1));
     worlds::City(*state, city).QueueGoods(worlds::Goods("一级砖").Hours(1));
@@ -339,8 +331,8 @@ TEST_F(RunCity, LeavesAnUnownedCityAsItIs) {
     EXPECT_EQ(city.golds, 0);
     EXPECT_TRUE(city.warehouse.empty());
     EXPECT_EQ(city.time, 5);
-    EXPECT_EQ(city.buildList[1]->time, 72);
-    EXPECT_EQ(city.defensesList[0]->time, 24);
+    EXPECT_EQ(city.buildList[1].Time(), 72);
+    EXPECT_EQ(city.defensesList[0].Time(), 24);
     EXPECT_EQ(city.soldierBuildList.size(), 1u);
     EXPECT_EQ(city.propBuildList.size(), 1u);
     EXPECT_EQ(city.GetSoldierMapCount(), 30);

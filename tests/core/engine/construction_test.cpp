@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <ostream>
@@ -5,7 +6,9 @@
 #include "engine/prices.h"
 #include "engine_test.h"
 #include "model/build_model.h"
+#include "model/city_model.h"
 #include "model/defense_model.h"
+#include "world_builder.h"
 
 namespace orvan::testing {
 namespace {
@@ -15,84 +18,130 @@ using BuildModelOps = EngineTest;
 TEST_F(BuildModelOps, BuildStartsTheConstructionOfTheNamedBuilding) {
   BuildModel plot;
   plot.Build("兵营");
-  EXPECT_EQ(plot.name, "兵营");
-  EXPECT_EQ(plot.type, 3);
-  EXPECT_EQ(plot.level, 1);
-  EXPECT_FALSE(plot.isBuild);
-  EXPECT_EQ(plot.time, 72);
+  EXPECT_EQ(plot.Name(), "兵营");
+  EXPECT_EQ(plot.Type(), 3);
+  EXPECT_EQ(plot.Level(), 1);
+  EXPECT_FALSE(plot.IsBuild());
+  EXPECT_EQ(plot.Time(), 72);
 
   plot.Build("城楼");  // not a building of the game: the code stays
-  EXPECT_EQ(plot.type, 3);
+  EXPECT_EQ(plot.Type(), 3);
 }
 
 TEST_F(BuildModelOps, UpdateStartsOnlyOnAFinishedIdleBuilding) {
   BuildModel plot;
   plot.Build("工部");
   plot.Update();
-  EXPECT_FALSE(plot.isUpdate);
-  EXPECT_EQ(plot.time, 72);
+  EXPECT_FALSE(plot.IsUpdate());
+  EXPECT_EQ(plot.Time(), 72);
 
-  plot.time = 0;
-  plot.BuildSuccess();
-  plot.level = 2;
+  plot = worlds::Plot("工部").Level(2).Built();
   plot.Update();
-  EXPECT_TRUE(plot.isUpdate);
-  EXPECT_EQ(plot.time, 2 * 2 * 2 * 24);
+  EXPECT_TRUE(plot.IsUpdate());
+  EXPECT_EQ(plot.Time(), 2 * 2 * 2 * 24);
 
-  plot.time = 5;
+  plot = worlds::Plot("工部").Level(2).Built().Upgrading().Hours(5);
   plot.Update();
-  EXPECT_EQ(plot.time, 5);
+  EXPECT_EQ(plot.Time(), 5);
   plot.UpdateSuccess();
-  EXPECT_EQ(plot.level, 2);  // not yet
-  plot.time = 0;
+  EXPECT_EQ(plot.Level(), 2);  // not yet
+  plot = worlds::Plot("工部").Level(2).Built().Upgrading().Hours(0);
   plot.UpdateSuccess();
-  EXPECT_EQ(plot.level, 3);
-  EXPECT_FALSE(plot.isUpdate);
-  EXPECT_EQ(plot.time, 0);
+  EXPECT_EQ(plot.Level(), 3);
+  EXPECT_FALSE(plot.IsUpdate());
+  EXPECT_EQ(plot.Time(), 0);
 }
 
 TEST_F(BuildModelOps, RemoveEmptiesThePlotWhateverWasUnderWay) {
-  BuildModel plot;
-  plot.Build("金矿");
-  plot.isBuild = true;
-  plot.level = 4;
+  BuildModel plot = worlds::Plot("金矿").Level(4).Built().Hours(72);
   plot.Update();
 
   plot.Remove();
-  EXPECT_EQ(plot.name, "空");
-  EXPECT_EQ(plot.level, 1);
-  EXPECT_EQ(plot.type, 0);
-  EXPECT_FALSE(plot.isBuild);
-  EXPECT_FALSE(plot.isUpdate);
-  EXPECT_EQ(plot.time, -1);
+  EXPECT_EQ(plot.Name(), "空");
+  EXPECT_EQ(plot.Level(), 1);
+  EXPECT_EQ(plot.Type(), 0);
+  EXPECT_FALSE(plot.IsBuild());
+  EXPECT_FALSE(plot.IsUpdate());
+  EXPECT_EQ(plot.Time(), -1);
 }
 
 TEST_F(BuildModelOps, BuildSuccessWaitsForTheTimeToRunOut) {
   BuildModel plot;
   plot.Build("农田");
-  plot.time = 1;
+  plot = worlds::Plot("农田").Hours(1);
   plot.BuildSuccess();
-  EXPECT_FALSE(plot.isBuild);
-  plot.time = -3;
+  EXPECT_FALSE(plot.IsBuild());
+  plot = worlds::Plot("农田").Hours(-3);
   plot.BuildSuccess();
-  EXPECT_TRUE(plot.isBuild);
+  EXPECT_TRUE(plot.IsBuild());
 }
 
 TEST_F(BuildModelOps, DefenceUpSuccessNeedsAnUpgradeWhoseTimeHasRunOut) {
-  DefenseModel traps;
-  traps.time = -1;
+  DefenseModel traps = worlds::Work().Hours(-1);
   traps.UpSuccess();  // nothing under way
-  EXPECT_EQ(traps.level, 1);
+  EXPECT_EQ(traps.Level(), 1);
 
-  traps.level = 3;
+  traps = worlds::Work(traps).Level(3);
   traps.Up();
-  EXPECT_EQ(traps.time, 3 * 3 * 3 * 24);
+  EXPECT_EQ(traps.Time(), 3 * 3 * 3 * 24);
   traps.UpSuccess();
-  EXPECT_EQ(traps.level, 3);
-  traps.time = 0;
+  EXPECT_EQ(traps.Level(), 3);
+  traps = worlds::Work(traps).Hours(0);
   traps.UpSuccess();
-  EXPECT_EQ(traps.level, 4);
-  EXPECT_EQ(traps.maxValue, 40);
+  EXPECT_EQ(traps.Level(), 4);
+  EXPECT_EQ(traps.MaxValue(), 40);
+}
+
+// What the city keeps of its plots, after every kind of change, is what counting them again gives.
+TEST_F(BuildModelOps, TheCitysWorkshopLevelAndYieldsFollowEveryChangeOfItsPlots) {
+  CityModel city(0, "城", kPlayerCountryId);
+  auto expectCounted = [&](const char* step) {
+    PlotYields counted;
+    int workshop = 0;
+    for (const BuildModel& plot : city.buildList) {
+      if (plot.Type() == 6) workshop = std::max(workshop, plot.Level());
+      if (!plot.IsIdle()) continue;
+      const std::int64_t base = std::int64_t{plot.Level()} * plot.Level();
+      if (plot.Name() == "金矿") counted.goldBase += base;
+      if (plot.Name() == "农田") {
+        counted.foodBase += base;
+        ++counted.farms;
+      }
+    }
+    EXPECT_EQ(city.WorkshopLevel(), workshop) << step;
+    EXPECT_EQ(city.buildList.Yields().goldBase, counted.goldBase) << step;
+    EXPECT_EQ(city.buildList.Yields().foodBase, counted.foodBase) << step;
+    EXPECT_EQ(city.buildList.Yields().farms, counted.farms) << step;
+  };
+  city.buildList.Build(0, "金矿");
+  city.buildList.Build(1, "工部");
+  city.buildList.Build(2, "农田");
+  expectCounted("under construction");
+  city.buildList.RunHour(72);
+  expectCounted("finished");
+  EXPECT_EQ(city.buildList.Yields().goldBase, 1);
+  city.buildList.Update(0);
+  city.buildList.Update(1);
+  expectCounted("upgrading");
+  EXPECT_EQ(city.buildList.Yields().goldBase, 0) << "a mine being upgraded yields nothing";
+  city.buildList.RunHour(24);
+  expectCounted("upgraded");
+  EXPECT_EQ(city.WorkshopLevel(), 2);
+  EXPECT_EQ(city.buildList.Yields().goldBase, 4);
+  city.buildList.Replace(2, BuildModel::Loaded({.name = "农田", .level = 5, .type = 1, .isBuild = true}));
+  expectCounted("loaded");
+  EXPECT_EQ(city.buildList.Yields().foodBase, 25) << "the name decides, whatever the code says";
+  city.buildList.Add();
+  city.buildList.Build(3, "工部");
+  expectCounted("a second workshop");
+  city.buildList.Remove(1);
+  expectCounted("the higher workshop removed");
+  EXPECT_EQ(city.WorkshopLevel(), 1) << "the other workshop's level";
+  city.buildList.Remove(2);
+  city.buildList.Remove(3);
+  expectCounted("removed");
+  EXPECT_EQ(city.WorkshopLevel(), 0);
+  EXPECT_EQ(city.buildList.Yields().farms, 0);
 }
 
 struct PriceCase {
@@ -147,13 +196,10 @@ TEST_F(BuildModelOps, ALevel130UpgradeIsRefusedToACityShortOfItsPrice) {
 }
 
 TEST_F(BuildModelOps, AnUpgradeTooLongForTheTimerStillRuns) {
-  BuildModel plot;
-  plot.Build("金矿");
-  plot.isBuild = true;
-  plot.level = 2000;
+  BuildModel plot = worlds::Plot("金矿").Level(2000).Built().Hours(72);
   plot.Update();
-  EXPECT_TRUE(plot.isUpdate);
-  EXPECT_EQ(plot.time, std::numeric_limits<int>::max());
+  EXPECT_TRUE(plot.IsUpdate());
+  EXPECT_EQ(plot.Time(), std::numeric_limits<int>::max());
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ TEST_F(GameClockStep, AsksForTheFirstSaveAfter337HoursAndOnceAMonthAfter) {
 
 TEST_F(GameClockStep, RunsTheCitiesOfTheState) {
   CityModel& city = AddCity(kPlayerCountryId);
-  city.buildList[0]->name = "金矿";
-  city.buildList[0]->isBuild = true;
+  // A plot named a gold mine yields as one, whatever its code says.
+  worlds::City(*state, city).Plot(0, worlds::Plot("金矿").Type(0).Built());
 
   GameClock::Step(*state);
   EXPECT_EQ(city.golds, 1);
@@ -171,13 +171,13 @@ TEST_F(GameClockLoop, SharesTheStateWithAUiThreadUnderTheLock) {
     capital.AddProp("粮食", 3);
     capital.ReduceProp("粮食", 1);
     capital.golds += 100;
-    BuildModel& plot = *capital.buildList[static_cast<std::size_t>(press) % capital.buildList.size()];
-    if (plot.IsEmptyPlot()) {
-      plot.Build("金矿");
+    const std::size_t plot = static_cast<std::size_t>(press) % capital.buildList.size();
+    if (capital.buildList[plot].IsEmptyPlot()) {
+      capital.buildList.Build(plot, "金矿");
     } else if (press % 7 == 0) {
-      plot.Remove();
+      capital.buildList.Remove(plot);
     } else {
-      plot.Update();
+      capital.buildList.Update(plot);
     }
     if (press % 200 == 0) capital.Up();
     const auto copied = state->messageList;  // a screen copying what it draws

@@ -29,10 +29,8 @@ TEST_F(RuleLimits, IncomesAndDeliveriesStopAtTheLargestAmount) {
   state->difficulty = 3;
   CityModel& city = AddCity(kComputerCountryId);
   for (std::size_t plot = 0; plot < 2; ++plot) {
-    BuildModel& building = *city.buildList[plot];
-    building.Build(plot == 0 ? "金矿" : "农田");
-    building.isBuild = true;
-    building.level = kMostLevel;
+    worlds::City(*state, city)
+        .Plot(plot, worlds::Plot(plot == 0 ? "金矿" : "农田").Level(kMostLevel).Built().Hours(72));
   }
   city.golds = kMost - 5;
   city.AddProp("粮食", kMost - 5);
@@ -57,18 +55,17 @@ TEST_F(RuleLimits, TimersStopAtTheSmallestValueAndStillFinish) {
   CityModel& city = AddCity(kComputerCountryId);
   city.isUp = true;
   city.time = std::numeric_limits<std::int64_t>::min();
-  BuildModel& plot = *city.buildList[0];
-  plot.time = std::numeric_limits<int>::min();
-  DefenseModel& wall = *city.defensesList[0];
-  wall.isBuild = true;
-  wall.time = std::numeric_limits<int>::min();
+  worlds::City(*state, city).Plot(0, worlds::Plot().Hours(std::numeric_limits<int>::min()));
+  DefenseModel& wall = city.defensesList[0];
+  wall = worlds::Work(wall).Raising().Hours(std::numeric_limits<int>::min());
   TUtils::GetInstance().RunCityBuild(*state, city);
   TUtils::GetInstance().RunCityDef(city);
   EXPECT_FALSE(city.isUp);
   EXPECT_EQ(city.level, 2);
-  EXPECT_TRUE(plot.isBuild);
-  EXPECT_EQ(plot.time, std::numeric_limits<int>::min());
-  EXPECT_EQ(wall.level, 2);
+  // The level-up added a plot: the first is read where it is now.
+  EXPECT_TRUE(city.buildList[0].IsBuild());
+  EXPECT_EQ(city.buildList[0].Time(), std::numeric_limits<int>::min());
+  EXPECT_EQ(wall.Level(), 2);
 }
 
 TEST_F(RuleLimits, LevelsStopAtTheHighestAndGeneralsStopGrowing) {

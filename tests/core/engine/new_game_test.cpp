@@ -5,6 +5,7 @@
 #include "model/game_random.h"
 #include "model/records.h"
 #include "model/text_utils.h"
+#include "world_builder.h"
 
 namespace orvan {
 namespace {
@@ -127,8 +128,7 @@ TEST(StartNewGame, AStateThatHoldsAWorldStartsAfresh) {
 TEST(SetAi, PlanSkipsBuildingsTheCityHas) {
   GameRandom::Seed(5);
   CityModel city(0, "城", 123456);
-  city.buildList[0]->name = "金矿";
-  city.buildList[0]->type = 1;
+  city.buildList.Replace(0, worlds::Plot("金矿"));
   city.SetAi();
   ASSERT_EQ(city.aiBuildList.size(), 8U);
   EXPECT_EQ(city.aiBuildList[0], "农田");

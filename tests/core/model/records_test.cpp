@@ -79,16 +79,36 @@ TEST(TrainingQueue, OrdersAreFoundByTheirSerialWhileOthersLeave) {
 TEST(CityModelConstruction, NewCityHasThreeEmptyPlotsAndTwoDefences) {
   const CityModel city(7, "空城", kNobody);
   EXPECT_EQ(city.buildList.size(), 3U);
-  for (const BuildPtr& plot : city.buildList) {
-    EXPECT_EQ(plot->name, "空");
-    EXPECT_EQ(plot->type, 0);
-    EXPECT_EQ(plot->level, 1);
+  for (const BuildModel& plot : city.buildList) {
+    EXPECT_EQ(plot.Name(), "空");
+    EXPECT_EQ(plot.Type(), 0);
+    EXPECT_EQ(plot.Level(), 1);
   }
   ASSERT_EQ(city.defensesList.size(), 2U);
-  EXPECT_NE(city.defensesList[0], city.defensesList[1]);
-  EXPECT_EQ(city.defensesList[0]->maxValue, 10);
+  EXPECT_NE(&city.defensesList[0], &city.defensesList[1]);
+  EXPECT_EQ(city.defensesList[0].MaxValue(), 10);
   EXPECT_EQ(city.level, 1);
 }
+
+// A plot's kind and yield follow its name, and its city's workshop level and rates follow its
+// plots; a defence work's capacity follows its level. So neither a plot's nor a work's fields, nor
+// a city's plots, can be written past the calls that keep them true. The same writes are
+// well-formed on the plain fields a save holds.
+template <class Plot>
+concept PlotNameWritable = requires(Plot& plot) {
+  plot.name = std::string("金矿");
+};
+template <class Plot>
+concept LevelWritable = requires(Plot& plot) {
+  plot.level = 3;
+};
+template <class City>
+concept PlotWritable = requires(City& city) {
+  city.buildList[0] = BuildModel();
+};
+static_assert(PlotNameWritable<PlotFields> && LevelWritable<PlotFields> && LevelWritable<DefenceFields>);
+static_assert(!PlotNameWritable<BuildModel> && !LevelWritable<BuildModel> && !LevelWritable<DefenseModel>);
+static_assert(!PlotWritable<CityModel>);
 
 TEST(CityModelFood, FoodIsTheWarehouseEntry) {
   CityModel city(0, "城", kPlayerCountryId);

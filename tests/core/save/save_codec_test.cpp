@@ -117,6 +117,26 @@ TEST(SaveCodec, OrdersAndGeneralsReadAreNamedAfresh) {
   EXPECT_EQ(SaveCodec::ToSaveText(*loaded), text);
 }
 
+// What a city knows of its plots is not saved either: the plots are made from their saved fields,
+// each yields what its name says (whatever its code), and the city counts them again.
+TEST(SaveCodec, LoadedCitiesCountTheirPlotsAgain) {
+  Json document = SaveCodec::ToDocument(*save_test::NewGame());
+  Json& plots = document["key"]["cityList"][42]["buildList"];
+  plots = Json::array();
+  plots.push_back({{"name", "金矿"}, {"level", 3}, {"type", 6}, {"isBuild", true}});
+  plots.push_back({{"name", "农田"}, {"level", 2}, {"type", 2}, {"isBuild", true}});
+  plots.push_back({{"name", "工部"}, {"level", 4}, {"type", 6}, {"isBuild", true}, {"isUpdate", true}});
+  plots.push_back({{"name", "农田"}, {"level", 5}, {"type", 2}});
+  const StatePtr loaded = Load(SaveTextOf(document));
+  ASSERT_NE(loaded, nullptr);
+  const CityModel& city = loaded->City(42);
+  EXPECT_EQ(city.buildList[0].Yield(), PlotYield::kGold);
+  EXPECT_EQ(city.buildList.Yields().goldBase, 9);
+  EXPECT_EQ(city.buildList.Yields().foodBase, 4) << "the farm under construction yields nothing yet";
+  EXPECT_EQ(city.buildList.Yields().farms, 1);
+  EXPECT_EQ(city.WorkshopLevel(), 4) << "the workshop being upgraded, and the mine of the workshop's code";
+}
+
 TEST(SaveCodec, SaveTextIsBase64OfOneLineJsonUnderKey) {
   const StatePtr state = save_test::EveryFieldSet();
   const std::string text = SaveCodec::ToSaveText(*state);
@@ -215,9 +235,9 @@ TEST(SaveCodec, MissingFieldKeepsItsDefault) {
       {"city level", [](Json& s) { s["cityList"][42].erase("level"); },
        [](const OrvanGlobal& g) { EXPECT_EQ(g.City(42).level, 1); }},
       {"plot name", [](Json& s) { s["cityList"][42]["buildList"][0].erase("name"); },
-       [](const OrvanGlobal& g) { EXPECT_EQ(g.City(42).buildList[0]->name, "空"); }},
+       [](const OrvanGlobal& g) { EXPECT_EQ(g.City(42).buildList[0].Name(), "空"); }},
       {"wall maxValue", [](Json& s) { s["cityList"][42]["defensesList"][0].erase("maxValue"); },
-       [](const OrvanGlobal& g) { EXPECT_EQ(g.City(42).defensesList[0]->maxValue, 10); }},
+       [](const OrvanGlobal& g) { EXPECT_EQ(g.City(42).defensesList[0].MaxValue(), 10); }},
       {"country colour", [](Json& s) { s["countryMap"]["9999999"].erase("color2"); },
        [](const OrvanGlobal& g) {
          EXPECT_EQ(g.FindCountry(kPlayerCountryId)->color2, (Color{0, 0, 0, 0}));

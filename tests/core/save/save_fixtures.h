@@ -56,11 +56,11 @@ inline StatePtr EveryFieldSet() {
       .Name("新城")
       .Owner(kPlayerCountryId)
       .Color(0.1f, 0.2f, 0.3f, 0.4f)
-      .Plot(0,
-            BuildModel{.name = "金矿", .level = 3, .type = 1, .isBuild = true, .isUpdate = true, .time = 17})
+      .Plot(0, BuildModel::Loaded(
+                   {.name = "金矿", .level = 3, .type = 1, .isBuild = true, .isUpdate = true, .time = 17}))
       .General(GeneralModel{"张三", 7, 33, 140, 140, 120, 12.5, 4})
       .Stack(worlds::Stack("三级骑兵", 3, 120, 6))
-      .Wall(DefenseModel{.level = 2, .maxValue = 20, .value = 13, .time = 4, .isBuild = true})
+      .Wall(worlds::Work().Level(2).Capacity(20).Value(13).Hours(4).Raising())
       .QueueSoldiers(worlds::Stack("二级弓兵", 2, 30, 11))
       .Store(worlds::Goods("粮食").Count(5000).Price(3).OnSale().Hours(2))
       .QueueGoods(worlds::Goods("一级砖").Count(10).Hours(5))

@@ -87,27 +87,18 @@ TEST_F(HourNewsOfTheStep, StarvationTellsTheSoldiersTheRuleTookSummedOverTheCity
 
 TEST_F(HourNewsOfTheStep, ThePlayersFinishedWorkIsToldOnceInTheHourItFinishes) {
   CityModel& city = Own(35, kPlayerCountryId, "郢都");
-  city.buildList.clear();
-  for (int i = 0; i < 3; ++i) city.buildList.push_back(std::make_shared<BuildModel>());
-  city.buildList[0]->Build("金矿");
-  city.buildList[0]->time = 1;
-  city.buildList[1]->Build("兵营");
-  city.buildList[1]->time = 2;
-  city.buildList[2]->Build("农田");
-  city.buildList[2]->time = 0;
-  city.buildList[2]->BuildSuccess();
-  city.buildList[2]->Update();
-  city.buildList[2]->time = 1;
   city.isUp = true;
   city.time = 1;
-  city.defensesList.front()->Up();
-  city.defensesList.front()->time = 1;
   worlds::City(*state, city)
+      .Wall(worlds::Work().Raising().Hours(1))
+      .EmptyPlots(3)
+      .Plot(0, worlds::Plot("金矿").Hours(1))
+      .Plot(1, worlds::Plot("兵营").Hours(2))
+      .Plot(2, worlds::Plot("农田").Built().Upgrading().Hours(1))
       .QueueSoldiers(worlds::Stack("一级步兵", 1, 5, 1))
       .QueueGoods(worlds::Goods("一级砖").Count(7).Hours(1));
   CityModel& computer = Own(60, kWei, "魏城");
-  computer.buildList.front()->Build("金矿");
-  computer.buildList.front()->time = 1;
+  worlds::City(*state, computer).Plot(0, worlds::Plot("金矿").Hours(1));
 
   const StepReport first = GameClock::Step(*state);
   const std::vector<FinishedWork> expected{{WorkKind::kCityLevel, 35, "郢都", "", 2, 0},

@@ -64,14 +64,10 @@ TEST_F(Conquest, CaptureKeepsTheCityAndHandsOverTheArmy) {
   city.generalList.push_back(General("守", 5, 1));
   Garrison(city, {Stack("一级步兵", 1, 2)});
   city.QueueSoldiers(Stack("一级步兵", 1, 30));
-  city.buildList[0]->name = "金矿";
-  city.buildList[0]->type = 1;
-  city.buildList[0]->time = 72;
-  city.buildList[1]->name = "工部";
-  city.buildList[1]->type = 6;
-  city.buildList[1]->level = 4;
-  city.defensesList[0]->level = 3;
-  city.defensesList[0]->value = 25;
+  worlds::City(*state, city)
+      .Plot(0, worlds::Plot("金矿").Hours(72))
+      .Plot(1, worlds::Plot("工部").Level(4))
+      .Wall(worlds::Work().Level(3).Value(25));
   city.AddProp("粮食", 100);
   city.AddProp("一级砖", 8);
   worlds::City(*state, city).QueueGoods(worlds::Goods("二级砖"));
@@ -100,12 +96,12 @@ TEST_F(Conquest, CaptureKeepsTheCityAndHandsOverTheArmy) {
   EXPECT_TRUE(SameStack(*city.soldierMap.Find("五级骑兵"), cavalry));
   EXPECT_FALSE(city.soldierMap.Contains("一级步兵"));
   EXPECT_TRUE(city.soldierBuildList.empty());
-  EXPECT_EQ(city.buildList[0]->name, "金矿");
-  EXPECT_FALSE(city.buildList[0]->isBuild);
-  EXPECT_EQ(city.buildList[0]->time, 72);
-  EXPECT_EQ(city.buildList[1]->level, 4);
-  EXPECT_EQ(city.defensesList[0]->level, 3);
-  EXPECT_EQ(city.defensesList[0]->value, 25);
+  EXPECT_EQ(city.buildList[0].Name(), "金矿");
+  EXPECT_FALSE(city.buildList[0].IsBuild());
+  EXPECT_EQ(city.buildList[0].Time(), 72);
+  EXPECT_EQ(city.buildList[1].Level(), 4);
+  EXPECT_EQ(city.defensesList[0].Level(), 3);
+  EXPECT_EQ(city.defensesList[0].Value(), 25);
   EXPECT_EQ(city.GetFoods(), 111);
   EXPECT_EQ(city.warehouse.Find("一级砖")->count, 8);
   EXPECT_EQ(city.propBuildList.size(), 1U);

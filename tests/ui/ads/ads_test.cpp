@@ -195,7 +195,7 @@ TEST_F(AdsTest, EachOfferRewardsItsOwnTargetThroughTheNetwork) {
   HomeOfANewGame(true);
   StatePtr state = State();
   CityPtr city = state->cityList[static_cast<std::size_t>(state->selectId)];
-  auto plot = std::make_shared<BuildModel>();
+  std::size_t plot = 0;
   std::uint64_t training = 0;
   {
     // What the build, warehouse and soldier screens offer: the level-up under way and the records
@@ -203,9 +203,8 @@ TEST_F(AdsTest, EachOfferRewardsItsOwnTargetThroughTheNetwork) {
     GameStateLock lock;
     city->isUp = true;
     city->time = 7;
-    plot->Build("金矿");
-    plot->time = 1;
-    city->buildList.push_back(plot);
+    worlds::City(*state, *city).AddPlot(worlds::Plot("金矿").Hours(1));
+    plot = city->buildList.size() - 1;
     worlds::City(*state, *city).QueueGoods(worlds::Goods("一级砖").Hours(0));
     training = city->QueueSoldiers(worlds::Stack("一级步兵", 1, 0, 9));
   }
@@ -223,13 +222,13 @@ TEST_F(AdsTest, EachOfferRewardsItsOwnTargetThroughTheNetwork) {
     Drain();
   };
   watch([&] { Ad().GoCityUp(city); });
-  watch([&] { Ad().GoBuildUp(plot); });
+  watch([&] { Ad().GoBuildUp(city, plot); });
   const std::uint64_t order = city->propBuildList.LastSerial();
   watch([&] { Ad().GoWarehouse(order); });
   watch([&] { Ad().GoSoldier(training); });
   watch([&] { Ad().GoGeneral(); });
   EXPECT_EQ(city->time, 3);
-  EXPECT_EQ(plot->time, 0);
+  EXPECT_EQ(city->buildList[plot].Time(), 0);
   EXPECT_EQ(city->propBuildList.Find(order)->time, 0);
   EXPECT_EQ(city->FindTrainingOrder(training)->time, 4);
   EXPECT_EQ(heard,

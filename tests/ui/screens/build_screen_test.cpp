@@ -20,16 +20,11 @@ class BuildScreenTest : public CityScreenTest {
  protected:
   BuildScreenTest() { HomeOfANewGame(); }
 
-  BuildModel& Plot(std::size_t place) const { return *Capital().buildList.at(place - 1); }
+  const BuildModel& Plot(std::size_t place) const { return Capital().buildList.at(place - 1); }
   // Makes the `place`-th plot a finished building of `level`.
   void Finish(std::size_t place, const std::string& name, int level) const {
     GameStateLock lock;
-    BuildModel& plot = Plot(place);
-    plot.Remove();
-    plot.Build(name);
-    plot.time = 0;
-    plot.BuildSuccess();
-    plot.level = level;
+    Capital().buildList.Replace(place - 1, worlds::Plot(name).Level(level).Built());
   }
   ::testing::AssertionResult OpenScreen() {
     if (auto pressed = Press("build"); !pressed) return pressed;
@@ -117,8 +112,8 @@ TEST_F(BuildScreenTest, UpgradesArePricedInSixtyFourBitsAndTheRowKeepsItsLevelUn
     ASSERT_TRUE(Press(kConfirm));
     EXPECT_EQ(Toasts().back(), "升级成功");
     EXPECT_EQ(Capital().golds, 0) << c.level;
-    EXPECT_TRUE(Plot(1).isUpdate);
-    EXPECT_GT(Plot(1).time, 0) << "never wrapped below zero";
+    EXPECT_TRUE(Plot(1).IsUpdate());
+    EXPECT_GT(Plot(1).Time(), 0) << "never wrapped below zero";
     EXPECT_EQ(TextAt(PlotRow(1) + "/level"), "LV" + std::to_string(c.level)) << "not rebuilt";
     ASSERT_TRUE(Press("back"));
     ASSERT_TRUE(OpenScreen());
@@ -137,14 +132,14 @@ TEST_F(BuildScreenTest, AnUpgradeShortOfGoldChargesNothing) {
   ASSERT_TRUE(Press(kConfirm));
   EXPECT_EQ(Toasts(), std::vector<std::string>{"铜钱不足"});
   EXPECT_EQ(Capital().golds, 7999);
-  EXPECT_FALSE(Plot(1).isUpdate);
+  EXPECT_FALSE(Plot(1).IsUpdate());
 }
 
 TEST_F(BuildScreenTest, RemovingABuildingUnderWayEmptiesThePlotAtOnceAndRefundsNothing) {
   SetGold(100);
   {
     GameStateLock lock;
-    Plot(3).Build("工部");
+    Capital().buildList.Build(2, "工部");
   }
   ASSERT_TRUE(OpenScreen());
   ASSERT_TRUE(Press(PlotRow(3)));
@@ -201,7 +196,7 @@ TEST_F(BuildScreenTest, RaisingTheCityShortOfGoldSaysSo) {
 TEST_F(BuildScreenTest, AWatchedVideoHalvesAPlotsAndTheCitysTimeOneClosedEarlyNothing) {
   {
     GameStateLock lock;
-    Plot(1).Build("农田");
+    Capital().buildList.Build(0, "农田");
     Capital().isUp = true;
     Capital().time = 801;
   }
@@ -211,7 +206,7 @@ TEST_F(BuildScreenTest, AWatchedVideoHalvesAPlotsAndTheCitysTimeOneClosedEarlyNo
   EXPECT_EQ(Question(), "确认观看广告减少一半建筑时间吗?");
   ASSERT_TRUE(Press(kConfirm));
   ASSERT_TRUE(WatchVideo(true));
-  EXPECT_EQ(Plot(1).time, 36);
+  EXPECT_EQ(Plot(1).Time(), 36);
 
   ASSERT_TRUE(Press("upLevel"));
   ASSERT_TRUE(Press(kConfirm));
@@ -227,7 +222,7 @@ TEST_F(BuildScreenTest, AWatchedVideoHalvesAPlotsAndTheCitysTimeOneClosedEarlyNo
   ASSERT_TRUE(Press(kConfirm));
   ASSERT_TRUE(WatchVideo(false));
   Advance(5.0);
-  EXPECT_EQ(Plot(1).time, 36);
+  EXPECT_EQ(Plot(1).Time(), 36);
   EXPECT_EQ(Capital().time, 400);
 }
 
@@ -236,7 +231,7 @@ TEST_F(BuildScreenTest, AFullCityScrollsItsEightPlots) {
     GameStateLock lock;
     CityModel& city = Capital();
     city.level = 6;
-    while (city.buildList.size() < 8) city.buildList.push_back(std::make_shared<BuildModel>());
+    while (city.buildList.size() < 8) city.buildList.Add();
     city.isUp = true;
     city.time = 21600;
   }
@@ -245,8 +240,8 @@ TEST_F(BuildScreenTest, AFullCityScrollsItsEightPlots) {
     Finish(place, names[place - 1], static_cast<int>(place * 22));
   {
     GameStateLock lock;
-    Plot(4).Update();
-    Plot(7).Build("工部");
+    Capital().buildList.Update(3);
+    Capital().buildList.Build(6, "工部");
   }
   ASSERT_TRUE(OpenScreen());
   ASSERT_EQ(RowCount("listBox"), 8U);

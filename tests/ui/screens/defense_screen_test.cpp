@@ -15,13 +15,11 @@ class DefenseScreenTest : public CityScreenTest {
  protected:
   DefenseScreenTest() { HomeOfANewGame(); }
 
-  DefenseModel& Wall() const { return *Capital().defensesList.at(CityModel::kWallIndex); }
-  DefenseModel& Traps() const { return *Capital().defensesList.at(CityModel::kTrapIndex); }
+  DefenseModel& Wall() const { return Capital().defensesList.at(CityModel::kWallIndex); }
+  DefenseModel& Traps() const { return Capital().defensesList.at(CityModel::kTrapIndex); }
   void SetWork(DefenseModel& work, int level, std::int64_t value, std::int64_t maxValue) const {
     GameStateLock lock;
-    work.level = level;
-    work.value = value;
-    work.maxValue = maxValue;
+    work = worlds::Work(work).Level(level).Value(value).Capacity(maxValue);
   }
   void Stock(const std::string& item, std::int64_t count) const {
     GameStateLock lock;
@@ -59,7 +57,7 @@ TEST_F(DefenseScreenTest, AWallAtLevelTwoCostsTwoThousandAndThenShowsItsTime) {
   EXPECT_EQ(Question(), "升级城墙需要铜钱x2000");
   ASSERT_TRUE(Press(kConfirm));
   EXPECT_EQ(Capital().golds, 0);
-  EXPECT_TRUE(Wall().isBuild);
+  EXPECT_TRUE(Wall().IsBuild());
   EXPECT_TRUE(Toasts().empty());
   EXPECT_EQ(TextAt("wallLevel"), "LV2") << "the level is not shown again";
 
@@ -78,7 +76,7 @@ TEST_F(DefenseScreenTest, AnUpgradeShortOfGoldChargesNothing) {
   EXPECT_EQ(Question(), "升级陷阱需要铜钱x3000");
   ASSERT_TRUE(Press(kConfirm));
   EXPECT_EQ(Toasts(), std::vector<std::string>{"铜钱不足"});
-  EXPECT_FALSE(Traps().isBuild);
+  EXPECT_FALSE(Traps().IsBuild());
   EXPECT_EQ(Capital().golds, 2999);
 }
 
@@ -124,7 +122,7 @@ TEST_F(DefenseScreenTest, AFillWithoutTheItemOrAfterItWentSaysSo) {
   }
   ASSERT_TRUE(Press("Box/submit"));
   EXPECT_EQ(Toasts().back(), "添加失败");
-  EXPECT_EQ(Traps().value, 0);
+  EXPECT_EQ(Traps().Value(), 0);
   EXPECT_EQ(TextAt("trapHp"), "数量:0/30");
 }
 
@@ -137,7 +135,7 @@ TEST_F(DefenseScreenTest, AFillPastTwoBillionIsTakenWholeNeverWrapped) {
   ASSERT_TRUE(Slide("Box/Slider", 5000000000.0));
   EXPECT_EQ(TextAt("Box/InputField"), "5000000000");
   ASSERT_TRUE(Press("Box/submit"));
-  EXPECT_EQ(Wall().value, 5000000000);
+  EXPECT_EQ(Wall().Value(), 5000000000);
   EXPECT_EQ(Held("一级砖"), 0);
   EXPECT_EQ(TextAt("wallHp"), "耐久值:5000000000/9876543210");
 }

@@ -211,7 +211,7 @@ TEST_F(FirstGoalsTest, MetGoalsAreMarkedInTheList) {
   HomeOfANewGame();
   {
     GameStateLock lock;
-    State()->CurrentCity()->buildList[0]->Build("金矿");
+    State()->CurrentCity()->buildList.Build(0, "金矿");
   }
   Play(1);
   EXPECT_EQ(Place(), "目标 2/7");

@@ -12,6 +12,7 @@
 #include "model/game_state_lock.h"
 #include "model/soldier_model.h"
 #include "ui_harness.h"
+#include "world_builder.h"
 
 namespace orvan::ui {
 namespace {
@@ -41,14 +42,9 @@ class PricedChoices : public UiHarness {
     CityModel& city = City();
     city.level = level;
     city.golds = 100'000'000;
-    for (const DefensePtr& work : city.defensesList) work->level = level;
+    for (DefenseModel& work : city.defensesList) work = worlds::Work(work).Level(level);
     // A barracks of the level beside the three plots, and five pieces of the top soldier's equipment.
-    auto barracks = std::make_shared<BuildModel>();
-    barracks->Build("兵营");
-    barracks->time = 0;
-    barracks->BuildSuccess();
-    barracks->level = level;
-    city.buildList.push_back(barracks);
+    city.buildList.Add(worlds::Plot("兵营").Level(level).Built());
     city.AddProp(TopSoldier(level) + "装备", 5);
   }
   static std::string TopSoldier(int level) { return Common::SoldierName(level, 0); }
@@ -84,7 +80,7 @@ TEST_F(PricedChoices, EachChoiceShowsWhatItsConfirmationAsksAndTheActionCharges)
     ASSERT_TRUE(Press("Box/list/b1"));
     ASSERT_TRUE(Press("Holder/SubmitBox/success"));
     EXPECT_EQ(before - Gold(), FirstNumber(build));
-    EXPECT_EQ(City().buildList[0]->time, Hours(build));
+    EXPECT_EQ(City().buildList[0].Time(), Hours(build));
     ASSERT_TRUE(Press("back"));
 
     ASSERT_TRUE(Press("general"));
@@ -117,7 +113,7 @@ TEST_F(PricedChoices, EachChoiceShowsWhatItsConfirmationAsksAndTheActionCharges)
     before = Gold();
     ASSERT_TRUE(Press("Holder/SubmitBox/success"));
     EXPECT_EQ(before - Gold(), FirstNumber(wall));
-    EXPECT_EQ(City().defensesList[0]->time, Hours(wall));
+    EXPECT_EQ(City().defensesList[0].Time(), Hours(wall));
     ASSERT_TRUE(Press("back"));
 
     // Training: a piece of equipment and ten hours a soldier, with the stock.

@@ -35,11 +35,7 @@ class ScreenSheet : public MapScreensTest {
     CityModel& capital = CityAt(CapitalId());
     capital.golds = 123456;
     for (const char* building : {"兵营", "工部", "靶场"}) {
-      auto plot = std::make_shared<BuildModel>();
-      plot->Build(building);
-      plot->time = 0;
-      plot->BuildSuccess();
-      capital.buildList.push_back(plot);
+      capital.buildList.Add(worlds::Plot(building).Built());
     }
     capital.AddSoldiers("一级步兵", 1, 1200);
     capital.AddSoldiers("二级弓兵", 2, 450);

@@ -45,15 +45,13 @@ class SoldierScreenTest : public UiHarness {
   // The city's first plots replaced by `plots` (more plots where the city has too few), the rest empty.
   void SetPlots(const std::vector<Plot>& plots) {
     GameStateLock lock;
-    while (City().buildList.size() < plots.size()) City().buildList.push_back(std::make_shared<BuildModel>());
+    while (City().buildList.size() < plots.size()) City().buildList.Add();
     for (std::size_t i = 0; i < City().buildList.size(); ++i) {
-      BuildModel& plot = *City().buildList[i];
-      plot = BuildModel();
-      if (i >= plots.size()) continue;
-      plot.name = plots[i].name;
-      plot.type = *Common::buildMap().Find(plots[i].name);
-      plot.level = plots[i].level;
-      plot.isBuild = plots[i].finished;
+      if (i >= plots.size()) {
+        City().buildList.Replace(i, BuildModel());
+        continue;
+      }
+      City().buildList.Replace(i, worlds::Plot(plots[i].name).Level(plots[i].level).Built(plots[i].finished));
     }
   }
   void Stock(const std::string& goods, std::int64_t count) {

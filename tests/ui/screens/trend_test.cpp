@@ -37,9 +37,8 @@ class TrendTest : public MapScreensTest {
       CityModel& capital = CityAt(CapitalId());
       worlds::Garrison(capital, worlds::Stack("一级步兵", 1, 1'000'000'000));
       capital.AddProp("粮食", 1'000'000'000'000'000);
-      for (const DefensePtr& work : capital.defensesList) {
-        work->level = 50;
-        work->maxValue = work->value = 1'000'000'000;
+      for (DefenseModel& work : capital.defensesList) {
+        work = worlds::Work(work).Level(50).Capacity(1'000'000'000).Value(1'000'000'000);
       }
     }
     Platform::Reset();

@@ -277,10 +277,7 @@ TEST_F(WarRoomTest, StarvingSoldiersAreToldWithTheCountTheCityLost) {
 TEST_F(WarRoomTest, FinishedWorkIsToldOnlyWithItsSwitchOn) {
   auto buildMine = [this] {
     GameStateLock lock;
-    BuildModel& plot = *CityAt(CapitalId()).buildList.front();
-    plot.Remove();
-    plot.Build("金矿");
-    plot.time = 1;
+    CityAt(CapitalId()).buildList.Replace(0, worlds::Plot("金矿").Hours(1));
   };
   buildMine();
   StepHours(1);

@@ -37,16 +37,12 @@ class WarehouseScreenTest : public UiHarness {
   // A workshop of `level` as the city's only one (none for level 0), finished or not.
   void SetWorkshop(int level, bool finished = true) {
     GameStateLock lock;
-    for (const BuildPtr& plot : City().buildList) {
-      if (plot->type == *Common::buildMap().Find("工部")) *plot = BuildModel();
+    for (std::size_t i = 0; i < City().buildList.size(); ++i) {
+      if (City().buildList[i].Type() == *Common::buildMap().Find("工部"))
+        City().buildList.Replace(i, BuildModel());
     }
     if (level == 0) return;
-    BuildModel& plot = *City().buildList.front();
-    plot = BuildModel();
-    plot.name = "工部";
-    plot.type = *Common::buildMap().Find("工部");
-    plot.level = level;
-    plot.isBuild = finished;
+    City().buildList.Replace(0, worlds::Plot("工部").Level(level).Built(finished));
   }
   void SetGold(std::int64_t golds) {
     GameStateLock lock;

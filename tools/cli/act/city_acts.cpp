@@ -40,33 +40,25 @@ CityModel& CityArgument(OrvanGlobal& state, const std::string& text) {
   return state.City(static_cast<int>(WholeNumberOption("CITY", text, 0, last)));
 }
 
-// An entry of a list counted from 1, as the screens list plots and orders.
-template <class Record>
-Record& Numbered(const std::vector<std::shared_ptr<Record>>& records, const std::string& what,
-                 const std::string& text) {
-  if (records.empty()) throw UsageError("the city has no " + what + "s");
-  const auto number = WholeNumberOption(what, text, 1, static_cast<std::int64_t>(records.size()));
-  return *records[static_cast<std::size_t>(number - 1)];
+// A place in a list counted from 1, as the screens list plots and orders, given counted from 0.
+std::size_t Numbered(std::size_t count, const std::string& what, const std::string& text) {
+  if (count == 0) throw UsageError("the city has no " + what + "s");
+  return static_cast<std::size_t>(WholeNumberOption(what, text, 1, static_cast<std::int64_t>(count)) - 1);
 }
 
 // A workshop order counted from 1, as its serial: the actions name orders by it.
 std::uint64_t WorkshopOrderArgument(const CityModel& city, const std::string& text) {
-  const WorkshopQueue& queue = city.propBuildList;
-  if (queue.empty()) throw UsageError("the city has no ORDERs");
-  const auto number = WholeNumberOption("ORDER", text, 1, static_cast<std::int64_t>(queue.size()));
-  return queue.SerialAt(static_cast<std::size_t>(number - 1));
+  return city.propBuildList.SerialAt(Numbered(city.propBuildList.size(), "ORDER", text));
 }
 
 // The serial of a training order, numbered from 1 in its queue.
 std::uint64_t TrainingOrderArgument(const CityModel& city, const std::string& text) {
-  const std::vector<SoldierModel>& queue = city.soldierBuildList;
-  if (queue.empty()) throw UsageError("the city has no ORDERs");
-  const auto number = WholeNumberOption("ORDER", text, 1, static_cast<std::int64_t>(queue.size()));
-  return queue[static_cast<std::size_t>(number - 1)].OrderSerial();
+  return city.soldierBuildList[Numbered(city.soldierBuildList.size(), "ORDER", text)].OrderSerial();
 }
 
-BuildModel& PlotArgument(const CityModel& city, const std::string& text) {
-  return Numbered(city.buildList, "PLOT", text);
+// A plot counted from 1, as its place in the city's list counted from 0.
+std::size_t PlotArgument(const CityModel& city, const std::string& text) {
+  return Numbered(city.buildList.size(), "PLOT", text);
 }
 
 std::int64_t CountArgument(const std::string& text) {
@@ -192,7 +184,8 @@ bool Act(const std::string& name, const std::string& names, const std::string& s
       });
   Act("reward-plot", "CITY PLOT", "halves the time left of a plot's construction or upgrade",
       [](OrvanGlobal& state, const Args& a) {
-        return actions::HalvePlotTime(state, PlotArgument(CityArgument(state, a[0]), a[1]));
+        CityModel& city = CityArgument(state, a[0]);
+        return actions::HalvePlotTime(state, city, PlotArgument(city, a[1]));
       });
   Act("reward-training", "CITY ORDER", "halves the time left of a training order",
       [](OrvanGlobal& state, const Args& a) {
