@@ -16,30 +16,30 @@ std::int64_t FoodOf(const CityModel& city) {
 
 FlatWorld Flatten(const OrvanGlobal& world) {
   FlatWorld flat;
-  for (const CityPtr& city : world.cityList) {
-    if (!city->IsOwned()) continue;
+  for (auto& city : world.cityList) {
+    if (!city.IsOwned()) continue;
     const int difficulty = world.difficulty;
-    FlatCity row{city->golds,
-                 FoodOf(*city),
-                 city->time,
-                 city->isUp,
-                 CityLevelUpStep(*city, difficulty),
-                 ConstructionStep(*city, difficulty),
-                 TrainingStep(*city, difficulty),
-                 WorkshopStep(*city, difficulty),
-                 HourlyYield(*city, 1, difficulty),
-                 city->soldierBuildList.empty() ? -1 : city->soldierBuildList.front().time,
-                 city->propBuildList.empty() ? -1 : city->propBuildList.front().time,
+    FlatCity row{city.golds,
+                 FoodOf(city),
+                 city.time,
+                 city.isUp,
+                 CityLevelUpStep(city, difficulty),
+                 ConstructionStep(city, difficulty),
+                 TrainingStep(city, difficulty),
+                 WorkshopStep(city, difficulty),
+                 HourlyYield(city, 1, difficulty),
+                 city.soldierBuildList.empty() ? -1 : city.soldierBuildList.front().time,
+                 city.propBuildList.empty() ? -1 : city.propBuildList.front().time,
                  flat.plots.size(),
-                 city->buildList.size(),
+                 city.buildList.size(),
                  flat.defences.size(),
-                 city->defensesList.size()};
+                 city.defensesList.size()};
     flat.cities.push_back(row);
-    for (const BuildModel& plot : city->buildList) {
+    for (const BuildModel& plot : city.buildList) {
       flat.plots.push_back({plot.Time(), plot.Level(), plot.IsBuild(), plot.IsUpdate(), plot.Name() == "金矿",
                             plot.Name() == "农田"});
     }
-    for (const DefenseModel& defence : city->defensesList)
+    for (const DefenseModel& defence : city.defensesList)
       flat.defences.push_back({defence.Time(), defence.IsBuild()});
   }
   return flat;

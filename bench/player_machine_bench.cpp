@@ -61,10 +61,10 @@ StatePtr NewGameWithGarrisons() {
   const StatePtr state = std::make_shared<OrvanGlobal>();
   state->difficulty = 1;
   state->StartNewGame("大汉国");
-  for (const CityPtr& city : state->cityList) {
-    if (!city->IsPlayers()) continue;
-    city->AddSoldiers(Common::SoldierName(1, 0), 1, kGarrison);
-    city->AddProp(Common::kFood, kGarrisonFood);
+  for (auto& city : state->cityList) {
+    if (!city.IsPlayers()) continue;
+    city.AddSoldiers(Common::SoldierName(1, 0), 1, kGarrison);
+    city.AddProp(Common::kFood, kGarrisonFood);
   }
   return state;
 }

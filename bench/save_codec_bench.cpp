@@ -42,12 +42,12 @@ const Texts& TextsAfter(int years) {
 // How full the lists and maps of a world get, beside the reader's bounds.
 void CountLargest(benchmark::State& bench, const OrvanGlobal& state) {
   std::size_t stacks = 0, goods = 0, queue = 0, generals = 0, plots = 0;
-  for (const CityPtr& city : state.cityList) {
-    stacks = std::max(stacks, city->soldierMap.size());
-    goods = std::max(goods, city->warehouse.size());
-    queue = std::max({queue, city->soldierBuildList.size(), city->propBuildList.size()});
-    generals = std::max(generals, city->generalList.size());
-    plots = std::max(plots, city->buildList.size());
+  for (auto& city : state.cityList) {
+    stacks = std::max(stacks, city.soldierMap.size());
+    goods = std::max(goods, city.warehouse.size());
+    queue = std::max({queue, city.soldierBuildList.size(), city.propBuildList.size()});
+    generals = std::max(generals, city.generalList.size());
+    plots = std::max(plots, city.buildList.size());
   }
   bench.counters["most_stacks"] = static_cast<double>(stacks);
   bench.counters["most_goods"] = static_cast<double>(goods);

@@ -35,12 +35,12 @@ constexpr std::size_t kGenerals = 30;
 
 // A new game whose capital is full: every plot built on, in every state a row can show, and 30
 // generals of one to five stars.
-orvan::CityPtr FullCity() {
+orvan::CityHandle FullCity() {
   orvan::StatePtr state = orvan::OrvanGlobal::GetInstance();
   orvan::GameStateLock lock;
   state->difficulty = 1;
   state->StartNewGame("大汉");
-  orvan::CityPtr city = state->CurrentCity();
+  orvan::CityHandle city(state, state->selectId);
   while (city->buildList.size() < kPlots) city->buildList.Add();
   const std::vector<std::string> names = orvan::Common::buildList();
   for (std::size_t i = 0; i + 1 < kPlots; ++i) {
@@ -76,7 +76,7 @@ struct CityScreensBench {
   std::unique_ptr<orvan::QtPorts> ports;
   std::unique_ptr<orvan::ui::SteppedTimers> timers;
   std::unique_ptr<Stage> stage;
-  orvan::CityPtr city;
+  orvan::CityHandle city;
 
   CityScreensBench() {
     if (!Stage::Exists()) {

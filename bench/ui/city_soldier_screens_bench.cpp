@@ -97,7 +97,7 @@ struct ScreenBench {
   orvan::ui::SteppedTimers timers;
   orvan::ui::Stage stage{QSize(450, 800)};
   orvan::ui::UiDriver driver{stage};
-  orvan::CityPtr city;
+  orvan::CityHandle city;
 
   ScreenBench() {
     ports.Install();
@@ -108,7 +108,7 @@ struct ScreenBench {
     orvan::StatePtr state = orvan::OrvanGlobal::GetInstance();
     state->difficulty = 1;
     state->StartNewGame("大汉");
-    city = state->CurrentCity();
+    city = orvan::CityHandle(state, state->selectId);
     FillCity(*city, kFullCity);
     driver.Settle();
   }

@@ -45,7 +45,7 @@ struct ScreenBench {
   orvan::ui::Stage stage{QSize(450, 800)};
   orvan::ui::UiDriver driver{stage};
   int capital = 0;
-  orvan::CityPtr target;
+  orvan::CityHandle target;
 
   ScreenBench() {
     ports.Install();
@@ -72,15 +72,15 @@ struct ScreenBench {
         city.generalList.push_back(general);
       }
       int owned = 0;
-      for (const orvan::CityPtr& other : state->cityList) {
+      for (auto& other : state->cityList) {
         if (owned == kSourceCities) break;
-        if (other->id == capital) continue;
-        other->ascription = orvan::kPlayerCountryId;
-        other->golds = 123456789;
-        other->AddProp(orvan::Common::kFood, 987654321);
+        if (other.id == capital) continue;
+        other.ascription = orvan::kPlayerCountryId;
+        other.golds = 123456789;
+        other.AddProp(orvan::Common::kFood, 987654321);
         ++owned;
       }
-      target = state->cityList[capital == 0 ? 1 : 0];
+      target = orvan::CityHandle(state, capital == 0 ? 1 : 0);
     }
     driver.Settle();
   }
@@ -99,11 +99,11 @@ void RunTransport(benchmark::State& s, int sources) {
   orvan::StatePtr state = orvan::OrvanGlobal::GetInstance();
   std::vector<std::pair<orvan::CityModel*, int>> owners;
   int owned = 0;
-  for (const orvan::CityPtr& other : state->cityList) {
-    if (other->id == bench.capital) continue;
-    owners.emplace_back(other.get(), other->ascription);
-    other->ascription = owned++ < sources ? orvan::kPlayerCountryId : 0;  // 0: no owner
-    other->golds = 123456789;
+  for (auto& other : state->cityList) {
+    if (other.id == bench.capital) continue;
+    owners.emplace_back(&other, other.ascription);
+    other.ascription = owned++ < sources ? orvan::kPlayerCountryId : 0;  // 0: no owner
+    other.golds = 123456789;
   }
   bench.Run(s, [&] { ScenesUtils::ShowTransport(bench.capital); });
   for (auto& [city, owner] : owners) city->ascription = owner;

@@ -42,7 +42,7 @@ struct ScreensBench {
   orvan::ui::Stage stage{QSize(450, 800)};
   orvan::ui::UiDriver driver{stage};
   // 50 more expeditions, for the war room of 100 rows.
-  std::vector<orvan::AttrPtr> more;
+  std::vector<orvan::AttrModel> more;
 
   ScreensBench() {
     ports.Install();
@@ -53,21 +53,21 @@ struct ScreensBench {
     auto game = std::make_shared<orvan::OrvanGlobal>();
     game->difficulty = 2;
     game->StartNewGame("大汉");
-    for (int i = 0; i < kExpeditions; ++i) game->attrList.push_back(Expedition(game->selectId, i));
+    for (int i = 0; i < kExpeditions; ++i) game->SendExpedition(Expedition(game->selectId, i));
     for (int i = kExpeditions; i < 2 * kExpeditions; ++i) more.push_back(Expedition(game->selectId, i));
     orvan::OrvanGlobal::SetInstance(game);
     stage.LoadScene("Main");
     driver.Settle();
   }
-  static orvan::AttrPtr Expedition(int from, int to) {
-    auto attr = std::make_shared<orvan::AttrModel>();
-    attr->startCity = from;
-    attr->endCity = to;
-    attr->time = 24 * (to + 1);
-    attr->countryId = orvan::kPlayerCountryId;
+  static orvan::AttrModel Expedition(int from, int to) {
+    orvan::AttrModel attr;
+    attr.startCity = from;
+    attr.endCity = to;
+    attr.time = 24 * (to + 1);
+    attr.countryId = orvan::kPlayerCountryId;
     orvan::SoldierModel stack("一级步兵", 1);
     stack.count = 1000;
-    attr->soldierList.Set(stack.Name(), stack);
+    attr.soldierList.Set(stack.Name(), stack);
     return attr;
   }
   static ScreensBench& Get() { return orvan::bench::FixtureOnce<ScreensBench>(); }
@@ -108,16 +108,16 @@ template <typename Open>
 void RunHolding(benchmark::State& s, std::size_t cities, std::size_t expeditions, Open open) {
   orvan::OrvanGlobal& game = *orvan::OrvanGlobal::GetInstance();
   std::vector<int> owners;
-  for (const orvan::CityPtr& city : game.cityList) owners.push_back(city->ascription);
+  for (auto& city : game.cityList) owners.push_back(city.ascription);
   for (std::size_t i = 0; i < cities && i < game.cityList.size(); ++i)
-    game.cityList[i]->ascription = orvan::kPlayerCountryId;
+    game.cityList[i].ascription = orvan::kPlayerCountryId;
   ScreensBench& bench = ScreensBench::Get();
-  const std::vector<orvan::AttrPtr> kept = game.attrList;
-  game.attrList.insert(game.attrList.end(), bench.more.begin(), bench.more.end());
+  const std::vector<orvan::AttrModel> kept = game.attrList;
+  for (const orvan::AttrModel& attr : bench.more) game.SendExpedition(attr);
   game.attrList.resize(std::min(expeditions, game.attrList.size()));
   bench.Run(s, open);
   game.attrList = kept;
-  for (std::size_t i = 0; i < owners.size(); ++i) game.cityList[i]->ascription = owners[i];
+  for (std::size_t i = 0; i < owners.size(); ++i) game.cityList[i].ascription = owners[i];
 }
 void BM_CityList100(benchmark::State& s) {
   RunHolding(s, 100, kExpeditions, [] { ScenesUtils::ShowCity(); });

@@ -95,9 +95,11 @@ Outcome SwitchCity(OrvanGlobal& state, int cityId) {
   return Outcome::Done();
 }
 
-std::vector<CityPtr> PlayerCities(const OrvanGlobal& state) {
+std::vector<int> PlayerCities(const OrvanGlobal& state) {
   GameStateLock lock;
-  return state.GetCityForCountry(kPlayerCountryId);
+  std::vector<int> ids;
+  for (const CityModel* city : state.GetCityForCountry(kPlayerCountryId)) ids.push_back(city->id);
+  return ids;
 }
 
 }  // namespace orvan::actions

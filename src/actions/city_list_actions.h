@@ -27,7 +27,7 @@ Outcome RenameCity(OrvanGlobal& state, int cityId, const std::string& name);
 // it is the current city already). Done with no text: the home screen is the answer.
 Outcome SwitchCity(OrvanGlobal& state, int cityId);
 
-// The player's cities in map order, the rows of the list.
-std::vector<CityPtr> PlayerCities(const OrvanGlobal& state);
+// The ids of the player's cities in map order, the rows of the list.
+std::vector<int> PlayerCities(const OrvanGlobal& state);
 
 }  // namespace orvan::actions

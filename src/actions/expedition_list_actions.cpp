@@ -26,38 +26,41 @@ const CityModel* TargetCity(const OrvanGlobal& state, int cityId) {
 
 std::string NameOf(const CityModel* city) { return city == nullptr ? kNoCityName : city->name; }
 
-bool IsUnderWay(const OrvanGlobal& state, const AttrPtr& attr) {
-  return std::find(state.attrList.begin(), state.attrList.end(), attr) != state.attrList.end();
-}
-
 }  // namespace
 
-ExpeditionRow DescribeExpedition(const OrvanGlobal& state, const AttrPtr& attr) {
+ExpeditionRow DescribeExpedition(const OrvanGlobal& state, const AttrModel& attr) {
   GameStateLock lock;
-  const CityModel* start = map_side::CityOrNull(state, attr->startCity);
-  const CityModel* end = TargetCity(state, attr->endCity);
+  const CityModel* start = map_side::CityOrNull(state, attr.startCity);
+  const CityModel* end = TargetCity(state, attr.endCity);
   ExpeditionRow row;
-  row.attr = attr;
+  row.serial = attr.serial;
   row.startName = NameOf(start);
   const bool sameOwner = start != nullptr && end != nullptr && start->ascription == end->ascription;
   row.kind = sameOwner ? kTransportKind : kWarKind;
   row.war = !sameOwner;
   row.endName = NameOf(end);
-  row.timeText = XUtils::Sec_to_hms(attr->time);
+  row.timeText = XUtils::Sec_to_hms(attr.time);
   return row;
+}
+
+std::optional<ExpeditionRow> DescribeExpedition(const OrvanGlobal& state, std::uint64_t serial) {
+  GameStateLock lock;
+  const AttrModel* attr = state.FindExpedition(serial);
+  if (attr == nullptr) return std::nullopt;
+  return DescribeExpedition(state, *attr);
 }
 
 std::vector<ExpeditionRow> ExpeditionRows(const OrvanGlobal& state) {
   GameStateLock lock;
   std::vector<ExpeditionRow> rows;
-  for (const AttrPtr& attr : state.GetMyAttrList()) rows.push_back(DescribeExpedition(state, attr));
+  for (const AttrModel* attr : state.GetMyAttrList()) rows.push_back(DescribeExpedition(state, *attr));
   return rows;
 }
 
-Outcome Recall(OrvanGlobal& state, const AttrPtr& attr) {
+Outcome Recall(OrvanGlobal& state, std::uint64_t serial) {
   GameStateLock lock;
-  if (!attr || attr->countryId != kPlayerCountryId || !IsUnderWay(state, attr))
-    return Outcome::Refused(kArrivedAlready);
+  AttrModel* attr = state.FindExpedition(serial);
+  if (attr == nullptr || attr->countryId != kPlayerCountryId) return Outcome::Refused(kArrivedAlready);
   attr->endCity = attr->startCity;
   return Outcome::Done(kRecalled);
 }

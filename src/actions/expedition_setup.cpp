@@ -115,13 +115,13 @@ ExpeditionDraft::ExpeditionDraft(OrvanGlobal& state)
 ExpeditionDraft::ExpeditionDraft(OrvanGlobal& state, int originId) : game_(state.weak_from_this().lock()) {
   if (!game_) throw std::logic_error("ExpeditionDraft: the state must be held by shared_ptr");
   GameStateLock lock;
-  origin_ = state.cityList.at(static_cast<std::size_t>(originId));
+  state.City(originId);  // an origin off the map is refused before anything is held
   picks_ = HeldPicksHandle(state.heldPicks, state.heldPicks.Open(originId));
 }
 
 ExpeditionDraft::~ExpeditionDraft() {
   GameStateLock lock;
-  picks_->GiveBackTo(*origin_);
+  picks_->GiveBackTo(Origin());
   game_->heldPicks.Close(picks_.Serial());
 }
 
@@ -135,7 +135,7 @@ Outcome ExpeditionDraft::CheckOrigin(const OrvanGlobal& state, int cityId) {
 
 int ExpeditionDraft::OriginId() const { return picks_->originCity; }
 
-CityModel& ExpeditionDraft::Origin() const { return *origin_; }
+CityModel& ExpeditionDraft::Origin() const { return game_->City(picks_->originCity); }
 
 Outcome ExpeditionDraft::ChooseTarget(int cityId, const std::string& label) {
   GameStateLock lock;
@@ -320,16 +320,16 @@ Outcome ExpeditionDraft::Go() {
   const std::int64_t gold = GoldToCarry();
   if (!Origin().ReduceGolds(gold)) return Outcome::Refused(kGoldGone);
   SetEnemyFlag(*game_, *target);
-  auto attr = std::make_shared<AttrModel>();
-  attr->startCity = OriginId();
-  attr->cost = gold;
-  attr->endCity = *targetId_;
-  attr->SetGeneralList(&picks_->generalList);
-  attr->SetPropList(&picks_->propMap);
-  attr->SetSoldierList(&picks_->soldierMap);
-  attr->time = XUtils::GetPostion(OriginId(), *targetId_) * kHoursPerStep;
-  attr->countryId = Origin().ascription;
-  game_->attrList.push_back(attr);
+  AttrModel attr;
+  attr.startCity = OriginId();
+  attr.cost = gold;
+  attr.endCity = *targetId_;
+  attr.SetGeneralList(&picks_->generalList);
+  attr.SetPropList(&picks_->propMap);
+  attr.SetSoldierList(&picks_->soldierMap);
+  attr.time = XUtils::GetPostion(OriginId(), *targetId_) * kHoursPerStep;
+  attr.countryId = Origin().ascription;
+  game_->SendExpedition(std::move(attr));
   goldText_ = "0";
   picks_->soldierMap.clear();
   picks_->propMap.clear();

@@ -139,7 +139,6 @@ class ExpeditionDraft {
 
   // Held for the draft's life, so that what is picked always has a world to go back to.
   StatePtr game_;
-  CityPtr origin_;
   HeldPicksHandle picks_;
   std::optional<int> targetId_;
   std::string targetLabel_;

@@ -25,16 +25,16 @@ constexpr char kEquipmentSuffix[] = "装备";
 
 std::vector<const CityModel*> PlayersCities(const OrvanGlobal& state) {
   std::vector<const CityModel*> cities;
-  for (const CityPtr& city : state.cityList) {
-    if (city->IsPlayers()) cities.push_back(city.get());
+  for (auto& city : state.cityList) {
+    if (city.IsPlayers()) cities.push_back(&city);
   }
   return cities;
 }
 
 std::vector<const AttrModel*> PlayersExpeditions(const OrvanGlobal& state) {
   std::vector<const AttrModel*> expeditions;
-  for (const AttrPtr& attr : state.attrList) {
-    if (attr->countryId == kPlayerCountryId) expeditions.push_back(attr.get());
+  for (const AttrModel& attr : state.attrList) {
+    if (attr.countryId == kPlayerCountryId) expeditions.push_back(&attr);
   }
   return expeditions;
 }

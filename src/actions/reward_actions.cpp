@@ -54,8 +54,8 @@ using CityList = std::vector<std::shared_ptr<Record>> CityModel::*;
 template <class Record>
 const CityModel* Holder(const OrvanGlobal& state, const Record& record, CityList<Record> list) {
   const auto held = std::find_if(state.cityList.begin(), state.cityList.end(),
-                                 [&](const CityPtr& city) { return Holds((*city).*list, record); });
-  return held == state.cityList.end() ? nullptr : held->get();
+                                 [&](const CityModel& city) { return Holds(city.*list, record); });
+  return held == state.cityList.end() ? nullptr : &*held;
 }
 
 // Why an order of a queue gets no reward: it has left its queue, or its city is no longer the
@@ -89,10 +89,10 @@ Outcome HalvePlotTime(OrvanGlobal& /*state*/, CityModel& city, std::size_t plot)
 
 Outcome HalveTrainingTime(OrvanGlobal& state, std::uint64_t order) {
   GameStateLock lock;
-  for (const CityPtr& city : state.cityList) {
-    SoldierModel* queued = city->FindTrainingOrder(order);
+  for (auto& city : state.cityList) {
+    SoldierModel* queued = city.FindTrainingOrder(order);
     if (queued == nullptr) continue;
-    if (!city->IsPlayers()) return Outcome::Refused(kNotPlayersCity);
+    if (!city.IsPlayers()) return Outcome::Refused(kNotPlayersCity);
     return Halve(queued->time);
   }
   return Outcome::Refused(kOrderGone);
@@ -100,10 +100,10 @@ Outcome HalveTrainingTime(OrvanGlobal& state, std::uint64_t order) {
 
 Outcome HalveProductionTime(OrvanGlobal& state, std::uint64_t orderSerial) {
   GameStateLock lock;
-  for (const CityPtr& city : state.cityList) {
-    PropModel* order = city->propBuildList.Find(orderSerial);
+  for (auto& city : state.cityList) {
+    PropModel* order = city.propBuildList.Find(orderSerial);
     if (order == nullptr) continue;
-    if (!city->IsPlayers()) return Outcome::Refused(kNotPlayersCity);
+    if (!city.IsPlayers()) return Outcome::Refused(kNotPlayersCity);
     return Halve(order->time);
   }
   return Outcome::Refused(kOrderGone);
@@ -119,8 +119,8 @@ Outcome GrantGoldBag(OrvanGlobal& /*state*/, CityModel& city) {
 
 Outcome RecruitRewardGeneral(OrvanGlobal& state) {
   GameStateLock lock;
-  const CityPtr city = state.CurrentCity();
-  if (!city) return Outcome::Refused("没有当前城池");
+  CityModel* city = state.CurrentCity();
+  if (city == nullptr) return Outcome::Refused("没有当前城池");
   if (!city->IsPlayers()) return Outcome::Refused(kNotPlayersCity);
   city->generalList.push_back(GeneralUtils::createPerson(static_cast<int>(RecruitGrade::kSpecial)));
   return Outcome::Done("成功招募到" + city->generalList.back().name);

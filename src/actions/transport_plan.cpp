@@ -32,8 +32,8 @@ TransportPlan::TransportPlan(OrvanGlobal& state, int targetId)
   GameStateLock lock;
   clockWasRunning_ = state.threadId != OrvanGlobal::kStoppedToken;
   state.StopGame();
-  for (const CityPtr& city : state.GetCityForCountry(kPlayerCountryId)) {
-    if (city->id != targetId) sources_.push_back(city);
+  for (const CityModel* city : state.GetCityForCountry(kPlayerCountryId)) {
+    if (city->id != targetId) sourceIds_.push_back(city->id);
   }
 }
 
@@ -46,9 +46,8 @@ Outcome TransportPlan::CheckTarget(const OrvanGlobal& state, int cityId) {
 }
 
 CityModel* TransportPlan::Source(int sourceId) const {
-  const auto at = std::find_if(sources_.begin(), sources_.end(),
-                               [sourceId](const CityPtr& city) { return city->id == sourceId; });
-  return at == sources_.end() ? nullptr : at->get();
+  const bool isSource = std::find(sourceIds_.begin(), sourceIds_.end(), sourceId) != sourceIds_.end();
+  return isSource ? &game_->City(sourceId) : nullptr;
 }
 
 std::int64_t TransportPlan::Planned(const Amounts& amounts, int sourceId) {
@@ -59,7 +58,7 @@ std::int64_t TransportPlan::Planned(const Amounts& amounts, int sourceId) {
 std::vector<TransportRow> TransportPlan::Rows() const {
   GameStateLock lock;
   std::vector<TransportRow> rows;
-  for (const CityPtr& city : sources_) rows.push_back(Row(city->id));
+  for (const int sourceId : sourceIds_) rows.push_back(Row(sourceId));
   return rows;
 }
 
@@ -141,8 +140,9 @@ Outcome TransportPlan::CancelFood(int sourceId) {
 Outcome TransportPlan::AllGoods() {
   GameStateLock lock;
   if (closed_) return Outcome::Refused(kClosed);
-  for (const CityPtr& city : sources_) {
-    if (city->golds > 0) goodsMap_.Set(city->id, city->golds);
+  for (const int sourceId : sourceIds_) {
+    const CityModel& city = game_->City(sourceId);
+    if (city.golds > 0) goodsMap_.Set(sourceId, city.golds);
   }
   return Outcome::Done();
 }
@@ -150,8 +150,9 @@ Outcome TransportPlan::AllGoods() {
 Outcome TransportPlan::AllFoods() {
   GameStateLock lock;
   if (closed_) return Outcome::Refused(kClosed);
-  for (const CityPtr& city : sources_) {
-    if (city->GetFoods() > 0) foodsMap_.Set(city->id, city->GetFoods());
+  for (const int sourceId : sourceIds_) {
+    const CityModel& city = game_->City(sourceId);
+    if (city.GetFoods() > 0) foodsMap_.Set(sourceId, city.GetFoods());
   }
   return Outcome::Done();
 }
@@ -175,25 +176,25 @@ void TransportPlan::SendGold(int sourceId, std::int64_t amount) {
   // The clock stood still, so the plan is covered; a source that spent its gold anyway sends
   // nothing rather than going below zero.
   if (!source.ReduceGolds(amount)) return;
-  auto convoy = std::make_shared<AttrModel>();
-  convoy->startCity = sourceId;
-  convoy->endCity = targetId_;
-  convoy->cost = amount;
-  convoy->countryId = source.ascription;
-  convoy->time = XUtils::GetPostion(sourceId, targetId_) * kHoursPerStep;
-  game_->attrList.push_back(convoy);
+  AttrModel convoy;
+  convoy.startCity = sourceId;
+  convoy.endCity = targetId_;
+  convoy.cost = amount;
+  convoy.countryId = source.ascription;
+  convoy.time = XUtils::GetPostion(sourceId, targetId_) * kHoursPerStep;
+  game_->SendExpedition(std::move(convoy));
 }
 
 void TransportPlan::SendFood(int sourceId, std::int64_t amount) {
   CityModel& source = game_->City(sourceId);
   if (!source.ReduceProp(Common::kFood, amount)) return;
-  auto convoy = std::make_shared<AttrModel>();
-  convoy->startCity = sourceId;
-  convoy->endCity = targetId_;
-  convoy->countryId = source.ascription;
-  convoy->time = XUtils::GetPostion(sourceId, targetId_) * kHoursPerStep;
-  convoy->propList.Set(Common::kFood, PropModel(Common::kFood, amount));
-  game_->attrList.push_back(convoy);
+  AttrModel convoy;
+  convoy.startCity = sourceId;
+  convoy.endCity = targetId_;
+  convoy.countryId = source.ascription;
+  convoy.time = XUtils::GetPostion(sourceId, targetId_) * kHoursPerStep;
+  convoy.propList.Set(Common::kFood, PropModel(Common::kFood, amount));
+  game_->SendExpedition(std::move(convoy));
 }
 
 Outcome TransportPlan::Submit() {

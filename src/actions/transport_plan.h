@@ -95,7 +95,8 @@ class TransportPlan {
 
   StatePtr game_;
   int targetId_;
-  std::vector<CityPtr> sources_;
+  // The ids of the player's cities other than the target, as they were when the plan opened.
+  std::vector<int> sourceIds_;
   Amounts goodsMap_;
   Amounts foodsMap_;
   bool clockWasRunning_ = false;

@@ -42,29 +42,29 @@ std::string GoodsText(const AttrModel& attr) {
 
 std::string TwoDigits(std::int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
-WarRoomRow Describe(const OrvanGlobal& state, const AttrPtr& attr, bool own) {
+WarRoomRow Describe(const OrvanGlobal& state, const AttrModel& attr, bool own) {
   WarRoomRow row;
-  row.attr = attr;
+  row.serial = attr.serial;
   row.own = own;
   const ExpeditionRow expedition = own ? DescribeExpedition(state, attr) : ExpeditionRow{};
   row.kind = own ? expedition.kind : kHostileKind;
   row.hostile = !own;
   row.war = !own || expedition.war;
-  row.countryId = attr->countryId;
-  if (const CountryModel* country = state.FindCountry(attr->countryId)) {
+  row.countryId = attr.countryId;
+  if (const CountryModel* country = state.FindCountry(attr.countryId)) {
     row.countryName = country->name;
     row.countryColour = country->color2;
   }
-  row.fromCity = attr->startCity;
-  if (const CityModel* from = map_side::CityOrNull(state, attr->startCity)) row.fromName = from->name;
-  const CityModel* target = TargetOf(state, *attr);
-  row.toCity = target == nullptr ? attr->endCity : target->id;
+  row.fromCity = attr.startCity;
+  if (const CityModel* from = map_side::CityOrNull(state, attr.startCity)) row.fromName = from->name;
+  const CityModel* target = TargetOf(state, attr);
+  row.toCity = target == nullptr ? attr.endCity : target->id;
   if (target != nullptr) row.toName = target->name;
-  for (const auto& [name, stack] : attr->soldierList) AddSaturating(row.soldiers, stack.count);
-  row.generals = attr->generalList.size();
-  row.gold = std::max<std::int64_t>(attr->cost, 0);
-  row.goods = GoodsText(*attr);
-  row.hoursLeft = std::max(attr->time, 0);
+  for (const auto& [name, stack] : attr.soldierList) AddSaturating(row.soldiers, stack.count);
+  row.generals = attr.generalList.size();
+  row.gold = std::max<std::int64_t>(attr.cost, 0);
+  row.goods = GoodsText(attr);
+  row.hoursLeft = std::max(attr.time, 0);
   // An expedition arrives in the step in which its time reaches 0: at 1 hour left, the next one.
   const std::optional<GameDate> arrival = DateAfter(state.timeDate, std::max(row.hoursLeft, 1));
   row.arrivalText = arrival ? arrival->ToClockText().substr(0, 16) : kBeyondTheCalendar;
@@ -77,9 +77,9 @@ WarRoomRow Describe(const OrvanGlobal& state, const AttrPtr& attr, bool own) {
 std::vector<WarRoomRow> WarRoomRows(const OrvanGlobal& state) {
   GameStateLock lock;
   std::vector<WarRoomRow> rows;
-  for (const AttrPtr& attr : state.attrList) {
-    const bool own = attr->countryId == kPlayerCountryId;
-    if (own || IsHostileToThePlayer(state, *attr)) rows.push_back(Describe(state, attr, own));
+  for (const AttrModel& attr : state.attrList) {
+    const bool own = attr.countryId == kPlayerCountryId;
+    if (own || IsHostileToThePlayer(state, attr)) rows.push_back(Describe(state, attr, own));
   }
   std::stable_sort(rows.begin(), rows.end(),
                    [](const WarRoomRow& a, const WarRoomRow& b) { return a.hoursLeft < b.hoursLeft; });
@@ -89,7 +89,7 @@ std::vector<WarRoomRow> WarRoomRows(const OrvanGlobal& state) {
 int HostileArmiesUnderWay(const OrvanGlobal& state) {
   GameStateLock lock;
   int count = 0;
-  for (const AttrPtr& attr : state.attrList) count += IsHostileToThePlayer(state, *attr) ? 1 : 0;
+  for (const AttrModel& attr : state.attrList) count += IsHostileToThePlayer(state, attr) ? 1 : 0;
   return count;
 }
 

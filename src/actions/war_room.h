@@ -21,7 +21,8 @@ inline constexpr const char* kTransportEntry = "运输到此城市";
 inline constexpr const char* kReinforceEntry = "出征";
 
 struct WarRoomRow {
-  AttrPtr attr;
+  // The expedition's serial (OrvanGlobal::FindExpedition).
+  std::uint64_t serial = 0;
   // The player's own army or convoy; otherwise a computer army marching on one of the player's cities.
   bool own = false;
   // "战争" or "运输" as the expedition list tells them; "来犯" for a hostile army.

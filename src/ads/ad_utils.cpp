@@ -112,12 +112,12 @@ void AdUtils::ShowExpressRewardAd(int type) {
   }
 }
 
-void AdUtils::GoCityUp(const CityPtr& target) {
+void AdUtils::GoCityUp(const CityHandle& target) {
   city = target;
   ShowExpressRewardAd(kCityUp);
 }
 
-void AdUtils::GoBuildUp(const CityPtr& target, std::size_t targetPlot) {
+void AdUtils::GoBuildUp(const CityHandle& target, std::size_t targetPlot) {
   city = target;
   plot = targetPlot;
   ShowExpressRewardAd(kBuildUp);
@@ -135,7 +135,7 @@ void AdUtils::GoWarehouse(std::uint64_t targetOrder) {
   ShowExpressRewardAd(kWarehouse);
 }
 
-void AdUtils::GoBag(const CityPtr& target) {
+void AdUtils::GoBag(const CityHandle& target) {
   city = target;
   ShowExpressRewardAd(kBag);
 }

@@ -6,6 +6,7 @@
 
 #include "actions/reward_actions.h"
 #include "ads/ad_network.h"
+#include "model/city_handle.h"
 #include "model/records_fwd.h"
 
 namespace orvan {
@@ -44,17 +45,17 @@ class AdUtils : public AdListener {
   void ShowExpressRewardAd(int type);
 
   // The six offers; each records its target and shows the video.
-  void GoCityUp(const CityPtr& target);
+  void GoCityUp(const CityHandle& target);
   // `plot` is the plot's place in the city's list of plots.
-  void GoBuildUp(const CityPtr& target, std::size_t plot);
+  void GoBuildUp(const CityHandle& target, std::size_t plot);
   void GoGeneral();
   // Orders are named by their serials (a training order's OrderSerial, WorkshopQueue::SerialAt).
   void GoSoldier(std::uint64_t order);
   void GoWarehouse(std::uint64_t targetOrder);
-  void GoBag(const CityPtr& target);
+  void GoBag(const CityHandle& target);
 
   int adType = kNone;
-  CityPtr city;
+  CityHandle city;
   std::size_t plot = 0;            // of `city`, for the speed-up of a plot
   std::uint64_t soldierOrder = 0;  // the serial of the training order to speed up
   std::uint64_t prop = 0;          // the serial of the workshop order; 0 for none

@@ -94,21 +94,21 @@ SoldierMap TakeHalfOfEveryStack(CityModel& city) {
 void MarchIfStrongEnough(OrvanGlobal& state, CityModel& city, int endId, bool isEmpty) {
   if (!city.HasMoreSoldiersThan(isEmpty ? kArmyForOwnerless : kArmyForOwned)) return;
 
-  auto attr = std::make_shared<AttrModel>();
-  attr->generalList = TakeGenerals(city, isEmpty);
-  attr->soldierList = TakeHalfOfEveryStack(city);
-  attr->startCity = city.id;
-  attr->endCity = endId;
-  attr->countryId = city.ascription;
-  attr->time = XUtils::GetPostion(city.id, endId) * kHoursPerStep;
-  state.attrList.push_back(attr);
+  AttrModel attr;
+  attr.generalList = TakeGenerals(city, isEmpty);
+  attr.soldierList = TakeHalfOfEveryStack(city);
+  attr.startCity = city.id;
+  attr.endCity = endId;
+  attr.countryId = city.ascription;
+  attr.time = XUtils::GetPostion(city.id, endId) * kHoursPerStep;
+  state.SendExpedition(std::move(attr));
 }
 
 }  // namespace
 
 void TUtils::RunAiAttr(OrvanGlobal& state, CityModel& city) {
   if (AtWarWithThePlayer(state, city)) {
-    const std::vector<CityPtr> playersCities = state.GetCityForCountry(kPlayerCountryId);
+    const std::vector<CityModel*> playersCities = state.GetCityForCountry(kPlayerCountryId);
     if (!playersCities.empty()) MarchIfStrongEnough(state, city, PickAtRandom(playersCities)->id, false);
   }
 

@@ -58,11 +58,11 @@ TUtils& TUtils::GetInstance() {
 }
 
 void TUtils::CreateNewGame(OrvanGlobal& state) {
+  state.cityList.reserve(kCityCount);
   for (int id = 0; state.cityList.size() < kCityCount; ++id) {
-    auto city = std::make_shared<CityModel>(id, "空城", kNobody);
-    state.cityList.push_back(city);
-    GiveGarrison(*city, 20, 100);
-    city->SetAi();
+    CityModel& city = state.cityList.emplace_back(id, "空城", kNobody);
+    GiveGarrison(city, 20, 100);
+    city.SetAi();
   }
   while (state.countryMap.size() < kComputerCountries) {
     const int id = XUtils::GetRandomNumInt(100000, 999999);

@@ -38,12 +38,12 @@ HistoryPoint TakePoint(const OrvanGlobal& state) {
   point.cities.assign(point.countryIds.size(), 0);
   point.soldiers.assign(point.countryIds.size(), 0);
   point.gold.assign(point.countryIds.size(), 0);
-  for (const CityPtr& city : state.cityList) {
-    const auto place = placeOf.find(city->ascription);
+  for (auto& city : state.cityList) {
+    const auto place = placeOf.find(city.ascription);
     if (place == placeOf.end()) continue;
     ++point.cities[place->second];
-    AddSaturating(point.soldiers[place->second], city->GetSoldierMapCount());
-    AddSaturating(point.gold[place->second], city->golds);
+    AddSaturating(point.soldiers[place->second], city.GetSoldierMapCount());
+    AddSaturating(point.gold[place->second], city.golds);
   }
   return point;
 }

@@ -8,6 +8,9 @@ namespace orvan {
 
 // An expedition under way: soldiers, goods, gold and generals marching from one city to another.
 struct AttrModel {
+  // Names the expedition while it is under way: made when it sets out (OrvanGlobal::SendExpedition)
+  // and again when a save is read, not saved. 0 for one never sent.
+  std::uint64_t serial = 0;
   int startCity = 0;
   int time = 0;
   int endCity = 0;

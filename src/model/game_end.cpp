@@ -9,7 +9,7 @@ namespace orvan {
 
 bool PlayerHoldsACity(const OrvanGlobal& state) {
   return std::any_of(state.cityList.begin(), state.cityList.end(),
-                     [](const CityPtr& city) { return city->IsPlayers(); });
+                     [](const CityModel& city) { return city.IsPlayers(); });
 }
 
 bool PlayerHasFallen(const OrvanGlobal& state) { return !state.cityList.empty() && !PlayerHoldsACity(state); }

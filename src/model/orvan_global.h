@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/attr_model.h"
+#include "model/city_model.h"
 #include "model/country_model.h"
 #include "model/game_date.h"
 #include "model/held_picks.h"
@@ -30,14 +32,19 @@ class OrvanGlobal : public std::enable_shared_from_this<OrvanGlobal> {
   // Every country by its id, which is how the rules name a country; the map keeps the order in which
   // they were founded.
   OrderedMap<int, CountryModel> countryMap;
-  std::vector<CityPtr> cityList;
+  // Every city by value, its id being its place: the world always has its 100 cities once a game is
+  // made or loaded, and the list changes only then, so a city is named by its id.
+  std::vector<CityModel> cityList;
   // Run token of the clock: -1 while stopped. Written by the UI thread and read afresh by the loop.
   std::atomic<int> threadId{-1};
   // The clock was stopped by the home screen's button, or for news the player chose to stop for, and
   // not started again (not saved: a loaded game runs). The home screen reopened on another city
   // keeps the pause.
   bool pausedByPlayer = false;
-  std::vector<AttrPtr> attrList;
+  // Every expedition under way by value, in the order they set out. The list grows and shrinks
+  // every hour: an expedition is named by its serial, and no reference to an entry is kept across a
+  // change of the list.
+  std::vector<AttrModel> attrList;
   std::vector<std::string> messageList;
   // Entries the log has received since this state was made (not saved): a step reports how many it
   // added, although the log keeps only the newest.
@@ -70,15 +77,29 @@ class OrvanGlobal : public std::enable_shared_from_this<OrvanGlobal> {
   // Drops the singleton (the end of the game); the next GetInstance makes a fresh one.
   static void DropInstance();
 
-  std::vector<CityPtr> GetCityForCountry(int id) const;
-  std::vector<AttrPtr> GetMyAttrList() const;
+  // The cities the country `id` holds, in the order of the map. The pointers hold while the lock is
+  // held and the world is not made again.
+  std::vector<CityModel*> GetCityForCountry(int id);
+  std::vector<const CityModel*> GetCityForCountry(int id) const;
+  // The player's expeditions, in the order they set out; good while the list does not change.
+  std::vector<const AttrModel*> GetMyAttrList() const;
+  // An expedition sets out: it is numbered and joins the list. The entry returned is good until the
+  // list next changes.
+  AttrModel& SendExpedition(AttrModel expedition);
+  // The expedition under way with that serial, or nullptr once it has arrived.
+  AttrModel* FindExpedition(std::uint64_t serial);
+  const AttrModel* FindExpedition(std::uint64_t serial) const;
+  // Numbers every expedition afresh (serials are not saved: a save read is numbered so).
+  void NumberExpeditions();
   // The country of that id, or nullptr when the game has none.
   CountryModel* FindCountry(int id) { return countryMap.Find(id); }
   const CountryModel* FindCountry(int id) const { return countryMap.Find(id); }
-  CityModel& City(int id) const { return *cityList.at(static_cast<std::size_t>(id)); }
+  CityModel& City(int id) { return cityList.at(static_cast<std::size_t>(id)); }
+  const CityModel& City(int id) const { return cityList.at(static_cast<std::size_t>(id)); }
   // The city the home screen and every management screen work on (index `selectId`), or nullptr
   // when `selectId` names no city. The caller holds the game-state lock.
-  CityPtr CurrentCity() const;
+  CityModel* CurrentCity();
+  const CityModel* CurrentCity() const;
 
   // Makes `id` the current city and reopens the home screen.
   void ChangeSelectId(int id);
@@ -94,6 +115,9 @@ class OrvanGlobal : public std::enable_shared_from_this<OrvanGlobal> {
   void StopGame();
   void GameThread(int id);
   void AddMessage(const std::string& text);
+
+ private:
+  std::uint64_t lastExpeditionSerial_ = 0;
 };
 
 }  // namespace orvan

@@ -18,7 +18,10 @@ namespace orvan {
 // stacks are held by value in their containers: one changing hands is moved, a stack merged into the
 // stack of its name; a general is known by its serial and a training order by its order serial. A
 // city's plots and defence works never change hands and are held by value: a plot is known by its
-// place in its city's list. Cities and expeditions are still reached through shared pointers.
+// place in its city's list. The state holds its cities by value, a city known by its id (its place
+// in the list, which a game always has whole), and its expeditions by value, an expedition known by
+// the serial it gets as it sets out. Only the state itself is held by shared pointer: the clock
+// keeps the state it works on alive.
 class BuildModel;
 class PlotList;
 class DefenseModel;
@@ -29,8 +32,6 @@ struct HistoryPoint;
 struct ScoutReport;
 class OrvanGlobal;
 
-using AttrPtr = std::shared_ptr<AttrModel>;
-using CityPtr = std::shared_ptr<CityModel>;
 using StatePtr = std::shared_ptr<OrvanGlobal>;
 
 using SoldierMap = OrderedMap<std::string, SoldierModel>;

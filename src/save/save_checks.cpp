@@ -213,10 +213,10 @@ void CheckWorld(const OrvanGlobal& state) {
   if (!state.countryMap.Contains(kPlayerCountryId)) {
     Fail("countryMap", "the player's country " + std::to_string(kPlayerCountryId) + " is missing");
   }
-  for (std::size_t i = 0; i < state.cityList.size(); ++i) CheckCity(state, *state.cityList[i], i);
+  for (std::size_t i = 0; i < state.cityList.size(); ++i) CheckCity(state, state.cityList[i], i);
   // A country's `cityIds` (its first cities) are read by no rule and stay as they are saved.
   for (std::size_t i = 0; i < state.attrList.size(); ++i) {
-    CheckExpedition(state, *state.attrList[i], IndexPath("attrList", i));
+    CheckExpedition(state, state.attrList[i], IndexPath("attrList", i));
   }
   CheckGame(state);
   CheckHistory(state);

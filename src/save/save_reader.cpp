@@ -253,6 +253,9 @@ void CheckRecord(CityModel& city) {
   city.NumberTrainingOrders();
 }
 
+// Expeditions are named by serials, which are not saved: those read are numbered afresh.
+void CheckRecord(OrvanGlobal& state) { state.NumberExpeditions(); }
+
 // An expedition's cities index the map. A target of 100 or more is the game's own habit (it is
 // treated as 99 on arrival) and is read as 99; anything below 0, or an origin off the map, cannot
 // come from the game.

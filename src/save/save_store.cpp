@@ -132,10 +132,10 @@ void KeepNewest(std::vector<Order>& queue, std::size_t limit) {
 }
 
 void ShortenComputerQueues(OrvanGlobal& state) {
-  for (const CityPtr& city : state.cityList) {
-    if (city->ascription == kPlayerCountryId) continue;
-    KeepNewest(city->soldierBuildList, SaveStore::kComputerQueueLimit);
-    city->propBuildList.KeepNewest(SaveStore::kComputerQueueLimit);
+  for (auto& city : state.cityList) {
+    if (city.ascription == kPlayerCountryId) continue;
+    KeepNewest(city.soldierBuildList, SaveStore::kComputerQueueLimit);
+    city.propBuildList.KeepNewest(SaveStore::kComputerQueueLimit);
   }
 }
 

@@ -24,7 +24,7 @@ const CityModel* TargetOf(const OrvanGlobal& state, const AttrModel& attr) {
   // A target beyond the map is the last city, as an arrival reads it.
   const int id = std::min(attr.endCity, kCityCount - 1);
   if (id < 0 || static_cast<std::size_t>(id) >= state.cityList.size()) return nullptr;
-  return state.cityList[static_cast<std::size_t>(id)].get();
+  return &state.cityList[static_cast<std::size_t>(id)];
 }
 
 }  // namespace
@@ -97,13 +97,13 @@ void WorkWatch::TellFinished(const CityModel& city, std::vector<FinishedWork>& f
   }
 }
 
-std::vector<AttrPtr> HostileArmiesFrom(const OrvanGlobal& state, std::size_t firstNew) {
-  std::vector<AttrPtr> armies;
+std::vector<std::uint64_t> HostileArmiesFrom(const OrvanGlobal& state, std::size_t firstNew) {
+  std::vector<std::uint64_t> armies;
   for (std::size_t i = firstNew; i < state.attrList.size(); ++i) {
-    const AttrPtr& attr = state.attrList[i];
-    if (attr->countryId == kPlayerCountryId) continue;
-    const CityModel* target = TargetOf(state, *attr);
-    if (target != nullptr && target->IsPlayers()) armies.push_back(attr);
+    const AttrModel& attr = state.attrList[i];
+    if (attr.countryId == kPlayerCountryId) continue;
+    const CityModel* target = TargetOf(state, attr);
+    if (target != nullptr && target->IsPlayers()) armies.push_back(attr.serial);
   }
   return armies;
 }

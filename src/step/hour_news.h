@@ -52,9 +52,9 @@ class WorkWatch {
   std::vector<Order> production_;
 };
 
-// The expeditions from index `firstNew` of the list on that computer countries sent against one of
-// the player's cities (appended by their war decisions in this hour).
-std::vector<AttrPtr> HostileArmiesFrom(const OrvanGlobal& state, std::size_t firstNew);
+// The serials of the expeditions from index `firstNew` of the list on that computer countries sent against
+// one of the player's cities (appended by their war decisions in this hour).
+std::vector<std::uint64_t> HostileArmiesFrom(const OrvanGlobal& state, std::size_t firstNew);
 // One of them as the player is told of it, with the hours it still has to march.
 HostileDeparture DescribeDeparture(const OrvanGlobal& state, const AttrModel& attr);
 

@@ -56,10 +56,13 @@ StepReport GameClock::Step(OrvanGlobal& state) {
   engine.RunCity(state, report.news);
   // The computers' war decisions append their armies; they are told with the hours left after this
   // hour's march.
-  const std::vector<AttrPtr> hostile = hour_news::HostileArmiesFrom(state, expeditionsBefore);
+  const std::vector<std::uint64_t> hostile = hour_news::HostileArmiesFrom(state, expeditionsBefore);
   report.battleToPauseFor = engine.RunAttr(state) > 0;
-  for (const AttrPtr& attr : hostile)
-    report.news.hostileDepartures.push_back(hour_news::DescribeDeparture(state, *attr));
+  // A march takes a day at least: an army set out this hour is still under way.
+  for (const std::uint64_t serial : hostile) {
+    if (const AttrModel* attr = state.FindExpedition(serial))
+      report.news.hostileDepartures.push_back(hour_news::DescribeDeparture(state, *attr));
+  }
   report.logEntries = static_cast<std::size_t>(state.messagesAdded - entriesBefore);
   war_history::RecordOnTheFirst(state);
   if (wasAlive && PlayerHasFallen(state)) {
@@ -79,13 +82,12 @@ void TUtils::RunCity(OrvanGlobal& state) {
 
 // Each city runs its own timers and income first, then, for a computer city, its development and
 // war decision, before the next city runs: the random draws of one city's hour stay together.
-// The list of cities is fixed for the whole game, so each city is reached without a copy of its
-// shared pointer (whose count every other thread could be reading). A player's city is watched
+// The list of cities is fixed for the whole game. A player's city is watched
 // around its hour, so that what finished in it can be told.
 void TUtils::RunCity(OrvanGlobal& state, HourNews& news) {
-  const std::vector<CityPtr>& cities = state.cityList;
+  std::vector<CityModel>& cities = state.cityList;
   for (std::size_t i = 0; i < cities.size(); ++i) {
-    CityModel& city = *cities[i];
+    CityModel& city = cities[i];
     if (!city.IsOwned()) continue;
     std::optional<hour_news::WorkWatch> work;
     if (city.IsPlayers()) work.emplace(city);

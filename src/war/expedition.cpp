@@ -45,12 +45,13 @@ int TUtils::RunAttr(OrvanGlobal& state) {
   int battlesSeen = 0;
   const StrikeBudget::ForThisHour budget;
   // From the newest to the oldest: of two expeditions arriving in one hour, the later one arrives
-  // first and the earlier one meets the city as the later one left it.
+  // first and the earlier one meets the city as the later one left it. An arrival changes cities,
+  // never the list of expeditions, so the entry stays put until it is erased.
   for (std::size_t index = state.attrList.size(); index-- > 0;) {
-    const AttrPtr attr = state.attrList[index];
-    SubtractSaturating(attr->time, 1);
-    if (attr->time > 0) continue;
-    if (Arrive(state, *attr)) ++battlesSeen;
+    AttrModel& attr = state.attrList[index];
+    SubtractSaturating(attr.time, 1);
+    if (attr.time > 0) continue;
+    if (Arrive(state, attr)) ++battlesSeen;
     state.attrList.erase(state.attrList.begin() + static_cast<std::ptrdiff_t>(index));
   }
   return battlesSeen;

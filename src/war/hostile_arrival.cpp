@@ -86,13 +86,14 @@ void PostGameOver(OrvanGlobal& state) {
 
 std::size_t CitiesOf(const OrvanGlobal& state, int country) {
   std::size_t held = 0;
-  for (const CityPtr& city : state.cityList) held += city->ascription == country ? 1 : 0;
+  for (auto& city : state.cityList) held += city.ascription == country ? 1 : 0;
   return held;
 }
 
 // The player keeps playing from another of the old owner's cities when the selected one falls
 // (the list of the old owner's cities is made only then: most captures are the computers').
-void MoveSelectionAway(OrvanGlobal& state, const CityModel& city, const std::vector<CityPtr>& ownersCities) {
+void MoveSelectionAway(OrvanGlobal& state, const CityModel& city,
+                       const std::vector<CityModel*>& ownersCities) {
   const int last = static_cast<int>(ownersCities.size()) - 1;
   for (;;) {
     const CityModel& pick = *ownersCities[static_cast<std::size_t>(XUtils::GetRandomNumInt(0, last))];

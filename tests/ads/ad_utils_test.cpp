@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/city_handle.h"
 #include "model/game_random.h"
 #include "model/records.h"
 #include "ports/plain_ports.h"
@@ -54,9 +55,17 @@ class AdUtilsTest : public ::testing::Test {
   // A city of the player's in the game, which holds what a reward halves, as the screens offer it.
   static CityModel& PlayersCity() {
     const StatePtr state = OrvanGlobal::GetInstance();
-    if (state->cityList.empty())
-      state->cityList.push_back(std::make_shared<CityModel>(0, "城", kPlayerCountryId));
-    return *state->cityList[0];
+    if (state->cityList.empty()) state->cityList.emplace_back(0, "城", kPlayerCountryId);
+    return state->cityList[0];
+  }
+
+  // A city of the player's in a world of its own, not the game's, as an offer keeps what it was
+  // made for.
+  static CityHandle DetachedCity(int id) {
+    auto world = std::make_shared<OrvanGlobal>();
+    for (int other = 0; other < id; ++other) world->cityList.emplace_back(other, "空城", kNobody);
+    world->cityList.emplace_back(id, "城", kPlayerCountryId);
+    return {world, id};
   }
 
   std::vector<std::string> LogTexts() const {
@@ -99,7 +108,7 @@ TEST_F(AdUtilsTest, DownloadSplashStaysWhenClickedAnyOtherGoes) {
 }
 
 TEST_F(AdUtilsTest, FirstPressLoadsSecondPressShows) {
-  auto target = std::make_shared<CityModel>(3, "城", kPlayerCountryId);
+  CityHandle target = DetachedCity(3);
   ad.GoBag(target);
   EXPECT_TRUE(network.shown.empty());
   EXPECT_EQ(network.rewardRequests.size(), 1U);
@@ -111,7 +120,7 @@ TEST_F(AdUtilsTest, FirstPressLoadsSecondPressShows) {
 
 TEST_F(AdUtilsTest, GoldBagAddsTwoToFiveThousandToTheAskingCity) {
   for (int i = 0; i < 50; ++i) {
-    auto target = std::make_shared<CityModel>(3, "城", kPlayerCountryId);
+    CityHandle target = DetachedCity(3);
     WatchOffer([&] { ad.GoBag(target); });
     ad.OnRewardVerified(true, 1, "gold");
     EXPECT_GE(target->golds, AdUtils::kBagMinGold);
@@ -135,14 +144,14 @@ TEST_F(AdUtilsTest, HalvingDropsTheRemainder) {
   CityModel& city = PlayersCity();
   city.buildList.Add(worlds::Plot("金矿").Hours(71));
   const std::size_t plot = city.buildList.size() - 1;
-  WatchOffer([&] { ad.GoBuildUp(OrvanGlobal::GetInstance()->cityList[0], plot); });
+  WatchOffer([&] { ad.GoBuildUp(CityHandle(OrvanGlobal::GetInstance(), 0), plot); });
   ad.OnRewardVerified(true, 1, "");
   EXPECT_EQ(city.buildList[plot].Time(), 35);
   OrvanGlobal::DropInstance();
 }
 
 TEST_F(AdUtilsTest, EachRewardSaysWhatItGaveAsAToast) {
-  auto city = std::make_shared<CityModel>(3, "城", kPlayerCountryId);
+  CityHandle city = DetachedCity(3);
   city->isUp = true;
   city->time = 72;
   WatchOffer([&] { ad.GoCityUp(city); });
@@ -155,9 +164,9 @@ TEST_F(AdUtilsTest, EachRewardSaysWhatItGaveAsAToast) {
 }
 
 TEST_F(AdUtilsTest, TwoOffersInARowRewardOnlyTheLaterOnce) {
-  auto upgrading = std::make_shared<CityModel>(1, "城", kPlayerCountryId);
+  CityHandle upgrading = DetachedCity(1);
   upgrading->time = 100;
-  auto bagCity = std::make_shared<CityModel>(2, "城", kPlayerCountryId);
+  CityHandle bagCity = DetachedCity(2);
   ad.OnRewardVideoLoaded(RewardVideo{1});
   ad.GoCityUp(upgrading);
   ad.GoBag(bagCity);
@@ -181,7 +190,7 @@ TEST_F(AdUtilsTest, VerifiedWithoutAnOfferGrantsNothingButLoadsTheNextVideo) {
 }
 
 TEST_F(AdUtilsTest, UnverifiedRewardChangesNothing) {
-  auto target = std::make_shared<CityModel>(3, "城", kPlayerCountryId);
+  CityHandle target = DetachedCity(3);
   WatchOffer([&] { ad.GoBag(target); });
   const std::size_t requests = network.rewardRequests.size();
   ad.OnRewardVerified(false, 1, "");

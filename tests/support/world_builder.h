@@ -142,40 +142,49 @@ inline std::vector<std::uint64_t> Serials(const GeneralList& generals) {
   return serials;
 }
 
-// An expedition under way; `Send` gives it the time the map puts between its two cities.
+// An expedition under way; `Send` gives it the time the map puts between its two cities. One the
+// world sent is found again by its serial at every call, so the builder outlives later sends; one
+// made for a test alone is written in place. What `Model` returns is good until the world's list of
+// expeditions next changes.
 class Expedition {
  public:
-  explicit Expedition(AttrModel& attr) : attr_(attr) {}
+  explicit Expedition(AttrModel& attr) : detached_(&attr) {}
+  Expedition(OrvanGlobal& state, std::uint64_t serial) : state_(&state), serial_(serial) {}
 
   Expedition& Stack(const SoldierModel& stack) {
-    attr_.soldierList.Set(stack.Name(), stack);
+    Model().soldierList.Set(stack.Name(), stack);
     return *this;
   }
   Expedition& Stack(const std::string& name, int level, std::int64_t count) {
     return Stack(worlds::Stack(name, level, count));
   }
   Expedition& General(const GeneralModel& general) {
-    attr_.generalList.push_back(general);
+    Model().generalList.push_back(general);
     return *this;
   }
   Expedition& Goods(const PropModel& goods) {
-    attr_.propList.Set(goods.name, goods);
+    Model().propList.Set(goods.name, goods);
     return *this;
   }
   Expedition& Cost(std::int64_t cost) {
-    attr_.cost = cost;
+    Model().cost = cost;
     return *this;
   }
   Expedition& Hours(int hours) {
-    attr_.time = hours;
+    Model().time = hours;
     return *this;
   }
 
-  AttrModel& Model() const { return attr_; }
-  operator AttrModel&() const { return attr_; }  // NOLINT(google-explicit-constructor)
+  AttrModel& Model() const { return detached_ != nullptr ? *detached_ : *state_->FindExpedition(serial_); }
+  operator AttrModel&() const { return Model(); }  // NOLINT(google-explicit-constructor)
+  AttrModel& operator*() const { return Model(); }
+  AttrModel* operator->() const { return &Model(); }
+  std::uint64_t Serial() const { return detached_ != nullptr ? detached_->serial : serial_; }
 
  private:
-  AttrModel& attr_;
+  AttrModel* detached_ = nullptr;
+  OrvanGlobal* state_ = nullptr;
+  std::uint64_t serial_ = 0;
 };
 
 // One city of the world, changed in place.
@@ -305,7 +314,9 @@ class World {
   // A city appended with the next id, as the map makes one.
   World& AddCity(const std::string& name, int owner = kNobody) {
     const int id = static_cast<int>(state_.cityList.size());
-    state_.cityList.push_back(std::make_shared<CityModel>(id, name, owner));
+    // The handles this builder gives out hold on to cities: the list is never moved under them.
+    if (state_.cityList.capacity() < kCityCount) state_.cityList.reserve(kCityCount);
+    state_.cityList.emplace_back(id, name, owner);
     return *this;
   }
   // A country in the colour of the map's list at `colorIndex`.
@@ -336,17 +347,16 @@ class World {
   }
 
   worlds::City City(int id) const { return {state_, state_.City(id)}; }
-  worlds::City LastCity() const { return {state_, *state_.cityList.back()}; }
+  worlds::City LastCity() const { return {state_, state_.cityList.back()}; }
 
   // An expedition of `countryId` that has just left `from` for `to`.
   Expedition Send(int countryId, int from, int to) {
-    auto attr = std::make_shared<AttrModel>();
-    attr->countryId = countryId;
-    attr->startCity = from;
-    attr->endCity = to;
-    attr->time = XUtils::GetPostion(from, to) * 24;
-    state_.attrList.push_back(attr);
-    return Expedition(*attr);
+    AttrModel attr;
+    attr.countryId = countryId;
+    attr.startCity = from;
+    attr.endCity = to;
+    attr.time = XUtils::GetPostion(from, to) * 24;
+    return Expedition(state_, state_.SendExpedition(std::move(attr)).serial);
   }
 
   OrvanGlobal& Model() const { return state_; }

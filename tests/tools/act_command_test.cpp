@@ -132,9 +132,9 @@ TEST_F(ActCommand, ACityOfAnotherCountryIsRefusedWithTheGamesText) {
   const StatePtr state = Load("a.save");
   ASSERT_NE(state, nullptr);
   std::string theirs;
-  for (const CityPtr& city : state->cityList) {
-    if (city->IsComputers() && !city->buildList.empty() && city->soldierMap.Contains("一级步兵")) {
-      theirs = std::to_string(city->id);
+  for (auto& city : state->cityList) {
+    if (city.IsComputers() && !city.buildList.empty() && city.soldierMap.Contains("一级步兵")) {
+      theirs = std::to_string(city.id);
       break;
     }
   }
@@ -190,8 +190,8 @@ TEST_F(ActCommand, AnActionThatChangesNothingIsRefusedWithItsReason) {
 TEST_F(ActCommand, EveryActionOnAFallenSaveIsRefusedAsContinueRefusesIt) {
   const StatePtr state = Load("a.save");
   ASSERT_NE(state, nullptr);
-  for (const CityPtr& city : state->cityList) {
-    if (city->IsPlayers()) city->ascription = -1;
+  for (auto& city : state->cityList) {
+    if (city.IsPlayers()) city.ascription = -1;
   }
   Save("fallen.save", *state);
   for (const std::vector<std::string>& action : std::vector<std::vector<std::string>>{

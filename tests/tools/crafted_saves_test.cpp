@@ -125,9 +125,9 @@ class CraftedSaves : public testing::Test {
     const std::string text = test::ReadFileText(folder_ / (name + ".out"));
     const LoadResult played = SaveCodec::FromSaveText(text);
     ASSERT_TRUE(played) << played.error();
-    for (const CityPtr& city : played.value()->cityList) {
-      EXPECT_GE(city->golds, 0) << city->id;
-      EXPECT_GE(city->GetSoldierMapCount(), 0) << city->id;
+    for (auto& city : played.value()->cityList) {
+      EXPECT_GE(city.golds, 0) << city.id;
+      EXPECT_GE(city.GetSoldierMapCount(), 0) << city.id;
     }
   }
 

@@ -58,19 +58,19 @@ class WarRoomOfTheCli : public testing::Test {
     std::ofstream(folder_.path() / name, std::ios::binary) << SaveCodec::ToSaveText(*state_);
   }
 
-  CityModel& Capital() { return *state_->cityList.at(static_cast<std::size_t>(state_->selectId)); }
+  CityModel& Capital() { return state_->cityList.at(static_cast<std::size_t>(state_->selectId)); }
 
   // The first computer country's capital, at war with the player and 3,000 soldiers strong: at
   // 03:00 it strikes back at the player's only city.
   CountryModel& HostileCountry() {
-    for (const CityPtr& city : state_->cityList) {
-      if (!city->IsComputers()) continue;
-      CountryModel& country = *state_->FindCountry(city->ascription);
+    for (auto& city : state_->cityList) {
+      if (!city.IsComputers()) continue;
+      CountryModel& country = *state_->FindCountry(city.ascription);
       country.enemy = true;
-      worlds::Garrison(*city, worlds::Stack("一级步兵", 1, 3000));
-      from_ = city->name;
+      worlds::Garrison(city, worlds::Stack("一级步兵", 1, 3000));
+      from_ = city.name;
       distance_ =
-          std::abs(city->id / 10 - state_->selectId / 10) + std::abs(city->id % 10 - state_->selectId % 10);
+          std::abs(city.id / 10 - state_->selectId / 10) + std::abs(city.id % 10 - state_->selectId % 10);
       return country;
     }
     throw std::logic_error("a new world without a computer city");
@@ -105,7 +105,7 @@ TEST_F(WarRoomOfTheCli, AnArmySentAt0300IsNewsInItsHourAndOnTheTimelineUntilItAr
   GameDate arrival = after->timeDate;
   arrival.AddHours(hoursLeft);
   EXPECT_EQ(hostile[0], "来犯," + country + "," + from_ + "," + capital + ",1500," +
-                            std::to_string(after->attrList.back()->generalList.size()) + ",0," +
+                            std::to_string(after->attrList.back().generalList.size()) + ",0," +
                             arrival.ToClockText().substr(0, 16) + "," + std::to_string(hoursLeft));
 
   const CliRun march = Run({"run", "after.save", "--hours", std::to_string(hoursLeft), "--seed", "3", "--out",
@@ -129,7 +129,7 @@ TEST_F(WarRoomOfTheCli, StarvationNewsCountsTheSoldiersTheSaveLost) {
   ASSERT_EQ(hour.exitCode, 0) << hour.err;
   const StatePtr after = Load("after.save");
   const std::int64_t lost =
-      30 - after->cityList.at(static_cast<std::size_t>(after->selectId))->GetSoldierMapCount();
+      30 - after->cityList.at(static_cast<std::size_t>(after->selectId)).GetSoldierMapCount();
   EXPECT_GT(lost, 0);
   EXPECT_THAT(hour.out,
               HasSubstr("  news: " + capital.name + "缺粮,饿死士兵" + std::to_string(lost) + "人\n"));
@@ -141,13 +141,13 @@ TEST_F(WarRoomOfTheCli, TheTimelineOfAQuietSaveIsItsHeadingAndNamesAreQuotedAsCs
             "kind,country,from,to,soldiers,generals,gold,arrival,hours_left\n");
 
   Capital().Rename("甲,\"乙\"");
-  auto convoy = std::make_shared<AttrModel>();
-  convoy->countryId = kPlayerCountryId;
-  convoy->startCity = state_->selectId;
-  convoy->endCity = state_->selectId;
-  convoy->cost = 50;
-  convoy->time = 5;
-  state_->attrList.push_back(convoy);
+  AttrModel convoy;
+  convoy.countryId = kPlayerCountryId;
+  convoy.startCity = state_->selectId;
+  convoy.endCity = state_->selectId;
+  convoy.cost = 50;
+  convoy.time = 5;
+  state_->SendExpedition(std::move(convoy));
   Save("convoy.save");
   const std::vector<std::string> lines = Lines(Run({"timeline", "convoy.save"}).out);
   ASSERT_EQ(lines.size(), 2U);

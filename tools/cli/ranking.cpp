@@ -10,7 +10,7 @@ std::vector<RankingRow> Ranking(const OrvanGlobal& state) {
   std::vector<RankingRow> rows;
   for (const auto& [id, country] : state.countryMap) {
     RankingRow row{id, country.name, 0, 0, 0};
-    for (const CityPtr& city : state.GetCityForCountry(id)) {
+    for (const CityModel* city : state.GetCityForCountry(id)) {
       ++row.cities;
       row.soldiers += city->GetSoldierMapCount();
       row.gold += city->golds;

@@ -91,9 +91,9 @@ void WriteCity(const OrvanGlobal& state, const CityModel& city, std::ostream& ou
 }
 
 void WritePlayersCities(const OrvanGlobal& state, std::ostream& out) {
-  const std::vector<CityPtr> cities = state.GetCityForCountry(kPlayerCountryId);
+  const std::vector<const CityModel*> cities = state.GetCityForCountry(kPlayerCountryId);
   out << "Player's cities (" << cities.size() << "):\n";
-  for (const CityPtr& city : cities) WriteCity(state, *city, out);
+  for (const CityModel* city : cities) WriteCity(state, *city, out);
 }
 
 std::int64_t SoldierCount(const AttrModel& attr) {
@@ -105,11 +105,11 @@ std::int64_t SoldierCount(const AttrModel& attr) {
 void WriteExpeditions(const OrvanGlobal& state, std::ostream& out) {
   if (state.attrList.empty()) return;
   out << "Expeditions (" << state.attrList.size() << "):\n";
-  for (const AttrPtr& attr : state.attrList) {
-    out << "  " << CountryLabel(state, attr->countryId) << ": " << CityLabel(state, attr->startCity) << " -> "
-        << CityLabel(state, attr->endCity) << "  " << attr->time << " h left  " << SoldierCount(*attr)
-        << " soldiers  " << Counted(attr->generalList.size(), "general", "generals") << "  gold "
-        << attr->cost << "\n";
+  for (auto& attr : state.attrList) {
+    out << "  " << CountryLabel(state, attr.countryId) << ": " << CityLabel(state, attr.startCity) << " -> "
+        << CityLabel(state, attr.endCity) << "  " << attr.time << " h left  " << SoldierCount(attr)
+        << " soldiers  " << Counted(attr.generalList.size(), "general", "generals") << "  gold " << attr.cost
+        << "\n";
   }
 }
 

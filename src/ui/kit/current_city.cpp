@@ -1,14 +1,19 @@
 #include "ui/kit/current_city.h"
 
+#include <utility>
+
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 
 namespace orvan::ui {
 
-CityPtr CurrentCity() {
+CityHandle CurrentCity() {
   GameStateLock lock;
   StatePtr state = OrvanGlobal::GetInstance();
-  return state ? state->CurrentCity() : nullptr;
+  if (!state) return nullptr;
+  const CityModel* city = state->CurrentCity();
+  if (city == nullptr) return nullptr;
+  return {std::move(state), city->id};
 }
 
 }  // namespace orvan::ui

@@ -17,11 +17,11 @@ std::string ButtonPath(std::size_t index) { return "Box/list/b" + std::to_string
 
 }  // namespace
 
-void AlertDialog::ShowBuildAlert(const CityPtr& city, std::size_t plot, std::function<void()> callback) {
+void AlertDialog::ShowBuildAlert(const CityHandle& city, std::size_t plot, std::function<void()> callback) {
   Open<BuildAlert>(kBuildTemplate, city, plot, std::move(callback));
 }
 
-BuildAlert::BuildAlert(const Node& root, CityPtr city, std::size_t plot, std::function<void()> callback)
+BuildAlert::BuildAlert(const Node& root, CityHandle city, std::size_t plot, std::function<void()> callback)
     : Component(root), city_(std::move(city)), plot_(plot), callback_(std::move(callback)) {}
 
 void BuildAlert::Open() {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "actions/build_actions.h"
+#include "model/city_handle.h"
 #include "model/records_fwd.h"
 #include "ui/dialogs/alert.h"
 #include "ui/kit/component.h"
@@ -17,7 +18,7 @@ class AlertDialog : public Alert {
 
   // Immediate. A confirmed building is started on the plot at `plot` of `city` and `callback` runs;
   // the dialog closes after any confirmed choice, built or refused, and stays through a cancelled one.
-  static void ShowBuildAlert(const CityPtr& city, std::size_t plot, std::function<void()> callback);
+  static void ShowBuildAlert(const CityHandle& city, std::size_t plot, std::function<void()> callback);
 };
 
 // "dialog/alert/build/BuildAlertDialog": six buttons "Box/list/b1" to "b6", one per building in
@@ -25,14 +26,14 @@ class AlertDialog : public Alert {
 class BuildAlert : public Component {
   Q_OBJECT
  public:
-  BuildAlert(const Node& root, CityPtr city, std::size_t plot, std::function<void()> callback);
+  BuildAlert(const Node& root, CityHandle city, std::size_t plot, std::function<void()> callback);
   void Open() override;
   static TemplateNames Names();
 
  private:
   void Ask(const actions::BuildingChoice& choice);
 
-  CityPtr city_;
+  CityHandle city_;
   std::size_t plot_;
   std::function<void()> callback_;
 };

@@ -68,7 +68,7 @@ void BuildScript::Opened() {
   Find("cityLevel").SetText(cityLevel);
 }
 
-void BuildScript::ShowList(const CityPtr& city) {
+void BuildScript::ShowList(const CityHandle& city) {
   if (!city) return;
   Plots plots;
   {
@@ -78,7 +78,7 @@ void BuildScript::ShowList(const CityPtr& city) {
   DrawPlots(city, plots);
 }
 
-void BuildScript::DrawPlots(const CityPtr& city, const Plots& plots) {
+void BuildScript::DrawPlots(const CityHandle& city, const Plots& plots) {
   if (!plots.levelUpTime.empty()) Find("time").SetText(plots.levelUpTime);
   // A city gains a plot with each level: only the plots in view are made when the list is drawn.
   QPointer<BuildScript> self(this);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "model/city_handle.h"
 #include "model/records_fwd.h"
 #include "ui/screens/screen.h"
 
@@ -20,7 +21,7 @@ class BuildScript : public Screen {
   static TemplateNames Names();
 
   // Rebuilds the plot rows and the level-up's remaining time for `city`.
-  void ShowList(const CityPtr& city);
+  void ShowList(const CityHandle& city);
 
  protected:
   void Opened() override;
@@ -34,9 +35,9 @@ class BuildScript : public Screen {
   void OfferCityLevelUp();
   // What the plot rows and the level-up's remaining time show, read under the lock.
   struct Plots;
-  void DrawPlots(const CityPtr& city, const Plots& plots);
+  void DrawPlots(const CityHandle& city, const Plots& plots);
 
-  CityPtr city_;
+  CityHandle city_;
 };
 
 }  // namespace orvan::ui

@@ -19,7 +19,7 @@ constexpr char kRowTemplate[] = "tempItem";
 
 // What one row shows, copied under the lock.
 struct CityLine {
-  CityPtr city;
+  CityHandle city;
   std::string name, level, golds, foods, general, soldier;
 };
 
@@ -27,10 +27,11 @@ std::vector<CityLine> CityLines() {
   StatePtr state = OrvanGlobal::GetInstance();
   GameStateLock lock;
   std::vector<CityLine> lines;
-  for (const CityPtr& city : actions::PlayerCities(*state)) {
-    lines.push_back({city, city->name, std::to_string(city->level), std::to_string(city->golds),
-                     std::to_string(city->GetFoods()), std::to_string(city->generalList.size()),
-                     std::to_string(city->GetSoldierMapCount())});
+  for (const int id : actions::PlayerCities(*state)) {
+    const CityModel& city = state->City(id);
+    lines.push_back({CityHandle(state, id), city.name, std::to_string(city.level), std::to_string(city.golds),
+                     std::to_string(city.GetFoods()), std::to_string(city.generalList.size()),
+                     std::to_string(city.GetSoldierMapCount())});
   }
   return lines;
 }
@@ -52,7 +53,7 @@ void CityScript::ShowList() {
            });
 }
 
-void CityScript::ShowMenu(const CityPtr& city, const Node& row) {
+void CityScript::ShowMenu(const CityHandle& city, const Node& row) {
   QPointer<CityScript> self(this);
   Alert::ShowSelectListDialog(
       actions::kCityMenuEntries, actions::kCityMenuTitle, [self, city, row](const std::string& entry) {
@@ -68,7 +69,7 @@ void CityScript::ShowMenu(const CityPtr& city, const Node& row) {
       });
 }
 
-void CityScript::AskNewName(const CityPtr& city, const Node& row) {
+void CityScript::AskNewName(const CityHandle& city, const Node& row) {
   Alert::ShowInputDialog(
       actions::kRenamePrompt, actions::kRenamePlaceholder, "", [city, row](const std::string& name) {
         const actions::Outcome outcome = actions::RenameCity(*OrvanGlobal::GetInstance(), city->id, name);

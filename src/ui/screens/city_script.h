@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/city_handle.h"
 #include "model/records_fwd.h"
 #include "ui/screens/screen.h"
 
@@ -20,8 +21,8 @@ class CityScript : public Screen {
   void Opened() override { ShowList(); }
 
  private:
-  void ShowMenu(const CityPtr& city, const Node& row);
-  void AskNewName(const CityPtr& city, const Node& row);
+  void ShowMenu(const CityHandle& city, const Node& row);
+  void AskNewName(const CityHandle& city, const Node& row);
 };
 
 }  // namespace orvan::ui

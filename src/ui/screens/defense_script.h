@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actions/defence_actions.h"
+#include "model/city_handle.h"
 #include "model/records_fwd.h"
 #include "ui/screens/screen.h"
 
@@ -29,7 +30,7 @@ class DefenseScript : public Screen {
   void AskUpgrade(actions::DefenceWork work);
   void AskFill(actions::DefenceWork work);
 
-  CityPtr city_;
+  CityHandle city_;
 };
 
 }  // namespace orvan::ui

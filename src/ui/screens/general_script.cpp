@@ -31,7 +31,7 @@ void GeneralScript::Opened() {
   ShowList(city_);
 }
 
-void GeneralScript::ShowList(const CityPtr& city) {
+void GeneralScript::ShowList(const CityHandle& city) {
   if (!city) return;
   const std::vector<actions::GeneralRow> generals = actions::GeneralRows(*city);
   ShowRows(Find("listBox"), RowSource::RowTemplate(Root(), "tempItem"), generals,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actions/general_actions.h"
+#include "model/city_handle.h"
 #include "model/records_fwd.h"
 #include "ui/screens/screen.h"
 
@@ -20,7 +21,7 @@ class GeneralScript : public Screen {
   static TemplateNames Names();
 
   // Rebuilds the general rows for `city`.
-  void ShowList(const CityPtr& city);
+  void ShowList(const CityHandle& city);
   // The advertisement of the top grade was watched: a general of grade 4 joins the city that is
   // current now. The argument is not used.
   void A3DD4E(const std::string& argument);
@@ -35,7 +36,7 @@ class GeneralScript : public Screen {
   void Choose(const std::string& option);
   void AskRecruit(actions::RecruitGrade grade);
 
-  CityPtr city_;
+  CityHandle city_;
 };
 
 }  // namespace orvan::ui

@@ -12,6 +12,7 @@
 #include "model/orvan_global.h"
 #include "ui/dialogs/alert.h"
 #include "ui/kit/background_music.h"
+#include "ui/kit/current_city.h"
 #include "ui/kit/stage.h"
 #include "ui/screens/goals_script.h"
 #include "ui/screens/scenes_utils.h"
@@ -79,14 +80,14 @@ void HomeScript::Reload() {
 void HomeScript::ShowCityName() {
   StatePtr state = OrvanGlobal::GetInstance();
   GameStateLock lock;
-  if (CityPtr city = state->CurrentCity()) Find("cityName").SetText(city->name);
+  if (const CityModel* city = state->CurrentCity()) Find("cityName").SetText(city->name);
 }
 
 void HomeScript::ShowValues() {
   StatePtr state = OrvanGlobal::GetInstance();
   GameStateLock lock;
   Find("time").SetText(TimeText(state->time));
-  if (CityPtr city = state->CurrentCity()) {
+  if (const CityModel* city = state->CurrentCity()) {
     Find("goods").SetText(std::to_string(city->golds));
     Find("foods").SetText(std::to_string(city->GetFoods()));
   }
@@ -164,11 +165,7 @@ void HomeScript::PlayMusic(bool playing) {
 
 void HomeScript::OfferGold() {
   Alert::ShowDoubleDialog(Alert::kDefaultTitle, kGoldOfferText, [] {
-    CityPtr city;
-    {
-      GameStateLock lock;
-      city = OrvanGlobal::GetInstance()->CurrentCity();
-    }
+    const CityHandle city = CurrentCity();
     if (city) AdUtils::GetAd().GoBag(city);
   });
 }

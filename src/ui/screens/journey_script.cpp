@@ -66,7 +66,7 @@ JourneyScript* OpenJourney() {
 
 void ScenesUtils::Showjourney() { OpenJourney(); }
 
-void ScenesUtils::Showjourney(const CityPtr& city) {
+void ScenesUtils::Showjourney(const CityHandle& city) {
   if (JourneyScript* screen = OpenJourney()) screen->ChangeCity(city);
 }
 
@@ -103,7 +103,7 @@ void JourneyScript::Back() {
   Close();
 }
 
-void JourneyScript::ChangeCity(const CityPtr& city) {
+void JourneyScript::ChangeCity(const CityHandle& city) {
   if (!city) return;
   int cityId = 0;
   {

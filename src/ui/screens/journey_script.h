@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actions/expedition_setup.h"
+#include "model/city_handle.h"
 #include "ui/kit/component.h"
 #include "ui/screens/screen.h"
 
@@ -25,7 +26,7 @@ class JourneyScript : public Screen {
   static TemplateNames Names();
 
   // Presets the target, as the map does.
-  void ChangeCity(const CityPtr& city);
+  void ChangeCity(const CityHandle& city);
   // The neighbour choice; `callback` gets the chosen city's id and the label its button showed.
   void SelectLocation(std::function<void(int cityId, const std::string& label)> callback);
 

@@ -41,18 +41,18 @@ std::vector<TileLine> TileLines() {
   StatePtr state = OrvanGlobal::GetInstance();
   GameStateLock lock;
   std::vector<TileLine> lines;
-  for (const CityPtr& city : state->cityList) {
+  for (auto& city : state->cityList) {
     TileLine line;
-    line.cityId = city->id;
-    line.owned = city->IsOwned();
-    line.current = city->id == state->selectId;
-    line.scoutMark = actions::ScoutMarkText(*state, city->id);
+    line.cityId = city.id;
+    line.owned = city.IsOwned();
+    line.current = city.id == state->selectId;
+    line.scoutMark = actions::ScoutMarkText(*state, city.id);
     if (line.owned) {
-      const CountryModel* owner = state->FindCountry(city->ascription);
-      line.name = city->name;
+      const CountryModel* owner = state->FindCountry(city.ascription);
+      line.name = city.name;
       line.owner = owner ? owner->name : std::string();
-      line.level = "LV" + std::to_string(city->level);
-      line.colour = city->color2;
+      line.level = "LV" + std::to_string(city.level);
+      line.colour = city.color2;
     }
     lines.push_back(std::move(line));
   }
@@ -66,18 +66,20 @@ void ShowScoutMark(const Node& tile, const std::string& age) {
 }
 
 // The recall, once confirmed: the row then names where the expedition now marches.
-void ConfirmRecall(const StatePtr& state, const AttrPtr& attr, const Node& row) {
-  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kRecallQuestion, [state, attr, row] {
-    const actions::Outcome outcome = actions::Recall(*state, attr);
+void ConfirmRecall(const StatePtr& state, std::uint64_t serial, const Node& row) {
+  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kRecallQuestion, [state, serial, row] {
+    const actions::Outcome outcome = actions::Recall(*state, serial);
     ToastOutcome(outcome);
-    if (outcome.done) row.SetText("end_name", actions::DescribeExpedition(*state, attr).endName);
+    if (!outcome.done) return;
+    if (const auto recalled = actions::DescribeExpedition(*state, serial))
+      row.SetText("end_name", recalled->endName);
   });
 }
 
-void OfferRecall(const StatePtr& state, const AttrPtr& attr, const Node& row) {
+void OfferRecall(const StatePtr& state, std::uint64_t serial, const Node& row) {
   Alert::ShowSelectListDialog({actions::kRecallEntry}, actions::kExpeditionMenuTitle,
-                              [state, attr, row](const std::string& entry) {
-                                if (entry == actions::kRecallEntry) ConfirmRecall(state, attr, row);
+                              [state, serial, row](const std::string& entry) {
+                                if (entry == actions::kRecallEntry) ConfirmRecall(state, serial, row);
                               });
 }
 
@@ -141,12 +143,7 @@ void MapScript::ShowMenu(int cityId, const Node& tile) {
                                   StatePtr state = OrvanGlobal::GetInstance();
                                   switch (entry.choice) {
                                     case actions::MapChoice::kExpedition: {
-                                      CityPtr city;
-                                      {
-                                        GameStateLock lock;
-                                        city = state->cityList.at(static_cast<std::size_t>(cityId));
-                                      }
-                                      ScenesUtils::Showjourney(city);
+                                      ScenesUtils::Showjourney(CityHandle(state, cityId));
                                       break;
                                     }
                                     case actions::MapChoice::kSwitch:
@@ -175,15 +172,16 @@ TemplateNames MapScript::Names() {
 
 void AttrListScript::ShowList() {
   StatePtr state = OrvanGlobal::GetInstance();
-  ShowRows(Find(kRowBox), RowSource::TemplatePath(kRowTemplatePath), actions::ExpeditionRows(*state),
-           [state](const Node& row, const actions::ExpeditionRow& line) {
-             row.SetText("start_name", line.startName);
-             row.SetText("type", line.kind);
-             row.Item()->setProperty("war", line.war);
-             row.SetText("end_name", line.endName);
-             row.SetText("time", line.timeText);
-             row.Find("more").OnClick([state, attr = line.attr, row] { OfferRecall(state, attr, row); });
-           });
+  ShowRows(
+      Find(kRowBox), RowSource::TemplatePath(kRowTemplatePath), actions::ExpeditionRows(*state),
+      [state](const Node& row, const actions::ExpeditionRow& line) {
+        row.SetText("start_name", line.startName);
+        row.SetText("type", line.kind);
+        row.Item()->setProperty("war", line.war);
+        row.SetText("end_name", line.endName);
+        row.SetText("time", line.timeText);
+        row.Find("more").OnClick([state, serial = line.serial, row] { OfferRecall(state, serial, row); });
+      });
 }
 
 TemplateNames AttrListScript::Names() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "model/city_handle.h"
 #include "model/records_fwd.h"
 #include "ui/dialogs/alert.h"
 
@@ -27,7 +28,7 @@ class ScenesUtils : public Alert {
 
   // The expedition setup on the current city, with no target yet, or with `city` as its target.
   static void Showjourney();
-  static void Showjourney(const CityPtr& city);
+  static void Showjourney(const CityHandle& city);
   // The transport screen for the player's city `cityId`.
   static void ShowTransport(int cityId);
   // The home screen's `soldier` and `warehouse` buttons: the current city's soldiers and goods.

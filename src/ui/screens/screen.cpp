@@ -16,6 +16,6 @@ void Screen::Open() {
 
 void Screen::Close() { Alert::Dismiss(Root()); }
 
-CityPtr Screen::City() { return CurrentCity(); }
+CityHandle Screen::City() { return CurrentCity(); }
 
 }  // namespace orvan::ui

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/city_handle.h"
 #include "model/records_fwd.h"
 #include "ui/kit/component.h"
 #include "ui/kit/template_names.h"
@@ -30,7 +31,7 @@ class Screen : public Component {
   // Takes the screen away (Alert::Dismiss), returning to what lies beneath.
   void Close();
   // The city the screens work on, read under the game-state lock.
-  static CityPtr City();
+  static CityHandle City();
 
  private:
   std::string backPath_;

@@ -36,13 +36,13 @@ std::vector<TrainableLine> TrainableLines(const CityModel& city) {
 
 }  // namespace
 
-Node SoldierAlert::ShowCreateSoldierDialog(const CityPtr& city, Action callback) {
+Node SoldierAlert::ShowCreateSoldierDialog(const CityHandle& city, Action callback) {
   return Component::RootOf(Open<SoldierCreateAlert>(kCreateTemplate, city, std::move(callback)));
 }
 
 // The order takes its level and its equipment from the soldier's name, as the row that offered it
 // did, so the two arguments that name them are not read a second time.
-Node SoldierAlert::ShowSoldierDiaog(const CityPtr& city, const std::string& title,
+Node SoldierAlert::ShowSoldierDiaog(const CityHandle& city, const std::string& title,
                                     const std::string& /*name*/, int /*soldierLevel*/,
                                     const std::string& soldierName, Action callback) {
   const std::int64_t maximum = actions::TrainingMaximum(*city, soldierName);
@@ -55,7 +55,7 @@ Node SoldierAlert::ShowSoldierDiaog(const CityPtr& city, const std::string& titl
   return Component::RootOf(Open<CountAlert>("dialog/alert/SliderDialog", maximum, title, std::move(place)));
 }
 
-SoldierCreateAlert::SoldierCreateAlert(const Node& root, CityPtr city, Alert::Action callback)
+SoldierCreateAlert::SoldierCreateAlert(const Node& root, CityHandle city, Alert::Action callback)
     : Component(root), city_(std::move(city)), callback_(std::move(callback)) {}
 
 void SoldierCreateAlert::Open() {

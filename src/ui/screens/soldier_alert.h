@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/city_handle.h"
 #include "model/records_fwd.h"
 #include "ui/dialogs/alert.h"
 #include "ui/kit/component.h"
@@ -17,11 +18,11 @@ class SoldierAlert : public Alert {
 
   // Immediate: the soldiers the city's finished barracks, archery ranges and stables train;
   // `callback` runs when the dialog is closed.
-  static Node ShowCreateSoldierDialog(const CityPtr& city, Action callback);
+  static Node ShowCreateSoldierDialog(const CityHandle& city, Action callback);
   // Immediate: the count dialog. `name` is the equipment consumed and `soldierName` (of level
   // `soldierLevel`) the soldier trained, as the training dialog's row names them; `callback`
   // runs once an order was added.
-  static Node ShowSoldierDiaog(const CityPtr& city, const std::string& title, const std::string& name,
+  static Node ShowSoldierDiaog(const CityHandle& city, const std::string& title, const std::string& name,
                                int soldierLevel, const std::string& soldierName, Action callback);
 };
 
@@ -30,13 +31,13 @@ class SoldierAlert : public Alert {
 class SoldierCreateAlert : public Component {
   Q_OBJECT
  public:
-  SoldierCreateAlert(const Node& root, CityPtr city, Alert::Action callback);
+  SoldierCreateAlert(const Node& root, CityHandle city, Alert::Action callback);
   void Open() override;
   static TemplateNames Names();
   static TemplateNames ItemNames();
 
  private:
-  CityPtr city_;
+  CityHandle city_;
   Alert::Action callback_;
 };
 

@@ -33,7 +33,7 @@ void SoldierScript::Opened() {
   QPointer<SoldierScript> self(this);
   Find("createSoldier").OnClick([self] {
     if (!self) return;
-    CityPtr city = self->city_;
+    CityHandle city = self->city_;
     SoldierAlert::ShowCreateSoldierDialog(city, [self, city] {
       if (self) self->TrainingDialogClosed(city);
     });
@@ -43,7 +43,7 @@ void SoldierScript::Opened() {
   ShowBuildList(city_);
 }
 
-void SoldierScript::TrainingDialogClosed(const CityPtr& city) {
+void SoldierScript::TrainingDialogClosed(const CityHandle& city) {
   const actions::Outcome room = actions::CheckTrainingQueueRoom(*city);
   if (room.done) {
     ShowBuildList(city);
@@ -52,7 +52,7 @@ void SoldierScript::TrainingDialogClosed(const CityPtr& city) {
   }
 }
 
-void SoldierScript::ShowList(const CityPtr& city) {
+void SoldierScript::ShowList(const CityHandle& city) {
   if (!city) return;
   const std::vector<actions::StackRow> stacks = actions::StackRows(*city);
   ShowRows(Find("listBox"), RowSource::RowTemplate(Root(), "tempItem"), stacks,
@@ -67,7 +67,7 @@ void SoldierScript::ShowList(const CityPtr& city) {
            });
 }
 
-void SoldierScript::AskToDismiss(const CityPtr& city, const std::string& stackName) {
+void SoldierScript::AskToDismiss(const CityHandle& city, const std::string& stackName) {
   QPointer<SoldierScript> self(this);
   Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::DismissQuote(stackName).question,
                           [self, city, stackName] {
@@ -76,7 +76,7 @@ void SoldierScript::AskToDismiss(const CityPtr& city, const std::string& stackNa
                           });
 }
 
-void SoldierScript::ShowBuildList(const CityPtr& city) {
+void SoldierScript::ShowBuildList(const CityHandle& city) {
   if (!city) return;
   ShowRows(Find("buildListBox"), RowSource::RowTemplate(Root(), "tempBuildItem"),
            actions::TrainingOrderRows(*city),
@@ -94,7 +94,7 @@ std::vector<std::string> SoldierScript::OrderMenu() {
   return entries;
 }
 
-void SoldierScript::OpenOrderMenu(const CityPtr& city, const actions::TrainingOrderRow& shown,
+void SoldierScript::OpenOrderMenu(const CityHandle& city, const actions::TrainingOrderRow& shown,
                                   const Node& row) {
   Alert::ShowSelectListDialog(
       OrderMenu(), actions::kTrainingMenuTitle,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actions/soldier_actions.h"
+#include "model/city_handle.h"
 #include "model/records_fwd.h"
 #include "ui/kit/template_names.h"
 #include "ui/screens/screen.h"
@@ -25,18 +26,18 @@ class SoldierScript : public Screen {
   // What each order row's menu offers, in its order.
   static std::vector<std::string> OrderMenu();
 
-  void ShowList(const CityPtr& city);
-  void ShowBuildList(const CityPtr& city);
+  void ShowList(const CityHandle& city);
+  void ShowBuildList(const CityHandle& city);
 
  protected:
   void Opened() override;
 
  private:
-  void AskToDismiss(const CityPtr& city, const std::string& stackName);
-  void OpenOrderMenu(const CityPtr& city, const actions::TrainingOrderRow& order, const Node& row);
-  void TrainingDialogClosed(const CityPtr& city);
+  void AskToDismiss(const CityHandle& city, const std::string& stackName);
+  void OpenOrderMenu(const CityHandle& city, const actions::TrainingOrderRow& order, const Node& row);
+  void TrainingDialogClosed(const CityHandle& city);
 
-  CityPtr city_;
+  CityHandle city_;
 };
 
 }  // namespace orvan::ui

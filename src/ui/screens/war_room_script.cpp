@@ -1,6 +1,7 @@
 #include "ui/screens/war_room_script.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actions/country_label.h"
@@ -77,17 +78,17 @@ void Fill(const Node& row, const actions::WarRoomRow& line) {
   row.SetText("more/Text", line.own ? kRecallButton : kAnswerButton);
 }
 
-void OfferRecall(const AttrPtr& attr) {
+void OfferRecall(std::uint64_t serial) {
   Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kRecallQuestion,
-                          [attr] { ToastOutcome(actions::Recall(*OrvanGlobal::GetInstance(), attr)); });
+                          [serial] { ToastOutcome(actions::Recall(*OrvanGlobal::GetInstance(), serial)); });
 }
 
 // The city a hostile army marches on; null if the id is not a city. Read under the lock.
-CityPtr CityOf(int cityId) {
+CityHandle CityOf(int cityId) {
   StatePtr state = OrvanGlobal::GetInstance();
   GameStateLock lock;
   if (cityId < 0 || static_cast<std::size_t>(cityId) >= state->cityList.size()) return nullptr;
-  return state->cityList[static_cast<std::size_t>(cityId)];
+  return {std::move(state), cityId};
 }
 
 bool IsTheCurrentCity(int cityId) {
@@ -102,7 +103,7 @@ void OfferAnswer(int cityId) {
   Alert::ShowSelectListDialog(entries, actions::kHostileMenuTitle, [cityId](const std::string& entry) {
     if (entry == actions::kTransportEntry) ScenesUtils::ShowTransport(cityId);
     if (entry != kReinforceEntry) return;
-    if (const CityPtr city = CityOf(cityId)) ScenesUtils::Showjourney(city);
+    if (const CityHandle city = CityOf(cityId)) ScenesUtils::Showjourney(city);
   });
 }
 
@@ -124,9 +125,9 @@ void WarRoomScript::Refresh() {
 
 void WarRoomScript::ShowList() {
   const std::vector<actions::WarRoomRow> lines = actions::WarRoomRows(*OrvanGlobal::GetInstance());
-  std::vector<AttrPtr> listed;
+  std::vector<std::uint64_t> listed;
   listed.reserve(lines.size());
-  for (const actions::WarRoomRow& line : lines) listed.push_back(line.attr);
+  for (const actions::WarRoomRow& line : lines) listed.push_back(line.serial);
   int hostile = 0;
   for (const actions::WarRoomRow& line : lines) hostile += line.own ? 0 : 1;
   Find("summary").SetText(lines.empty()
@@ -137,7 +138,7 @@ void WarRoomScript::ShowList() {
   const auto wireAndFill = [](const Node& row, const actions::WarRoomRow& line) {
     Fill(row, line);
     if (line.own) {
-      row.Find("more").OnClick([attr = line.attr] { OfferRecall(attr); });
+      row.Find("more").OnClick([serial = line.serial] { OfferRecall(serial); });
     } else {
       row.Find("more").OnClick([cityId = line.toCity] { OfferAnswer(cityId); });
     }

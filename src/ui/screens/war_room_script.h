@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "model/records_fwd.h"
@@ -32,7 +33,7 @@ class WarRoomScript : public Screen {
  private:
   void Refresh();
 
-  std::vector<AttrPtr> shown_;
+  std::vector<std::uint64_t> shown_;  // the serials of the rows shown
 };
 
 }  // namespace orvan::ui

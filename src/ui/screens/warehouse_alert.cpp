@@ -36,11 +36,11 @@ void WireBack(const Node& dialog, Alert::Action callback) {
 
 }  // namespace
 
-Node WarehouseAlert::ShowWarehouseCreateDialog(const CityPtr& city, Action callback) {
+Node WarehouseAlert::ShowWarehouseCreateDialog(const CityHandle& city, Action callback) {
   return Component::RootOf(Open<WarehouseQueueAlert>(kQueueTemplate, city, std::move(callback)));
 }
 
-void WarehouseAlert::ShowList(const Node& dialog, const Node& listBox, const CityPtr& city) {
+void WarehouseAlert::ShowList(const Node& dialog, const Node& listBox, const CityHandle& city) {
   if (!city) return;
   ShowRows(listBox, RowSource::TemplatePath(kQueueItemTemplate), actions::ProductionOrderRows(*city),
            [dialog, city](const Node& row, const actions::ProductionOrderRow& shown) {
@@ -52,7 +52,7 @@ void WarehouseAlert::ShowList(const Node& dialog, const Node& listBox, const Cit
            });
 }
 
-void WarehouseAlert::OpenOrderMenu(const Node& dialog, const CityPtr& city, std::uint64_t order,
+void WarehouseAlert::OpenOrderMenu(const Node& dialog, const CityHandle& city, std::uint64_t order,
                                    const Node& row) {
   ShowSelectListDialog(
       OrderMenu(), actions::kProductionMenuTitle, [dialog, city, order, row](const std::string& text) {
@@ -83,12 +83,12 @@ void WarehouseAlert::OpenOrderMenu(const Node& dialog, const CityPtr& city, std:
       });
 }
 
-Node WarehouseAlert::ShowWarehouseCreateListDialog(const CityPtr& city, Action callback) {
+Node WarehouseAlert::ShowWarehouseCreateListDialog(const CityHandle& city, Action callback) {
   return Component::RootOf(Open<WarehouseProductsAlert>(kProductsTemplate, city, std::move(callback)));
 }
 
 // What pays is the action's own (10 gold a unit); the argument only names it ("铜钱").
-Node WarehouseAlert::ShowSoldierDiaog(const CityPtr& city, const std::string& title,
+Node WarehouseAlert::ShowSoldierDiaog(const CityHandle& city, const std::string& title,
                                       const std::string& /*needName*/, const std::string& propName,
                                       Action callback) {
   const std::int64_t maximum = actions::ProductionMaximum(*city);
@@ -101,7 +101,7 @@ Node WarehouseAlert::ShowSoldierDiaog(const CityPtr& city, const std::string& ti
   return Component::RootOf(Open<CountAlert>("dialog/alert/SliderDialog", maximum, title, std::move(place)));
 }
 
-WarehouseQueueAlert::WarehouseQueueAlert(const Node& root, CityPtr city, Alert::Action callback)
+WarehouseQueueAlert::WarehouseQueueAlert(const Node& root, CityHandle city, Alert::Action callback)
     : Component(root), city_(std::move(city)), callback_(std::move(callback)) {}
 
 void WarehouseQueueAlert::Open() {
@@ -121,7 +121,7 @@ void WarehouseQueueAlert::Open() {
   });
 }
 
-WarehouseProductsAlert::WarehouseProductsAlert(const Node& root, CityPtr city, Alert::Action callback)
+WarehouseProductsAlert::WarehouseProductsAlert(const Node& root, CityHandle city, Alert::Action callback)
     : Component(root), city_(std::move(city)), callback_(std::move(callback)) {}
 
 void WarehouseProductsAlert::Open() {

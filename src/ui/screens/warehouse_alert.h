@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/city_handle.h"
 #include "model/records_fwd.h"
 #include "ui/dialogs/alert.h"
 #include "ui/kit/component.h"
@@ -21,31 +22,31 @@ class WarehouseAlert : public Alert {
 
   // Immediate: the production queue; `callback` runs when it is closed with its back button (not
   // when a speed-up closes it).
-  static Node ShowWarehouseCreateDialog(const CityPtr& city, Action callback);
+  static Node ShowWarehouseCreateDialog(const CityHandle& city, Action callback);
   // Rebuilds the order rows of the queue dialog `dialog` under `listBox`.
-  static void ShowList(const Node& dialog, const Node& listBox, const CityPtr& city);
+  static void ShowList(const Node& dialog, const Node& listBox, const CityHandle& city);
   // Immediate: the products of the city's workshop; `callback` runs when it is closed.
-  static Node ShowWarehouseCreateListDialog(const CityPtr& city, Action callback);
+  static Node ShowWarehouseCreateListDialog(const CityHandle& city, Action callback);
   // Immediate: the production count, paid in `needName` ("铜钱"); `callback` runs once an order
   // of `propName` was added.
-  static Node ShowSoldierDiaog(const CityPtr& city, const std::string& title, const std::string& needName,
+  static Node ShowSoldierDiaog(const CityHandle& city, const std::string& title, const std::string& needName,
                                const std::string& propName, Action callback);
 
  private:
-  static void OpenOrderMenu(const Node& dialog, const CityPtr& city, std::uint64_t order, const Node& row);
+  static void OpenOrderMenu(const Node& dialog, const CityHandle& city, std::uint64_t order, const Node& row);
 };
 
 // "dialog/alert/warehouse/warehouseCreateDialog": the production queue.
 class WarehouseQueueAlert : public Component {
   Q_OBJECT
  public:
-  WarehouseQueueAlert(const Node& root, CityPtr city, Alert::Action callback);
+  WarehouseQueueAlert(const Node& root, CityHandle city, Alert::Action callback);
   void Open() override;
   static TemplateNames Names();
   static TemplateNames ItemNames();
 
  private:
-  CityPtr city_;
+  CityHandle city_;
   Alert::Action callback_;
 };
 
@@ -53,13 +54,13 @@ class WarehouseQueueAlert : public Component {
 class WarehouseProductsAlert : public Component {
   Q_OBJECT
  public:
-  WarehouseProductsAlert(const Node& root, CityPtr city, Alert::Action callback);
+  WarehouseProductsAlert(const Node& root, CityHandle city, Alert::Action callback);
   void Open() override;
   static TemplateNames Names();
   static TemplateNames ItemNames();
 
  private:
-  CityPtr city_;
+  CityHandle city_;
   Alert::Action callback_;
 };
 

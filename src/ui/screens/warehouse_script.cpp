@@ -22,14 +22,14 @@ void WarehouseScript::Opened() {
   QPointer<WarehouseScript> self(this);
   Find("createProp").OnClick([self] {
     if (!self) return;
-    CityPtr city = self->city_;
+    CityHandle city = self->city_;
     WarehouseAlert::ShowWarehouseCreateDialog(city, [self, city] {
       if (self) self->ShowList(city);
     });
   });
 }
 
-void WarehouseScript::ShowList(const CityPtr& city) {
+void WarehouseScript::ShowList(const CityHandle& city) {
   if (!city) return;
   ShowRows(
       Find("listBox"), RowSource::RowTemplate(Root(), "tempItem"), actions::GoodsRows(*city),
@@ -42,7 +42,7 @@ void WarehouseScript::ShowList(const CityPtr& city) {
       });
 }
 
-void WarehouseScript::OpenGoodsMenu(const CityPtr& city, const std::string& goodsName, const Node& row) {
+void WarehouseScript::OpenGoodsMenu(const CityHandle& city, const std::string& goodsName, const Node& row) {
   Alert::ShowSelectListDialog(
       {actions::kDiscardOption}, actions::kGoodsMenuTitle, [city, goodsName, row](const std::string& text) {
         if (text != actions::kDiscardOption) return;  // "返回"

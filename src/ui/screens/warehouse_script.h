@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/city_handle.h"
 #include "model/records_fwd.h"
 #include "ui/kit/template_names.h"
 #include "ui/screens/screen.h"
@@ -19,15 +20,15 @@ class WarehouseScript : public Screen {
   using Screen::Screen;
   static TemplateNames Names();
 
-  void ShowList(const CityPtr& city);
+  void ShowList(const CityHandle& city);
 
  protected:
   void Opened() override;
 
  private:
-  void OpenGoodsMenu(const CityPtr& city, const std::string& goodsName, const Node& row);
+  void OpenGoodsMenu(const CityHandle& city, const std::string& goodsName, const Node& row);
 
-  CityPtr city_;
+  CityHandle city_;
 };
 
 }  // namespace orvan::ui

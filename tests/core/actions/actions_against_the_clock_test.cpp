@@ -29,18 +29,18 @@ class ActionsAgainstTheClock : public MapWorld {
   std::int64_t Soldiers() {
     GameStateLock lock;
     std::int64_t total = 0;
-    for (const CityPtr& city : state->GetCityForCountry(kPlayerCountryId))
+    for (const CityModel* city : state->GetCityForCountry(kPlayerCountryId))
       total += city->GetSoldierMapCount();
-    for (const AttrPtr& attr : state->attrList) {
-      for (const auto& [name, stack] : attr->soldierList) total += stack.count;
+    for (auto& attr : state->attrList) {
+      for (const auto& [name, stack] : attr.soldierList) total += stack.count;
     }
     return total;
   }
   std::int64_t Gold() {
     GameStateLock lock;
     std::int64_t total = 0;
-    for (const CityPtr& city : state->GetCityForCountry(kPlayerCountryId)) total += city->golds;
-    for (const AttrPtr& attr : state->attrList) total += attr->cost;
+    for (const CityModel* city : state->GetCityForCountry(kPlayerCountryId)) total += city->golds;
+    for (auto& attr : state->attrList) total += attr.cost;
     return total;
   }
 };
@@ -70,7 +70,7 @@ TEST_F(ActionsAgainstTheClock, KeepEverySoldierAndEveryPieceOfGold) {
       }
     }
     for (const actions::ExpeditionRow& row : actions::ExpeditionRows(*state)) {
-      if (round % 5 == 0) actions::Recall(*state, row.attr);
+      if (round % 5 == 0) actions::Recall(*state, row.serial);
     }
     actions::RenameCity(*state, 45, round % 2 == 0 ? "东城" : "西城");
     if (round % 50 == 0) {

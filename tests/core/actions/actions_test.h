@@ -28,7 +28,7 @@ class ActionsTest : public ::testing::Test {
 
   void TearDown() override { Platform::Reset(); }
 
-  CityModel& City() { return *state->cityList[0]; }
+  CityModel& City() { return state->cityList[0]; }
   const BuildModel& Plot(std::size_t index) { return City().buildList.at(index); }
 
   // A finished building of `name` at `level` on plot `index`.

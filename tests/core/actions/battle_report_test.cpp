@@ -104,8 +104,8 @@ TEST(BattleReportView, NamesTheBattleAndThePlayersOutcome) {
 class BattleReportOfARealBattle : public ActionsTest {
  protected:
   CityModel& Target(int owner) {
-    state->cityList.push_back(std::make_shared<CityModel>(1, "空城", owner));
-    return *state->cityList[1];
+    state->cityList.emplace_back(1, "空城", owner);
+    return state->cityList[1];
   }
   AttrModel Army(std::initializer_list<std::pair<std::string, std::int64_t>> stacks) {
     AttrModel attr;

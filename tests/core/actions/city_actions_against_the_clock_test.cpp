@@ -158,7 +158,7 @@ TEST(CityActionsAgainstTheClock, ActionsOnASecondThreadWhileTheClockRuns) {
   auto state = std::make_shared<OrvanGlobal>();
   state->difficulty = 2;
   state->StartNewGame("大汉国");
-  CityPtr capital;
+  CityModel* capital = nullptr;
   {
     GameStateLock lock;
     capital = state->CurrentCity();

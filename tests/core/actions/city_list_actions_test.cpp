@@ -86,7 +86,7 @@ TEST_F(CityListActions, TheListHoldsThePlayersCitiesInMapOrder) {
   Own(2, kPlayerCountryId);
   Own(30, kWu);
   std::vector<int> ids;
-  for (const CityPtr& city : actions::PlayerCities(*state)) ids.push_back(city->id);
+  for (const int id : actions::PlayerCities(*state)) ids.push_back(id);
   EXPECT_EQ(ids, (std::vector<int>{2, 60}));
 }
 

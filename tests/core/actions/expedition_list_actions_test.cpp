@@ -14,15 +14,14 @@ namespace {
 
 class ExpeditionList : public MapWorld {
  protected:
-  AttrPtr Send(int countryId, int from, int to, std::int64_t gold = 0) {
-    auto attr = std::make_shared<AttrModel>();
-    attr->countryId = countryId;
-    attr->startCity = from;
-    attr->endCity = to;
-    attr->cost = gold;
-    attr->time = XUtils::GetPostion(from, to) * 24;
-    state->attrList.push_back(attr);
-    return attr;
+  worlds::Expedition Send(int countryId, int from, int to, std::int64_t gold = 0) {
+    AttrModel attr;
+    attr.countryId = countryId;
+    attr.startCity = from;
+    attr.endCity = to;
+    attr.cost = gold;
+    attr.time = XUtils::GetPostion(from, to) * 24;
+    return worlds::Expedition(*state, state->SendExpedition(std::move(attr)).serial);
   }
 };
 
@@ -30,26 +29,26 @@ TEST_F(ExpeditionList, KindsFollowTodaysOwners) {
   Own(0, kPlayerCountryId);
   Own(1, kPlayerCountryId);
   Own(22, kWei);
-  const AttrPtr transport = Send(kPlayerCountryId, 1, 0);
-  const AttrPtr war = Send(kPlayerCountryId, 0, 22);
-  const AttrPtr theirs = Send(kWei, 22, 1);
+  const worlds::Expedition transport = Send(kPlayerCountryId, 1, 0);
+  const worlds::Expedition war = Send(kPlayerCountryId, 0, 22);
+  const worlds::Expedition theirs = Send(kWei, 22, 1);
 
   const std::vector<actions::ExpeditionRow> rows = actions::ExpeditionRows(*state);
   ASSERT_EQ(rows.size(), 2U);  // a computer's expeditions are not listed
-  EXPECT_EQ(rows[0].attr, transport);
+  EXPECT_EQ(rows[0].serial, transport.Serial());
   EXPECT_EQ(rows[0].kind, "运输");
   EXPECT_FALSE(rows[0].war);
   EXPECT_EQ(rows[0].startName, "城1");
   EXPECT_EQ(rows[0].endName, "城0");
   EXPECT_EQ(rows[0].timeText, "00:00:24");
   // City 0 is a city like any other: its name and the kind are shown.
-  EXPECT_EQ(rows[1].attr, war);
+  EXPECT_EQ(rows[1].serial, war.Serial());
   EXPECT_EQ(rows[1].startName, "城0");
   EXPECT_EQ(rows[1].kind, "战争");
   EXPECT_TRUE(rows[1].war);
   EXPECT_EQ(rows[1].endName, "城22");
   EXPECT_EQ(rows[1].timeText, "00:01:36");
-  EXPECT_NE(theirs, nullptr);
+  EXPECT_NE(state->FindExpedition(theirs.Serial()), nullptr);
 
   // Once the target is taken, the same expedition is a transport.
   Own(22, kPlayerCountryId);
@@ -58,15 +57,15 @@ TEST_F(ExpeditionList, KindsFollowTodaysOwners) {
 
 TEST_F(ExpeditionList, ARecallArrivesHomeAfterTheHoursLeft) {
   Own(0, kPlayerCountryId).golds = 0;
-  const AttrPtr attr = Send(kPlayerCountryId, 0, 3, 50);
+  const worlds::Expedition attr = Send(kPlayerCountryId, 0, 3, 50);
   attr->time = 10;
 
-  const actions::Outcome outcome = actions::Recall(*state, attr);
+  const actions::Outcome outcome = actions::Recall(*state, attr.Serial());
   EXPECT_TRUE(outcome.done);
   EXPECT_EQ(outcome.text, "召回成功");
   EXPECT_EQ(attr->endCity, 0);
   EXPECT_EQ(attr->time, 10);
-  EXPECT_EQ(actions::DescribeExpedition(*state, attr).endName, "城0");
+  EXPECT_EQ(actions::DescribeExpedition(*state, *attr).endName, "城0");
 
   for (int hour = 1; hour < 10; ++hour) GameClock::Step(*state);
   EXPECT_EQ(state->attrList.size(), 1U);
@@ -79,20 +78,21 @@ TEST_F(ExpeditionList, ARecallArrivesHomeAfterTheHoursLeft) {
 
 TEST_F(ExpeditionList, ARecallOfAnExpeditionNoLongerUnderWayIsRefused) {
   Own(4, kPlayerCountryId);
-  const AttrPtr arrived = Send(kPlayerCountryId, 4, 5);
+  const worlds::Expedition arrived = Send(kPlayerCountryId, 4, 5);
+  const AttrModel lastSeen = *arrived;
   state->attrList.clear();
-  const actions::Outcome outcome = actions::Recall(*state, arrived);
+  const actions::Outcome outcome = actions::Recall(*state, arrived.Serial());
   EXPECT_FALSE(outcome.done);
-  EXPECT_EQ(arrived->endCity, 5);
+  EXPECT_EQ(lastSeen.endCity, 5);
 
-  const AttrPtr theirs = Send(kWei, 5, 4);
-  EXPECT_FALSE(actions::Recall(*state, theirs).done);
+  const worlds::Expedition theirs = Send(kWei, 5, 4);
+  EXPECT_FALSE(actions::Recall(*state, theirs.Serial()).done);
   EXPECT_EQ(theirs->endCity, 4);
 
   // Recalling twice changes nothing further.
-  const AttrPtr mine = Send(kPlayerCountryId, 4, 6);
-  EXPECT_TRUE(actions::Recall(*state, mine).done);
-  EXPECT_TRUE(actions::Recall(*state, mine).done);
+  const worlds::Expedition mine = Send(kPlayerCountryId, 4, 6);
+  EXPECT_TRUE(actions::Recall(*state, mine.Serial()).done);
+  EXPECT_TRUE(actions::Recall(*state, mine.Serial()).done);
   EXPECT_EQ(mine->endCity, 4);
 }
 

@@ -215,7 +215,7 @@ TEST_F(ExpeditionSetup, GoSendsThePicksAndMarksTheTargetsCountryHostileAtOnce) {
   EXPECT_TRUE(state->FindCountry(kWu)->enemy);
   EXPECT_FALSE(state->FindCountry(kWei)->enemy);
   ASSERT_EQ(state->attrList.size(), 1U);
-  const AttrModel& attr = *state->attrList[0];
+  const AttrModel& attr = state->attrList[0];
   EXPECT_EQ(attr.startCity, kCapital);
   EXPECT_EQ(attr.endCity, 74);
   EXPECT_EQ(attr.time, 72);
@@ -239,14 +239,14 @@ TEST_F(ExpeditionSetup, GoldAloneMayGoToAComputersCityAndNoWarStartsAgainstOwnCi
     ASSERT_TRUE(draft.CheckGo().outcome.done);
     EXPECT_TRUE(draft.Go().done);
     EXPECT_TRUE(state->FindCountry(kWei)->enemy);
-    EXPECT_TRUE(state->attrList.back()->soldierList.empty());
+    EXPECT_TRUE(state->attrList.back().soldierList.empty());
   }
   {
     ExpeditionDraft draft(*state);
     draft.ChooseTarget(45);
     draft.AddSoldiers("一级步兵", 5);
     EXPECT_TRUE(draft.Go().done);
-    EXPECT_EQ(state->attrList.back()->endCity, 45);
+    EXPECT_EQ(state->attrList.back().endCity, 45);
   }
   {
     ExpeditionDraft draft(*state);
@@ -370,7 +370,7 @@ TEST_F(ExpeditionSetup, ASaveTakenWhilePicksAreHeldCountsThemInTheirCity) {
   ASSERT_TRUE(after);
   EXPECT_EQ(Count(after.value()->City(kCapital), "一级步兵"), 0);
   ASSERT_EQ(after.value()->attrList.size(), 1U);
-  EXPECT_EQ(after.value()->attrList[0]->soldierList.Find("一级步兵")->count, 100);
+  EXPECT_EQ(after.value()->attrList[0].soldierList.Find("一级步兵")->count, 100);
   EXPECT_EQ(SaveCodec::ToSaveText(*after.value()), SaveCodec::ToSaveText(*state));
 }
 

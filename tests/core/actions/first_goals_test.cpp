@@ -29,8 +29,8 @@ class FirstGoals : public ActionsTest {
     worlds::World(*state).Scouted(std::move(report));
   }
   CityModel& SecondCity() {
-    if (state->cityList.size() < 2) state->cityList.push_back(std::make_shared<CityModel>(1, "空城", -1));
-    return *state->cityList[1];
+    if (state->cityList.size() < 2) state->cityList.emplace_back(1, "空城", -1);
+    return state->cityList[1];
   }
 
   std::vector<bool> Met() {
@@ -97,10 +97,10 @@ TEST_F(FirstGoals, EachIsMetWhenTheStateShowsIt) {
       {"soldiers on the march count",
        [](FirstGoals& t) {
          t.Finished(0, "兵营", 1);
-         auto attr = std::make_shared<AttrModel>();
-         attr->countryId = kPlayerCountryId;
-         worlds::Expedition(*attr).Stack(worlds::Stack("一级步兵", 1, 10));
-         t.state->attrList.push_back(attr);
+         AttrModel attr;
+         attr.countryId = kPlayerCountryId;
+         worlds::Expedition(attr).Stack(worlds::Stack("一级步兵", 1, 10));
+         t.state->SendExpedition(std::move(attr));
        },
        {false, false, false, true, false, false, false}},
       {"a computer's city is not the player's",

@@ -41,15 +41,15 @@ TEST_F(RewardActions, HalvingDropsTheRemainder) {
 // A reward acts on a running timer of the player's country alone; anything else is refused, with
 // nothing changed, and the refusal says why.
 TEST_F(RewardActions, ARewardForNothingOrForAnotherCountryIsRefused) {
-  auto computers = std::make_shared<CityModel>(1, "敌城", 123456);
-  state->cityList.push_back(computers);
-  computers->isUp = true;
-  computers->time = 40;
-  worlds::City(*state, *computers).AddPlot();
-  computers->buildList.Build(0, "金矿");
-  const std::uint64_t theirs = computers->QueueSoldiers(SoldierModel("一级步兵", 1));
-  worlds::City(*state, *computers).QueueGoods(worlds::Goods("一级砖").Hours(40));
-  const std::uint64_t theirGoods = computers->propBuildList.LastSerial();
+  state->cityList.emplace_back(1, "敌城", 123456);
+  CityModel& computers = state->cityList.back();
+  computers.isUp = true;
+  computers.time = 40;
+  worlds::City(*state, computers).AddPlot();
+  computers.buildList.Build(0, "金矿");
+  const std::uint64_t theirs = computers.QueueSoldiers(SoldierModel("一级步兵", 1));
+  worlds::City(*state, computers).QueueGoods(worlds::Goods("一级砖").Hours(40));
+  const std::uint64_t theirGoods = computers.propBuildList.LastSerial();
   // An order that left its queue: its serial names no order any more.
   const std::uint64_t finished = City().QueueSoldiers(SoldierModel("一级步兵", 1));
   City().DropTrainingOrder(finished);
@@ -59,8 +59,8 @@ TEST_F(RewardActions, ARewardForNothingOrForAnotherCountryIsRefused) {
   const std::uint64_t deliveredSerial = City().propBuildList.LastSerial();
   City().propBuildList.Cancel(deliveredSerial);
   const BuildModel& ready = Finished(1, "金矿", 2);
-  computers->FindTrainingOrder(theirs)->time = 40;
-  worlds::City(*state, *computers).Plot(0, worlds::Plot("金矿").Hours(40));
+  computers.FindTrainingOrder(theirs)->time = 40;
+  worlds::City(*state, computers).Plot(0, worlds::Plot("金矿").Hours(40));
   worlds::City(*state, City()).Plot(1, worlds::Plot("金矿").Level(2).Built().Hours(40));
   City().time = 40;
 
@@ -70,11 +70,11 @@ TEST_F(RewardActions, ARewardForNothingOrForAnotherCountryIsRefused) {
     std::string refusal;
   };
   const Case cases[] = {
-      {"another country's level-up", [&] { return actions::HalveCityLevelUp(*state, *computers); },
+      {"another country's level-up", [&] { return actions::HalveCityLevelUp(*state, computers); },
        "这不是本国的城池"},
       {"a level-up that does not run", [&] { return actions::HalveCityLevelUp(*state, City()); },
        actions::kNoCityLevelUp},
-      {"another country's plot", [&] { return actions::HalvePlotTime(*state, *computers, 0); },
+      {"another country's plot", [&] { return actions::HalvePlotTime(*state, computers, 0); },
        "这不是本国的城池"},
       {"an empty plot", [&] { return actions::HalvePlotTime(*state, City(), 0); }, actions::kNoBuilding},
       {"a finished, idle building", [&] { return actions::HalvePlotTime(*state, City(), 1); },
@@ -87,22 +87,22 @@ TEST_F(RewardActions, ARewardForNothingOrForAnotherCountryIsRefused) {
        "这不是本国的城池"},
       {"an order the workshop delivered",
        [&] { return actions::HalveProductionTime(*state, deliveredSerial); }, actions::kOrderGone},
-      {"a gold bag for another country", [&] { return actions::GrantGoldBag(*state, *computers); },
+      {"a gold bag for another country", [&] { return actions::GrantGoldBag(*state, computers); },
        "这不是本国的城池"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ExpectRefused(c.reward(), c.refusal);
   }
-  EXPECT_EQ(computers->golds, 0);
-  for (const std::int64_t time : {computers->time, City().time, computers->FindTrainingOrder(theirs)->time,
-                                  computers->propBuildList.Find(theirGoods)->time, delivered.time,
-                                  std::int64_t{computers->buildList[0].Time()}, std::int64_t{ready.Time()}})
+  EXPECT_EQ(computers.golds, 0);
+  for (const std::int64_t time : {computers.time, City().time, computers.FindTrainingOrder(theirs)->time,
+                                  computers.propBuildList.Find(theirGoods)->time, delivered.time,
+                                  std::int64_t{computers.buildList[0].Time()}, std::int64_t{ready.Time()}})
     EXPECT_EQ(time, 40);
 
   state->selectId = 1;
   ExpectRefused(actions::RecruitRewardGeneral(*state), "这不是本国的城池");
-  EXPECT_TRUE(computers->generalList.empty());
+  EXPECT_TRUE(computers.generalList.empty());
 }
 
 TEST_F(RewardActions, GoldBagAddsTwoToFiveThousand) {

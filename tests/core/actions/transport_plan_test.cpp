@@ -89,8 +89,8 @@ TEST_F(Transport, BothPlannedInFullSendTwoConvoys) {
   EXPECT_EQ(state->City(3).golds, 0);
   EXPECT_EQ(state->City(3).GetFoods(), 0);
   ASSERT_EQ(state->attrList.size(), 2U);
-  const AttrModel& gold = *state->attrList[0];
-  const AttrModel& food = *state->attrList[1];
+  const AttrModel& gold = state->attrList[0];
+  const AttrModel& food = state->attrList[1];
   for (const AttrModel* convoy : {&gold, &food}) {
     EXPECT_EQ(convoy->startCity, 3);
     EXPECT_EQ(convoy->endCity, kTarget);
@@ -124,8 +124,8 @@ TEST_F(Transport, ScreenButtonsPlanAndCancelEverywhere) {
   EXPECT_TRUE(plan.Submit().done);
   // The plan of 0 gold from city 30 still sends its empty convoy.
   ASSERT_EQ(state->attrList.size(), 1U);
-  EXPECT_EQ(state->attrList[0]->startCity, 30);
-  EXPECT_EQ(state->attrList[0]->cost, 0);
+  EXPECT_EQ(state->attrList[0].startCity, 30);
+  EXPECT_EQ(state->attrList[0].cost, 0);
   EXPECT_EQ(state->City(3).golds, 300);
 }
 
@@ -139,8 +139,8 @@ TEST_F(Transport, AnEntryTheSourceNoLongerCoversIsSkipped) {
   const Outcome outcome = plan.Submit();
   EXPECT_EQ(outcome.text, "执行成功");
   ASSERT_EQ(state->attrList.size(), 1U);
-  EXPECT_EQ(state->attrList[0]->startCity, 3);
-  EXPECT_EQ(state->attrList[0]->cost, 100);
+  EXPECT_EQ(state->attrList[0].startCity, 3);
+  EXPECT_EQ(state->attrList[0].cost, 100);
   EXPECT_EQ(state->City(30).golds, 499);
 }
 
@@ -156,8 +156,8 @@ TEST_F(Transport, AnEmptyPlanAndBackChangeNothing) {
     EXPECT_FALSE(plan.Submit().done);
   }
   EXPECT_EQ(SaveCodec::ToSaveText(*state), before);
-  for (CityPtr& city : state->cityList) {
-    if (city->id != kTarget) city->ascription = kNobody;
+  for (auto& city : state->cityList) {
+    if (city.id != kTarget) city.ascription = kNobody;
   }
   TransportPlan alone(*state, kTarget);
   EXPECT_TRUE(alone.Rows().empty());

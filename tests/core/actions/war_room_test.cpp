@@ -28,21 +28,21 @@ class WarRoom : public MapWorld {
     MapWorld::TearDown();
   }
 
-  AttrPtr March(int countryId, int from, int to, int hours, std::int64_t soldiers, int generals = 0) {
-    auto attr = std::make_shared<AttrModel>();
-    attr->countryId = countryId;
-    attr->startCity = from;
-    attr->endCity = to;
-    attr->time = hours;
-    if (soldiers > 0) attr->soldierList.Set("一级步兵", Stack("一级步兵", 1, soldiers));
-    for (int i = 0; i < generals; ++i) attr->generalList.push_back(General("将" + std::to_string(i)));
-    state->attrList.push_back(attr);
-    return attr;
+  worlds::Expedition March(int countryId, int from, int to, int hours, std::int64_t soldiers,
+                           int generals = 0) {
+    AttrModel attr;
+    attr.countryId = countryId;
+    attr.startCity = from;
+    attr.endCity = to;
+    attr.time = hours;
+    if (soldiers > 0) attr.soldierList.Set("一级步兵", Stack("一级步兵", 1, soldiers));
+    for (int i = 0; i < generals; ++i) attr.generalList.push_back(General("将" + std::to_string(i)));
+    return worlds::Expedition(*state, state->SendExpedition(std::move(attr)).serial);
   }
 
   void FillTheMap() {
-    March(kPlayerCountryId, 44, 47, 30, 500, 2);              // war, arrives third
-    AttrPtr convoy = March(kPlayerCountryId, 44, 45, 24, 0);  // transport, second
+    March(kPlayerCountryId, 44, 47, 30, 500, 2);                         // war, arrives third
+    worlds::Expedition convoy = March(kPlayerCountryId, 44, 45, 24, 0);  // transport, second
     convoy->cost = 300;
     worlds::Expedition(*convoy).Goods(worlds::Goods("粮食").Count(120));
     March(kWei, 47, 45, 48, 1500, 3);         // hostile, fourth
@@ -113,18 +113,18 @@ TEST_F(WarRoom, ARecallFromTheWarRoomIsTheExpeditionListsRecall) {
   FillTheMap();
   const actions::WarRoomRow war = actions::WarRoomRows(*state)[2];
   ASSERT_TRUE(war.own);
-  const actions::Outcome outcome = actions::Recall(*state, war.attr);
+  const actions::Outcome outcome = actions::Recall(*state, war.serial);
   EXPECT_TRUE(outcome.done);
   EXPECT_EQ(outcome.text, "召回成功");
   const actions::WarRoomRow recalled = actions::WarRoomRows(*state)[2];
-  EXPECT_EQ(recalled.attr, war.attr);
+  EXPECT_EQ(recalled.serial, war.serial);
   EXPECT_EQ(recalled.toName, "城44");
   EXPECT_EQ(recalled.kind, "运输") << "home again, as the expedition list tells it";
   EXPECT_EQ(recalled.hoursLeft, 30);
 }
 
 TEST_F(WarRoom, AnArmyWhoseTargetChangedHandsIsListedByWhatItNowMeans) {
-  AttrPtr army = March(kWei, 47, 44, 20, 100);
+  worlds::Expedition army = March(kWei, 47, 44, 20, 100);
   EXPECT_EQ(actions::HostileArmiesUnderWay(*state), 1);
   Own(44, kWu);  // the player lost the city meanwhile
   EXPECT_EQ(actions::HostileArmiesUnderWay(*state), 0);

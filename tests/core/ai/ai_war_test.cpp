@@ -43,7 +43,7 @@ TEST_F(ComputerWar, AHostileCountryStrikesBackWithHalfItsArmyAndAllItsGenerals) 
     Engine().RunAiAttr(*state, city);
 
     ASSERT_GE(state->attrList.size(), 1U);
-    const AttrModel& strike = *state->attrList[0];
+    const AttrModel& strike = state->attrList[0];
     EXPECT_TRUE(strike.endCity == 90 || strike.endCity == 9) << strike.endCity;
     EXPECT_EQ(strike.soldierList.Find("一级步兵")->count, 1000);
     EXPECT_EQ(strike.soldierList.Find("二级弓兵")->count, 500);
@@ -56,7 +56,7 @@ TEST_F(ComputerWar, AHostileCountryStrikesBackWithHalfItsArmyAndAllItsGenerals) 
     EXPECT_EQ(strike.time, XUtils::GetPostion(44, strike.endCity) * 24);
     if (state->attrList.size() >= 2) {
       sawSecond = true;
-      const AttrModel& expansion = *state->attrList[1];
+      const AttrModel& expansion = state->attrList[1];
       EXPECT_EQ(expansion.endCity, 45);
       EXPECT_EQ(expansion.time, 24);
       EXPECT_EQ(Marching(expansion), 750);
@@ -118,8 +118,8 @@ TEST_F(ComputerWar, AggressionIsTriedMoreOftenTheHigherTheDifficulty) {
       Garrison(city, {Stack("一级步兵", 1, 5000)});
       Engine().RunAiAttr(*state, city);
       sent += static_cast<int>(state->attrList.size());
-      for (const AttrPtr& attr : state->attrList) {
-        EXPECT_TRUE(attr->endCity == 1 || attr->endCity == 10);
+      for (auto& attr : state->attrList) {
+        EXPECT_TRUE(attr.endCity == 1 || attr.endCity == 10);
       }
       state->attrList.clear();
     }
@@ -141,11 +141,11 @@ TEST_F(ComputerWar, OwnerlessNeighboursWeighDoubleInTheAggressionDraw) {
     Garrison(city, {Stack("一级步兵", 1, 100000)});
     Engine().RunAiAttr(*state, city);
     if (!state->attrList.empty()) {
-      EXPECT_EQ(state->attrList[0]->endCity, 1);
+      EXPECT_EQ(state->attrList[0].endCity, 1);
     }
     if (state->attrList.size() == 2) {
       ++aggressions;
-      toOwned += state->attrList[1]->endCity == 10 ? 1 : 0;
+      toOwned += state->attrList[1].endCity == 10 ? 1 : 0;
     }
     state->attrList.clear();
   }
@@ -157,7 +157,7 @@ TEST_F(ComputerWar, AnOddStackKeepsAndSendsHalfRoundedDown) {
   Garrison(city, {Stack("一级步兵", 1, 2), Stack("一级弓兵", 1, 400), Stack("一级骑兵", 1, 7)});
   Engine().AIAttr(*state, city, 45, true);
   ASSERT_EQ(state->attrList.size(), 1U);
-  const AttrModel& attr = *state->attrList[0];
+  const AttrModel& attr = state->attrList[0];
   EXPECT_EQ(attr.soldierList.Find("一级步兵")->count, 0);
   EXPECT_EQ(attr.soldierList.Find("一级弓兵")->count, 200);
   EXPECT_EQ(attr.soldierList.Find("一级骑兵")->count, 3);
@@ -185,7 +185,7 @@ TEST_F(ComputerWar, HalfTheGeneralsGoToAnOwnerlessCityAndNoneFromASmallStaff) {
     }
     Engine().AIAttr(*state, city, 45, true);
     ASSERT_EQ(state->attrList.size(), 1U);
-    const GeneralList& leaving = state->attrList[0]->generalList;
+    const GeneralList& leaving = state->attrList[0].generalList;
     EXPECT_EQ(leaving.size(), c.leaving) << c.generals;
     EXPECT_EQ(city.generalList.size() + leaving.size(), static_cast<std::size_t>(c.generals));
     std::set<std::uint64_t> seen;
@@ -201,9 +201,9 @@ TEST_F(ComputerWar, AnOwnedTargetTakesAllGeneralsAndNeedsMoreThanAThousand) {
   city.generalList = {General("甲", 1, 5), General("乙", 1, 5)};
   Engine().AIAttr(*state, city, 43, false);
   ASSERT_EQ(state->attrList.size(), 1U);
-  EXPECT_EQ(state->attrList[0]->generalList.size(), 2U);
+  EXPECT_EQ(state->attrList[0].generalList.size(), 2U);
   EXPECT_TRUE(city.generalList.empty());
-  EXPECT_EQ(Marching(*state->attrList[0]), 500);
+  EXPECT_EQ(Marching(state->attrList[0]), 500);
   // What is left (500) is too small for a second one.
   Engine().AIAttr(*state, city, 43, false);
   EXPECT_EQ(state->attrList.size(), 1U);

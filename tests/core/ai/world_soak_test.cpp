@@ -64,20 +64,20 @@ void ExpectCityIsSound(const OrvanGlobal& state, const CityModel& city, std::siz
 void ExpectWorldIsSound(const OrvanGlobal& state) {
   ASSERT_EQ(state.cityList.size(), 100U);
   for (std::size_t index = 0; index < state.cityList.size(); ++index) {
-    ExpectCityIsSound(state, *state.cityList[index], index);
+    ExpectCityIsSound(state, state.cityList[index], index);
   }
-  for (const AttrPtr& attr : state.attrList) {
-    EXPECT_GE(attr->endCity, 0) << state.time;
-    EXPECT_LE(attr->endCity, 99) << state.time;
-    EXPECT_GE(attr->cost, 0) << state.time;
-    ExpectKeysAreNames(attr->soldierList, "expedition on " + state.time);
-    ExpectKeysAreNames(attr->propList, "expedition on " + state.time);
+  for (auto& attr : state.attrList) {
+    EXPECT_GE(attr.endCity, 0) << state.time;
+    EXPECT_LE(attr.endCity, 99) << state.time;
+    EXPECT_GE(attr.cost, 0) << state.time;
+    ExpectKeysAreNames(attr.soldierList, "expedition on " + state.time);
+    ExpectKeysAreNames(attr.propList, "expedition on " + state.time);
   }
 }
 
 int CitiesOfComputers(const OrvanGlobal& state) {
   int owned = 0;
-  for (const CityPtr& city : state.cityList) owned += city->IsComputers() ? 1 : 0;
+  for (auto& city : state.cityList) owned += city.IsComputers() ? 1 : 0;
   return owned;
 }
 

@@ -81,22 +81,22 @@ TEST(StartNewGame, ComputerCountriesAndTheirCapitals) {
 TEST(StartNewGame, OwnerlessCitiesHoldASmallFirstLevelGarrison) {
   const StatePtr state = NewGame("大汉国", 10);
   int ownerless = 0;
-  for (const CityPtr& city : state->cityList) {
-    if (city->ascription != kNobody) continue;
+  for (auto& city : state->cityList) {
+    if (city.ascription != kNobody) continue;
     ++ownerless;
-    EXPECT_EQ(city->name, "空城");
-    EXPECT_EQ(city->golds, 0);
-    ASSERT_EQ(city->soldierMap.size(), 1U);
-    const auto& [key, garrison] = *city->soldierMap.begin();
+    EXPECT_EQ(city.name, "空城");
+    EXPECT_EQ(city.golds, 0);
+    ASSERT_EQ(city.soldierMap.size(), 1U);
+    const auto& [key, garrison] = *city.soldierMap.begin();
     EXPECT_EQ(key, garrison.Name());
     EXPECT_EQ(garrison.level, 1);
     EXPECT_GE(garrison.count, 20);
     EXPECT_LE(garrison.count, 100);
-    ASSERT_EQ(city->aiBuildList.size(), 8U);
-    EXPECT_EQ(city->aiBuildList[0], "金矿");
-    EXPECT_EQ(city->aiBuildList[1], "农田");
-    EXPECT_EQ(city->aiBuildList[2], "工部");
-    EXPECT_EQ(city->color2, (Color{0, 0, 0, 0}));
+    ASSERT_EQ(city.aiBuildList.size(), 8U);
+    EXPECT_EQ(city.aiBuildList[0], "金矿");
+    EXPECT_EQ(city.aiBuildList[1], "农田");
+    EXPECT_EQ(city.aiBuildList[2], "工部");
+    EXPECT_EQ(city.color2, (Color{0, 0, 0, 0}));
   }
   EXPECT_EQ(ownerless, 91);
 }

@@ -182,7 +182,7 @@ TEST(AttrModelLists, AbsentArgumentKeepsAndEmptyArgumentEmpties) {
 TEST(OrvanGlobalQueries, CitiesOfACountryAndThePlayersExpeditions) {
   OrvanGlobal state;
   for (int id = 0; id < 4; ++id) {
-    state.cityList.push_back(std::make_shared<CityModel>(id, "城", id % 2 == 0 ? kNobody : kPlayerCountryId));
+    state.cityList.emplace_back(id, "城", id % 2 == 0 ? kNobody : kPlayerCountryId);
   }
   const auto unowned = state.GetCityForCountry(kNobody);
   ASSERT_EQ(unowned.size(), 2U);
@@ -190,13 +190,13 @@ TEST(OrvanGlobalQueries, CitiesOfACountryAndThePlayersExpeditions) {
   EXPECT_EQ(unowned[1]->id, 2);
 
   for (int countryId : {kPlayerCountryId, 123456, kPlayerCountryId}) {
-    auto attr = std::make_shared<AttrModel>();
-    attr->countryId = countryId;
-    state.attrList.push_back(attr);
+    AttrModel attr;
+    attr.countryId = countryId;
+    state.SendExpedition(std::move(attr));
   }
   const auto mine = state.GetMyAttrList();
   ASSERT_EQ(mine.size(), 2U);
-  EXPECT_EQ(mine[1], state.attrList[2]);
+  EXPECT_EQ(mine[1], &state.attrList[2]);
 }
 
 TEST(OrvanGlobalInstance, ReplacingTheSingletonStopsTheOldClock) {

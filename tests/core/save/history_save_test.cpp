@@ -73,10 +73,10 @@ TEST(HistorySave, ACenturyStaysUnder50KilobytesEvenWithTheLargestAmounts) {
   int owner = 0;
   std::vector<int> ids;
   for (const auto& [id, country] : state->countryMap) ids.push_back(id);
-  for (const CityPtr& city : state->cityList) {
-    city->ascription = ids[static_cast<std::size_t>(owner++) % ids.size()];
-    city->golds = 999'999'999;
-    worlds::Garrison(*city, worlds::Stack("一级步兵", 1, 999'999'999));
+  for (auto& city : state->cityList) {
+    city.ascription = ids[static_cast<std::size_t>(owner++) % ids.size()];
+    city.golds = 999'999'999;
+    worlds::Garrison(city, worlds::Stack("一级步兵", 1, 999'999'999));
   }
   state->history.clear();
   for (int month = 0; month <= 100 * 12; ++month) {

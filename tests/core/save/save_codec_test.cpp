@@ -50,17 +50,17 @@ TEST(SaveCodec, NewGameRoundTripIsByteIdentical) {
 TEST(SaveCodec, LoadedCitiesKnowTheirCapitalsFromTheirNames) {
   const StatePtr state = save_test::NewGame();
   CityModel* renamed = nullptr;
-  for (const CityPtr& city : state->cityList) {
-    if (city->IsComputers() && city->HasCapitalName()) renamed = city.get();
+  for (auto& city : state->cityList) {
+    if (city.IsComputers() && city.HasCapitalName()) renamed = &city;
   }
   ASSERT_NE(renamed, nullptr);
   renamed->Rename("芸璐");
   const StatePtr loaded = Load(SaveCodec::ToSaveText(*state));
   ASSERT_NE(loaded, nullptr);
   int capitals = 0;
-  for (const CityPtr& city : loaded->cityList) {
-    EXPECT_EQ(city->HasCapitalName(), city->name.find("主城") != std::string::npos) << city->name;
-    if (city->HasCapitalName()) ++capitals;
+  for (auto& city : loaded->cityList) {
+    EXPECT_EQ(city.HasCapitalName(), city.name.find("主城") != std::string::npos) << city.name;
+    if (city.HasCapitalName()) ++capitals;
   }
   // Seven computer capitals and the player's.
   EXPECT_EQ(capitals, 8);
@@ -159,8 +159,8 @@ TEST(SaveCodec, EveryFieldOfEveryRecordSurvives) {
   EXPECT_EQ(loaded->threadId, 4242);
   EXPECT_EQ(loaded->timeDate, GameDate::Of(712, 3, 15, 1));
   EXPECT_EQ(loaded->City(42).golds, 123456789012);
-  EXPECT_EQ(loaded->attrList.at(0)->soldierList.Find("二五级步兵")->count, 9000000000);
-  EXPECT_EQ(loaded->attrList.at(0)->generalList.at(0).buff, 99.75);
+  EXPECT_EQ(loaded->attrList.at(0).soldierList.Find("二五级步兵")->count, 9000000000);
+  EXPECT_EQ(loaded->attrList.at(0).generalList.at(0).buff, 99.75);
   // Colours come back as the very same floats.
   for (int id = 0; id < kCityCount; ++id) {
     for (int i = 0; i < 4; ++i) {
@@ -243,7 +243,7 @@ TEST(SaveCodec, MissingFieldKeepsItsDefault) {
          EXPECT_EQ(g.FindCountry(kPlayerCountryId)->color2, (Color{0, 0, 0, 0}));
        }},
       {"general buff", [](Json& s) { s["attrList"][0]["generalList"][0].erase("buff"); },
-       [](const OrvanGlobal& g) { EXPECT_EQ(g.attrList[0]->generalList[0].buff, 0); }},
+       [](const OrvanGlobal& g) { EXPECT_EQ(g.attrList[0].generalList[0].buff, 0); }},
   };
   const Json document = SaveCodec::ToDocument(*save_test::EveryFieldSet());
   for (const MissingFieldCase& c : cases) {
@@ -261,7 +261,7 @@ TEST(SaveCodec, TargetBeyondTheMapIsReadAs99) {
   document["key"]["attrList"][0]["endCity"] = 100;
   const StatePtr loaded = Load(SaveTextOf(document));
   ASSERT_NE(loaded, nullptr);
-  EXPECT_EQ(loaded->attrList[0]->endCity, 99);
+  EXPECT_EQ(loaded->attrList[0].endCity, 99);
 }
 
 TEST(SaveCodec, OwnerOfZeroOrBelowIsNobody) {

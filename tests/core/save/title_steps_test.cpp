@@ -85,9 +85,9 @@ TEST_F(TitleStepsTest, TheOptimisationIsOfferedOnlyForASaveNotYetOptimised) {
 TEST_F(TitleStepsTest, TheOptimisationKeepsTheNewestEightOrdersOfEveryComputerCity) {
   int computerCity = -1;
   int ownerless = -1;
-  for (const CityPtr& city : game->cityList) {
-    if (computerCity < 0 && city->IsComputers()) computerCity = city->id;
-    if (ownerless < 0 && !city->IsOwned()) ownerless = city->id;
+  for (auto& city : game->cityList) {
+    if (computerCity < 0 && city.IsComputers()) computerCity = city.id;
+    if (ownerless < 0 && !city.IsOwned()) ownerless = city.id;
   }
   ASSERT_GE(computerCity, 0);
   ASSERT_GE(ownerless, 0);

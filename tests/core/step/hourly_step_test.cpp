@@ -19,10 +19,10 @@ using namespace std::chrono_literals;
 class HourlyStep : public WarWorld {
  protected:
   // An expedition that arrives in the next step.
-  AttrModel& ArrivingNextHour(int countryId, int from, int to,
-                              std::initializer_list<SoldierModel> stacks = {}) {
-    AttrModel& attr = Send(countryId, from, to, stacks);
-    attr.time = 1;
+  worlds::Expedition ArrivingNextHour(int countryId, int from, int to,
+                                      std::initializer_list<SoldierModel> stacks = {}) {
+    const worlds::Expedition attr = Send(countryId, from, to, stacks);
+    attr->time = 1;
     return attr;
   }
 

@@ -17,10 +17,10 @@ using Conquest = WarWorld;
 
 TEST_F(Conquest, AttackerWithoutStacksLosesEverythingItCarried) {
   CityModel& city = state->City(44);
-  AttrModel& attr = Send(kWei, 43, 44);
-  attr.generalList.push_back(General("甲", 3, 50));
+  const worlds::Expedition attr = Send(kWei, 43, 44);
+  attr->generalList.push_back(General("甲", 3, 50));
   worlds::Expedition(attr).Goods(worlds::Goods("粮食").Count(9));
-  attr.cost = 500;
+  attr->cost = 500;
   ArriveAll();
   EXPECT_EQ(city.ascription, kNobody);
   EXPECT_TRUE(city.generalList.empty());
@@ -77,13 +77,13 @@ TEST_F(Conquest, CaptureKeepsTheCityAndHandsOverTheArmy) {
   city.time = 77;
   city.aiBuildList = {"金矿", "农田", "工部"};
 
-  AttrModel& attr = Send(kWei, 43, 44, {Stack("五级骑兵", 5, 900), Stack("一级弓兵", 1, 0)});
-  const SoldierModel cavalry = *attr.soldierList.Find("五级骑兵");
+  const worlds::Expedition attr = Send(kWei, 43, 44, {Stack("五级骑兵", 5, 900), Stack("一级弓兵", 1, 0)});
+  const SoldierModel cavalry = *attr->soldierList.Find("五级骑兵");
   const GeneralModel rising = General("甲", 3, 20, 4);
   const GeneralModel top = General("乙", 30, 40, 5);
-  attr.generalList = {rising, top};
+  attr->generalList = {rising, top};
   worlds::Expedition(attr).Goods(worlds::Goods("粮食").Count(11));
-  attr.cost = 300;
+  attr->cost = 300;
   ArriveAll();
 
   ASSERT_EQ(city.ascription, kWei);
@@ -154,8 +154,8 @@ TEST_F(Conquest, ReportOfThePlayersBattleIsQueuedWithCopiesTakenBeforeTheCapture
   Own(45, kWu, "吴二城");
   Garrison(city, {Stack("一级弓兵", 1, 3), Stack("一级骑兵", 1, 0)});
   city.generalList.push_back(General("守", 2, 50));
-  AttrModel& attr = Send(kPlayerCountryId, 43, 44, {Stack("九级步兵", 9, 5000000000)});
-  attr.generalList.push_back(General("甲", 1, 10));
+  const worlds::Expedition attr = Send(kPlayerCountryId, 43, 44, {Stack("九级步兵", 9, 5000000000)});
+  attr->generalList.push_back(General("甲", 1, 10));
   ArriveAll();
 
   EXPECT_TRUE(Ports().dialogs.BattleReports().empty());  // built on the UI thread, not the clock's

@@ -13,7 +13,7 @@ TEST_F(RunAttrMarch, OneStepExpeditionArrivesInTheTwentyFourthHour) {
   Send(kWei, 3, 4, {Stack("一级步兵", 1, 10)});
   Tick(23);
   ASSERT_EQ(state->attrList.size(), 1U);
-  EXPECT_EQ(state->attrList[0]->time, 1);
+  EXPECT_EQ(state->attrList[0].time, 1);
   EXPECT_FALSE(state->City(4).soldierMap.Contains("一级步兵"));
   Tick();
   EXPECT_TRUE(state->attrList.empty());
@@ -23,7 +23,7 @@ TEST_F(RunAttrMarch, OneStepExpeditionArrivesInTheTwentyFourthHour) {
 TEST_F(RunAttrMarch, ExpeditionWithoutDistanceReinforcesItsOriginNextHour) {
   CityModel& home = Own(12, kPlayerCountryId, "大汉主城");
   Send(kPlayerCountryId, 12, 12, {Stack("一级弓兵", 1, 7)});
-  EXPECT_EQ(state->attrList[0]->time, 0);
+  EXPECT_EQ(state->attrList[0].time, 0);
   Tick();
   EXPECT_TRUE(state->attrList.empty());
   EXPECT_EQ(home.GetSoldierMapCount(), 7);
@@ -37,14 +37,14 @@ TEST_F(RunAttrMarch, ReinforcementMergesEverythingAndLogsNothing) {
   city.golds = 100;
   city.AddProp("粮食", 5);
 
-  AttrModel& attr = Send(kWu, 21, 20, {Stack("一级步兵", 1, 20), Stack("二级骑兵", 2, 3)});
-  const SoldierModel cavalry = *attr.soldierList.Find("二级骑兵");
+  const worlds::Expedition attr = Send(kWu, 21, 20, {Stack("一级步兵", 1, 20), Stack("二级骑兵", 2, 3)});
+  const SoldierModel cavalry = *attr->soldierList.Find("二级骑兵");
   const GeneralModel newcomer = General("乙", 4, 20);
-  attr.generalList.push_back(newcomer);
+  attr->generalList.push_back(newcomer);
   worlds::Expedition(attr)
       .Goods(worlds::Goods("粮食").Count(30))
       .Goods(worlds::Goods("一级弓兵装备").Count(2));
-  attr.cost = 250;
+  attr->cost = 250;
   Tick(24);
 
   EXPECT_EQ(city.soldierMap.Find("一级步兵")->count, 70);
@@ -62,7 +62,7 @@ TEST_F(RunAttrMarch, ReinforcementMergesEverythingAndLogsNothing) {
 TEST_F(RunAttrMarch, NegativeGoldCarriedAddsNothing) {
   CityModel& city = Own(20, kWu, "吴城");
   city.golds = 100;
-  Send(kWu, 20, 20).cost = -40;
+  Send(kWu, 20, 20)->cost = -40;
   Tick();
   EXPECT_EQ(city.golds, 100);
 }
@@ -84,22 +84,22 @@ TEST_F(RunAttrMarch, TwoArrivalsInOneHourAreHandledNewestFirst) {
 TEST_F(RunAttrMarch, OnlyArrivalsLeaveTheListAndTheOthersKeepTheirOrder) {
   Own(0, kWei, "魏城");
   Own(1, kWei, "魏二城");
-  AttrModel& far = Send(kWei, 0, 9);
+  const worlds::Expedition far = Send(kWei, 0, 9);
   Send(kWei, 0, 1);
-  AttrModel& farther = Send(kWei, 0, 99);
+  const worlds::Expedition farther = Send(kWei, 0, 99);
   Tick(24);
   ASSERT_EQ(state->attrList.size(), 2U);
-  EXPECT_EQ(state->attrList[0].get(), &far);
-  EXPECT_EQ(state->attrList[1].get(), &farther);
-  EXPECT_EQ(far.time, 9 * 24 - 24);
+  EXPECT_EQ(state->attrList[0].serial, far.Serial());
+  EXPECT_EQ(state->attrList[1].serial, farther.Serial());
+  EXPECT_EQ(far->time, 9 * 24 - 24);
 }
 
 TEST_F(RunAttrMarch, RecalledExpeditionArrivesHomeAfterTheHoursItStillHad) {
   CityModel& home = Own(5, kPlayerCountryId, "大汉主城");
-  AttrModel& attr = Send(kPlayerCountryId, 5, 7, {Stack("一级步兵", 1, 40)});
+  const worlds::Expedition attr = Send(kPlayerCountryId, 5, 7, {Stack("一级步兵", 1, 40)});
   Tick(10);
-  attr.endCity = attr.startCity;  // the recall from the expedition list
-  EXPECT_EQ(attr.time, 38);
+  attr->endCity = attr->startCity;  // the recall from the expedition list
+  EXPECT_EQ(attr->time, 38);
   Tick(37);
   EXPECT_EQ(state->attrList.size(), 1U);
   Tick();
@@ -110,8 +110,8 @@ TEST_F(RunAttrMarch, RecalledExpeditionArrivesHomeAfterTheHoursItStillHad) {
 
 TEST_F(RunAttrMarch, RecalledToALostOriginAttacksIt) {
   Own(5, kWei, "魏城");
-  AttrModel& attr = Send(kPlayerCountryId, 5, 7, {Stack("一级步兵", 1, 40)});
-  attr.endCity = attr.startCity;
+  const worlds::Expedition attr = Send(kPlayerCountryId, 5, 7, {Stack("一级步兵", 1, 40)});
+  attr->endCity = attr->startCity;
   Tick(48);
   EXPECT_EQ(state->City(5).ascription, kPlayerCountryId);
   EXPECT_EQ(state->messageList[0], Logged("大汉国成功的拿下了魏城"));
@@ -129,14 +129,14 @@ TEST(AttrArrival, WaitsWhileTimeIsLeft) {
 TEST_F(RunAttrMarch, TargetIdsOffTheMapLandOnItsEnds) {
   Own(99, kWei, "魏城");
   Own(0, kWu, "吴城");
-  AttrModel& high = Send(kWei, 99, 99);
-  high.endCity = 100;
-  AttrModel& low = Send(kWu, 0, 0);
-  low.endCity = -3;
+  const worlds::Expedition high = Send(kWei, 99, 99);
+  high->endCity = 100;
+  const worlds::Expedition low = Send(kWu, 0, 0);
+  low->endCity = -3;
   EXPECT_TRUE(TUtils::GetInstance().Attr(*state, high));
   EXPECT_TRUE(TUtils::GetInstance().Attr(*state, low));
-  EXPECT_EQ(high.endCity, 99);
-  EXPECT_EQ(low.endCity, 0);
+  EXPECT_EQ(high->endCity, 99);
+  EXPECT_EQ(low->endCity, 0);
   EXPECT_TRUE(state->messageList.empty());  // both reinforced their own cities
 }
 

@@ -67,7 +67,7 @@ class WarWorld : public ::testing::Test {
     for (const SoldierModel& stack : stacks) worlds::Garrison(city, stack);
   }
 
-  AttrModel& Send(int countryId, int from, int to, std::initializer_list<SoldierModel> stacks = {}) {
+  worlds::Expedition Send(int countryId, int from, int to, std::initializer_list<SoldierModel> stacks = {}) {
     worlds::Expedition expedition = World().Send(countryId, from, to);
     for (const SoldierModel& stack : stacks) expedition.Stack(stack);
     return expedition;

@@ -157,7 +157,7 @@ TEST_F(AdsTest, ClosingTheVideoEarlyGrantsNothingAndLoadsNothing) {
 
 TEST_F(AdsTest, TwoOffersInARowRewardOnlyTheLaterOnce) {
   HomeOfANewGame(false);
-  auto upgrading = State()->cityList[static_cast<std::size_t>(State()->selectId)];
+  const CityHandle upgrading(State(), State()->selectId);
   {
     GameStateLock lock;
     upgrading->time = 100;
@@ -194,7 +194,7 @@ TEST_F(AdsTest, AVerifiedVideoWithoutAnOfferGrantsNothingButLoadsTheNext) {
 TEST_F(AdsTest, EachOfferRewardsItsOwnTargetThroughTheNetwork) {
   HomeOfANewGame(true);
   StatePtr state = State();
-  CityPtr city = state->cityList[static_cast<std::size_t>(state->selectId)];
+  const CityHandle city(state, state->selectId);
   std::size_t plot = 0;
   std::uint64_t training = 0;
   {

@@ -260,25 +260,24 @@ class RealBattleTest : public BattleReportTest {
     state->difficulty = 1;
     state->isOne = true;
     state->timeDate = GameDate::Of(700, 3, 4, 5);
-    for (int id = 0; id < 100; ++id)
-      state->cityList.push_back(std::make_shared<CityModel>(id, "空城", kNobody));
+    for (int id = 0; id < 100; ++id) state->cityList.emplace_back(id, "空城", kNobody);
     worlds::World(*state).Country(kPlayerCountryId, "大汉国");
-    CityModel& capital = *state->cityList[kCapital];
+    CityModel& capital = state->cityList[kCapital];
     capital.ascription = kPlayerCountryId;
     capital.name = "大汉主城";
     state->selectId = kCapital;
 
-    CityModel& target = *state->cityList[kTarget];
+    CityModel& target = state->cityList[kTarget];
     worlds::Garrison(target, worlds::Stack("一级弓兵", 1, 30));
     target.generalList.push_back(worlds::General("守将").Buff(50));
 
-    auto attr = std::make_shared<AttrModel>();
-    attr->countryId = kPlayerCountryId;
-    attr->startCity = kCapital;
-    attr->endCity = kTarget;
-    attr->time = 1;
-    worlds::Expedition(*attr).Stack(worlds::Stack("五级步兵", 5, 2000));
-    state->attrList.push_back(attr);
+    AttrModel attr;
+    attr.countryId = kPlayerCountryId;
+    attr.startCity = kCapital;
+    attr.endCity = kTarget;
+    attr.time = 1;
+    worlds::Expedition(attr).Stack(worlds::Stack("五级步兵", 5, 2000));
+    state->SendExpedition(std::move(attr));
     OrvanGlobal::SetInstance(state);
   }
 };
@@ -305,8 +304,8 @@ TEST_F(RealBattleTest, TheClocksStepOpensTheReportThroughTheQtPort) {
   EXPECT_TRUE(Rows("startGeneralBox").empty());
   {
     GameStateLock lock;
-    EXPECT_EQ(State()->cityList[kTarget]->ascription, kPlayerCountryId);
-    EXPECT_TRUE(State()->cityList[kTarget]->generalList.empty());
+    EXPECT_EQ(State()->cityList[kTarget].ascription, kPlayerCountryId);
+    EXPECT_TRUE(State()->cityList[kTarget].generalList.empty());
   }
   Shot("phone/battle_report_real_battle");
 
@@ -331,24 +330,23 @@ class SelectedCityFallsTest : public BattleReportTest {
     state->difficulty = 1;
     state->isOne = true;
     state->timeDate = GameDate::Of(700, 3, 4, 5);
-    for (int id = 0; id < 100; ++id)
-      state->cityList.push_back(std::make_shared<CityModel>(id, "空城", kNobody));
+    for (int id = 0; id < 100; ++id) state->cityList.emplace_back(id, "空城", kNobody);
     worlds::World(*state)
         .Country(kPlayerCountryId, "大汉国")
         .Country(kEnemy, "北魏国", Color{200, 40, 40, 255});
-    for (const int id : {kSelected, kOther}) state->cityList[id]->ascription = kPlayerCountryId;
-    state->cityList[kSelected]->name = "大汉主城";
-    state->cityList[kOther]->name = "大汉边城";
-    state->cityList[kEnemyCity]->ascription = kEnemy;
+    for (const int id : {kSelected, kOther}) state->cityList[id].ascription = kPlayerCountryId;
+    state->cityList[kSelected].name = "大汉主城";
+    state->cityList[kOther].name = "大汉边城";
+    state->cityList[kEnemyCity].ascription = kEnemy;
     state->selectId = kSelected;
 
-    auto attr = std::make_shared<AttrModel>();
-    attr->countryId = kEnemy;
-    attr->startCity = kEnemyCity;
-    attr->endCity = kSelected;
-    attr->time = 1;
-    worlds::Expedition(*attr).Stack(worlds::Stack("三级骑兵", 3, 500));
-    state->attrList.push_back(attr);
+    AttrModel attr;
+    attr.countryId = kEnemy;
+    attr.startCity = kEnemyCity;
+    attr.endCity = kSelected;
+    attr.time = 1;
+    worlds::Expedition(attr).Stack(worlds::Stack("三级骑兵", 3, 500));
+    state->SendExpedition(std::move(attr));
     OrvanGlobal::SetInstance(state);
   }
 };
@@ -365,7 +363,7 @@ TEST_F(SelectedCityFallsTest, TheReportOutlivesTheHomeScreensReload) {
   Drain();
   {
     GameStateLock lock;
-    ASSERT_EQ(State()->cityList[kSelected]->ascription, kEnemy) << "the selected city fell";
+    ASSERT_EQ(State()->cityList[kSelected].ascription, kEnemy) << "the selected city fell";
     EXPECT_EQ(State()->selectId, kOther);
   }
   EXPECT_TRUE(oldHome.isNull()) << "the home screen was opened again for the new selected city";

@@ -110,9 +110,9 @@ TEST_F(CityListTest, SwitchingReopensTheHomeScreenOnTheChosenCity) {
 
 TEST_F(CityListTest, ALongListScrollsToItsLastCity) {
   int given = 0;
-  for (const CityPtr& city : State()->cityList) {
-    if (!city->IsOwned() && given < 24) {
-      GiveToPlayer(city->id);
+  for (auto& city : State()->cityList) {
+    if (!city.IsOwned() && given < 24) {
+      GiveToPlayer(city.id);
       ++given;
     }
   }

@@ -19,18 +19,18 @@ inline void SendConquerorsToTheCapital(OrvanGlobal& state) {
   CityModel& capital = *state.CurrentCity();
   capital.soldierMap.clear();
   capital.generalList.clear();
-  auto attr = std::make_shared<AttrModel>();
-  for (const CityPtr& city : state.cityList) {
-    if (city->IsComputers()) {
-      attr->countryId = city->ascription;
-      attr->startCity = city->id;
+  AttrModel attr;
+  for (auto& city : state.cityList) {
+    if (city.IsComputers()) {
+      attr.countryId = city.ascription;
+      attr.startCity = city.id;
       break;
     }
   }
-  attr->endCity = capital.id;
-  attr->time = 1;
-  worlds::Expedition(*attr).Stack(worlds::Stack("一级步兵", 1, 1000));
-  state.attrList.push_back(attr);
+  attr.endCity = capital.id;
+  attr.time = 1;
+  worlds::Expedition(attr).Stack(worlds::Stack("一级步兵", 1, 1000));
+  state.SendExpedition(std::move(attr));
 }
 
 }  // namespace orvan::ui

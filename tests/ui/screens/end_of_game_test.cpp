@@ -45,10 +45,10 @@ class EndOfGameTest : public UiHarness {
     std::vector<int> lent;
     {
       GameStateLock lock;
-      for (const CityPtr& city : State()->cityList) {
-        if (lent.size() < 2 && city->ascription == kNobody) {
-          city->ascription = kPlayerCountryId;
-          lent.push_back(city->id);
+      for (auto& city : State()->cityList) {
+        if (lent.size() < 2 && city.ascription == kNobody) {
+          city.ascription = kPlayerCountryId;
+          lent.push_back(city.id);
         }
       }
     }

@@ -69,15 +69,15 @@ class FirstGoalsTest : public UiHarness {
   // A computer's army on its way to the player's capital.
   void MarchOnTheCapital() const {
     GameStateLock lock;
-    for (const CityPtr& city : State()->cityList) {
-      if (!city->IsComputers()) continue;
-      auto attr = std::make_shared<AttrModel>();
-      attr->countryId = city->ascription;
-      attr->startCity = city->id;
-      attr->endCity = State()->selectId;
-      attr->time = 48;
-      worlds::Expedition(*attr).Stack(worlds::Stack("一级步兵", 1, 500));
-      State()->attrList.push_back(attr);
+    for (auto& city : State()->cityList) {
+      if (!city.IsComputers()) continue;
+      AttrModel attr;
+      attr.countryId = city.ascription;
+      attr.startCity = city.id;
+      attr.endCity = State()->selectId;
+      attr.time = 48;
+      worlds::Expedition(attr).Stack(worlds::Stack("一级步兵", 1, 500));
+      State()->SendExpedition(std::move(attr));
       return;
     }
   }

@@ -128,11 +128,11 @@ TEST_F(FirstHourTest, ASaveOfALostGameIsRefusedAtContinueAndAtLoad) {
     lost->difficulty = 2;
     lost->StartNewGame("大汉");
     int conqueror = 0;
-    for (const CityPtr& city : lost->cityList) {
-      if (city->IsComputers()) conqueror = city->ascription;
+    for (auto& city : lost->cityList) {
+      if (city.IsComputers()) conqueror = city.ascription;
     }
-    for (const CityPtr& city : lost->cityList) {
-      if (city->IsPlayers()) city->ascription = conqueror;
+    for (auto& city : lost->cityList) {
+      if (city.IsPlayers()) city.ascription = conqueror;
     }
     ASSERT_TRUE(PlayerHasFallen(*lost));
     ASSERT_TRUE(SaveStore::WriteSaveFile(SaveStore::SavePath(), *lost).ok());

@@ -89,7 +89,7 @@ TEST_F(GeneralScreenTest, ThePictureOfAnotherElementIsHandedOnAndNoneClearsIt) {
   GeneralScript* screen = Component::On<GeneralScript>(stage_.Instances().back());
   ASSERT_NE(screen, nullptr);
   FillWithGenerals(1);
-  screen->ShowList(State()->CurrentCity());
+  screen->ShowList(CityHandle(State(), State()->selectId));
   const Node image = At(GeneralRow(1) + "/star/Image");
   screen->GetImg(image, 4);
   EXPECT_EQ(image.Item()->property("picture").toInt(), 4);

@@ -297,7 +297,7 @@ TEST_F(JourneyTest, SendingAgainstAComputersCityMakesItsCountryHostileAtOnce) {
   EXPECT_TRUE(Dialogs().empty()) << "the send closes the screen";
   EXPECT_TRUE(Computer().enemy) << "before the army arrives";
   ASSERT_EQ(State()->attrList.size(), 1U);
-  const AttrModel& sent = *State()->attrList.back();
+  const AttrModel& sent = State()->attrList.back();
   EXPECT_EQ(sent.startCity, kOrigin);
   EXPECT_EQ(sent.endCity, kComputersCity);
   EXPECT_EQ(sent.cost, 100);
@@ -311,10 +311,9 @@ TEST_F(JourneyTest, SendingAgainstAComputersCityMakesItsCountryHostileAtOnce) {
 }
 
 TEST_F(JourneyTest, OpenedFromTheMapWithAFarTargetAsksForThreeStepsOfMarch) {
-  CityPtr far;
+  const CityHandle far(State(), kThreeStepsAway);
   {
     GameStateLock lock;
-    far = State()->cityList[kThreeStepsAway];
     far->ascription = kPlayerCountryId;
   }
   ScenesUtils::Showjourney(far);
@@ -325,7 +324,7 @@ TEST_F(JourneyTest, OpenedFromTheMapWithAFarTargetAsksForThreeStepsOfMarch) {
   EXPECT_EQ(TextAt("Holder/Message/Text"), "出征需00:01:12,是否确定?\n注:攻击国家将直接宣战");
   ASSERT_TRUE(Press("Holder/SubmitBox/success"));
   ASSERT_EQ(State()->attrList.size(), 1U);
-  EXPECT_EQ(State()->attrList.back()->time, 72);
+  EXPECT_EQ(State()->attrList.back().time, 72);
   EXPECT_FALSE(Computer().enemy) << "a send to the player's own city starts no war";
 }
 

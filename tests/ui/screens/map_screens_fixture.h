@@ -30,17 +30,17 @@ class MapScreensTest : public UiHarness {
   }
 
   int CapitalId() const { return State()->selectId; }
-  CityModel& CityAt(int id) const { return *State()->cityList.at(static_cast<std::size_t>(id)); }
+  CityModel& CityAt(int id) const { return State()->cityList.at(static_cast<std::size_t>(id)); }
   // A city of a computer country, and that country's id.
   int ComputerCityId() const {
-    for (const CityPtr& city : State()->cityList) {
-      if (city->IsComputers()) return city->id;
+    for (auto& city : State()->cityList) {
+      if (city.IsComputers()) return city.id;
     }
     return -1;
   }
   int OwnerlessCityId() const {
-    for (const CityPtr& city : State()->cityList) {
-      if (!city->IsOwned()) return city->id;
+    for (auto& city : State()->cityList) {
+      if (!city.IsOwned()) return city.id;
     }
     return -1;
   }
@@ -52,16 +52,15 @@ class MapScreensTest : public UiHarness {
   }
 
   // An expedition of the player's under way with one stack of `soldiers`.
-  AttrPtr March(int from, int to, int hours, std::int64_t soldiers = 100) const {
-    auto attr = std::make_shared<AttrModel>();
-    attr->startCity = from;
-    attr->endCity = to;
-    attr->time = hours;
-    attr->countryId = kPlayerCountryId;
-    worlds::Expedition(*attr).Stack(worlds::Stack("一级步兵", 1, soldiers));
+  worlds::Expedition March(int from, int to, int hours, std::int64_t soldiers = 100) const {
+    AttrModel attr;
+    attr.startCity = from;
+    attr.endCity = to;
+    attr.time = hours;
+    attr.countryId = kPlayerCountryId;
+    worlds::Expedition(attr).Stack(worlds::Stack("一级步兵", 1, soldiers));
     GameStateLock lock;
-    State()->attrList.push_back(attr);
-    return attr;
+    return worlds::Expedition(*State(), State()->SendExpedition(std::move(attr)).serial);
   }
 
   // The children of the container at `path` on the topmost screen.

@@ -37,20 +37,20 @@ TEST_F(MapTest, HundredTilesInIdOrderTintedByOwnerWithTheCurrentCityMarked) {
   const std::vector<Node> tiles = RowsAt(kTiles);
   ASSERT_EQ(tiles.size(), 100U);
   int owned = 0;
-  for (const CityPtr& city : State()->cityList) {
-    SCOPED_TRACE(city->id);
-    const Node tile = tiles[static_cast<std::size_t>(city->id)];
+  for (auto& city : State()->cityList) {
+    SCOPED_TRACE(city.id);
+    const Node tile = tiles[static_cast<std::size_t>(city.id)];
     EXPECT_TRUE(tile.IsClickable()) << "the tile is its button";
-    if (!city->IsOwned()) {
+    if (!city.IsOwned()) {
       EXPECT_FALSE(tile.TryFind("Box/name")) << "an ownerless tile shows nothing of its city";
       continue;
     }
     ++owned;
-    EXPECT_EQ(tile.Find("Box/name").Text(), city->name);
-    EXPECT_EQ(tile.Find("Box/ascription").Text(), State()->FindCountry(city->ascription)->name);
+    EXPECT_EQ(tile.Find("Box/name").Text(), city.name);
+    EXPECT_EQ(tile.Find("Box/ascription").Text(), State()->FindCountry(city.ascription)->name);
     EXPECT_EQ(tile.Find("Box/level").Text(), "LV1");
-    EXPECT_EQ(tile.Tint(), ToQColor(city->color2));
-    EXPECT_EQ(tile.Find("select").IsActive(), city->id == CapitalId());
+    EXPECT_EQ(tile.Tint(), ToQColor(city.color2));
+    EXPECT_EQ(tile.Find("select").IsActive(), city.id == CapitalId());
   }
   EXPECT_EQ(owned, 9) << "the player's capital and eight computer capitals";
   PhoneShot("map");
@@ -91,12 +91,12 @@ TEST_F(MapTest, ExpeditionsAreTransportOrWarByTodaysOwners) {
   const int mine = OwnerlessCityId();
   GiveToPlayer(mine);
   const int theirs = ComputerCityId();
-  const AttrPtr transport = March(capital, mine, 30);
-  const AttrPtr war = March(capital, theirs, 48);
-  const AttrPtr fromZero = March(0, capital, 5);
-  auto computers = std::make_shared<AttrModel>(*war);
-  computers->countryId = CityAt(theirs).ascription;
-  State()->attrList.push_back(computers);
+  March(capital, mine, 30);
+  const worlds::Expedition war = March(capital, theirs, 48);
+  March(0, capital, 5);
+  AttrModel computers = *war;
+  computers.countryId = CityAt(theirs).ascription;
+  State()->SendExpedition(std::move(computers));
 
   ASSERT_TRUE(Press("mapBtn"));
   ASSERT_TRUE(Press("attrBtn"));
@@ -121,7 +121,7 @@ TEST_F(MapTest, ExpeditionsAreTransportOrWarByTodaysOwners) {
 TEST_F(MapTest, ARecallWithTenHoursLeftArrivesHomeTenHoursLater) {
   const int capital = CapitalId();
   const int far = capital < 50 ? 99 : 0;
-  const AttrPtr attr = March(capital, far, 10, 300);
+  const worlds::Expedition attr = March(capital, far, 10, 300);
   const std::int64_t before = CityAt(capital).GetSoldierMapCount();
 
   ASSERT_TRUE(Press("mapBtn"));

@@ -148,7 +148,7 @@ class PressesStayTest : public MapScreensTest, public ::testing::WithParamInterf
     // The war room's two kinds of row: a march of the player's and a computer's army on the
     // second city, which the war room offers to reinforce.
     March(capital_, computer_, 5);
-    AttrPtr hostile = March(computer_, second_, 60);
+    worlds::Expedition hostile = March(computer_, second_, 60);
     GameStateLock lock;
     hostile->countryId = CityAt(computer_).ascription;
   }

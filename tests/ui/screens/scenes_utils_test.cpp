@@ -22,7 +22,7 @@ class ProbeScreen : public Screen {
 
  protected:
   void Opened() override {
-    CityPtr city = City();
+    CityHandle city = City();
     log_->push_back("opened in " + (city ? city->name : std::string("-")));
   }
   void Back() override {
@@ -41,7 +41,7 @@ class ScenesUtilsTest : public UiHarness {
  protected:
   ScenesUtilsTest() { StartNewGame("大汉"); }
   std::string CurrentCityName() {
-    CityPtr city = State()->CurrentCity();
+    const CityModel* city = State()->CurrentCity();
     return city ? city->name : "-";
   }
 };

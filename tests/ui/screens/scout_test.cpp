@@ -225,8 +225,8 @@ TEST_F(ScoutOddsTest, TheGoQuestionGivesTheOddsOfAScoutedCityAndSaysSoOfAnother)
   ASSERT_TRUE(Press("back"));  // the map again
 
   int other = -1;
-  for (const CityPtr& city : State()->cityList) {
-    if (city->IsComputers() && city->id != target_) other = city->id;
+  for (auto& city : State()->cityList) {
+    if (city.IsComputers() && city.id != target_) other = city.id;
   }
   OpenJourneyAt(other);
   EXPECT_EQ(TextAt("Holder/Note/Text"), "未侦察，胜负难料");

@@ -132,8 +132,8 @@ TEST_F(LeavingSaveTest, NothingIsSavedAfterThePlayersOwnQuitOrTheFall) {
   StartNewGame("大汉");
   {
     GameStateLock lock;
-    for (const CityPtr& city : State()->cityList) {
-      if (city->IsPlayers()) city->ascription = 0;
+    for (auto& city : State()->cityList) {
+      if (city.IsPlayers()) city.ascription = 0;
     }
   }
   GoToTheBackground();

@@ -2,6 +2,7 @@
 // and keeps the clock as the player left it: a paused game stays paused, a running one runs on.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "map_screens_fixture.h"
@@ -18,10 +19,10 @@ class SwitchCityTest : public MapScreensTest {
   ::testing::AssertionResult OpenMenuOf(const std::string& opener, int cityId) {
     if (auto pressed = Press(opener); !pressed) return pressed;
     if (opener == "mapBtn") return PressRow("listBox", static_cast<std::size_t>(cityId));
-    std::vector<CityPtr> cities;
+    std::vector<const CityModel*> cities;
     {
       GameStateLock lock;
-      cities = State()->GetCityForCountry(kPlayerCountryId);
+      cities = std::as_const(*State()).GetCityForCountry(kPlayerCountryId);
     }
     for (std::size_t row = 0; row < cities.size(); ++row) {
       if (cities[row]->id == cityId) return PressRow("listBox", row, "more");

@@ -18,7 +18,7 @@ namespace {
 using TitleSceneTest = UiHarness;
 using HomeSceneTest = UiHarness;
 
-CityModel& CurrentCity(const OrvanGlobal& state) { return state.City(state.selectId); }
+CityModel& CurrentCity(OrvanGlobal& state) { return state.City(state.selectId); }
 
 TEST_F(TitleSceneTest, StartSceneHandsOverToTheTitleAfterTwoSeconds) {
   Open("Welcome");

@@ -32,8 +32,8 @@ class TransportTest : public UiHarness {
     StartNewGame("大汉");
     EXPECT_TRUE(Press("Holder/SubmitBox/success"));  // the first-visit hint
     GameStateLock lock;
-    for (const CityPtr& city : State()->cityList) {
-      if (city->IsPlayers()) city->ascription = kNobody;
+    for (auto& city : State()->cityList) {
+      if (city.IsPlayers()) city.ascription = kNobody;
     }
     Own(kTarget, "都城", 1000, 0);
     Own(kThreeStepsAway, "甲城", 300, 200);
@@ -171,8 +171,8 @@ TEST_F(TransportTest, ACityWithGoldAndFoodBothPlannedSendsTwoConvoysOfThreeSteps
   EXPECT_EQ(City(kThreeStepsAway).golds, 0);
   EXPECT_EQ(City(kThreeStepsAway).GetFoods(), 0);
   ASSERT_EQ(State()->attrList.size(), 2U);
-  const AttrModel& gold = *State()->attrList[0];
-  const AttrModel& food = *State()->attrList[1];
+  const AttrModel& gold = State()->attrList[0];
+  const AttrModel& food = State()->attrList[1];
   for (const AttrModel* convoy : {&gold, &food}) {
     EXPECT_EQ(convoy->startCity, kThreeStepsAway);
     EXPECT_EQ(convoy->endCity, kTarget);
@@ -278,8 +278,8 @@ TEST_F(TransportTest, OnlyAPlayersCityIsATarget) {
   int computers = -1;
   {
     GameStateLock lock;
-    for (const CityPtr& city : State()->cityList) {
-      if (city->IsComputers()) computers = city->id;
+    for (auto& city : State()->cityList) {
+      if (city.IsComputers()) computers = city.id;
     }
   }
   ASSERT_GE(computers, 0);

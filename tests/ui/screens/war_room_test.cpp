@@ -25,17 +25,16 @@ class WarRoomTest : public MapScreensTest {
   ~WarRoomTest() override { GameClock::SetStopSwitches({}); }
 
   // A computer army of `soldiers` on its way from `from` to the player's city `to`.
-  AttrPtr Hostile(int from, int to, int hours, std::int64_t soldiers, int generals = 0) const {
-    auto attr = std::make_shared<AttrModel>();
-    attr->startCity = from;
-    attr->endCity = to;
-    attr->time = hours;
-    attr->countryId = CityAt(from).ascription;
-    worlds::Expedition(*attr).Stack(worlds::Stack("一级骑兵", 1, soldiers));
-    for (int i = 0; i < generals; ++i) attr->generalList.push_back(GeneralModel());
+  worlds::Expedition Hostile(int from, int to, int hours, std::int64_t soldiers, int generals = 0) const {
+    AttrModel attr;
+    attr.startCity = from;
+    attr.endCity = to;
+    attr.time = hours;
+    attr.countryId = CityAt(from).ascription;
+    worlds::Expedition(attr).Stack(worlds::Stack("一级骑兵", 1, soldiers));
+    for (int i = 0; i < generals; ++i) attr.generalList.push_back(GeneralModel());
     GameStateLock lock;
-    State()->attrList.push_back(attr);
-    return attr;
+    return worlds::Expedition(*State(), State()->SendExpedition(std::move(attr)).serial);
   }
 
   std::vector<std::string> Column(const std::string& text) const {
@@ -82,7 +81,7 @@ TEST_F(WarRoomTest, ThreeOwnAndTwoHostileMarchesSoonestFirstCountingDownWhileOpe
   const int other = OwnerlessCityId();
   GiveToPlayer(other);
   March(capital, enemy, 40, 500);
-  const AttrPtr convoy = March(capital, other, 20, 0);
+  const worlds::Expedition convoy = March(capital, other, 20, 0);
   convoy->cost = 800;
   March(other, capital, 30, 120);
   Hostile(enemy, capital, 10, 3000, 4);
@@ -118,7 +117,7 @@ TEST_F(WarRoomTest, ThreeOwnAndTwoHostileMarchesSoonestFirstCountingDownWhileOpe
 TEST_F(WarRoomTest, ARecallFromItsRowIsTheExpeditionListsRecall) {
   const int capital = CapitalId();
   const int enemy = ComputerCityId();
-  const AttrPtr attr = March(capital, enemy, 12, 300);
+  const worlds::Expedition attr = March(capital, enemy, 12, 300);
   ASSERT_TRUE(Press("warRoom"));
   ASSERT_TRUE(PressRow(kRows, 0, "more"));
   EXPECT_EQ(TextAt("Holder/Message/Text"), "确认召回吗？");
@@ -190,8 +189,8 @@ TEST_F(WarRoomTest, AnArmySentAt0300IsToldAtOnceMarkedAndStopsTheClock) {
   {
     GameStateLock lock;
     worlds::Garrison(CityAt(CapitalId()), worlds::Stack("九级步兵", 9, 100000));
-    for (const AttrPtr& attr : State()->attrList)
-      if (attr->endCity == CapitalId()) hoursLeft = attr->time;
+    for (auto& attr : State()->attrList)
+      if (attr.endCity == CapitalId()) hoursLeft = attr.time;
   }
   ASSERT_GT(hoursLeft, 0);
   StepHours(hoursLeft);
@@ -216,7 +215,7 @@ TEST_F(WarRoomTest, AStopForAHostileArmyLastsThroughASwitchOfCity) {
     std::size_t row = static_cast<std::size_t>(cityId);  // the map's tile
     if (opener == "city") {
       GameStateLock lock;
-      const std::vector<CityPtr> cities = State()->GetCityForCountry(kPlayerCountryId);
+      const std::vector<CityModel*> cities = State()->GetCityForCountry(kPlayerCountryId);
       row = cities[0]->id == cityId ? 0 : 1;
     }
     if (auto pressed = PressRow("listBox", row, opener == "mapBtn" ? "" : "more"); !pressed) return pressed;

@@ -87,7 +87,7 @@ Outcome RecallExpedition(OrvanGlobal& state, const Words& words) {
   const std::vector<actions::ExpeditionRow> rows = actions::ExpeditionRows(state);
   if (rows.empty()) throw UsageError("the player has no expedition under way");
   const auto number = WholeNumberOption("N", words[0], 1, static_cast<std::int64_t>(rows.size()));
-  return actions::Recall(state, rows[static_cast<std::size_t>(number - 1)].attr);
+  return actions::Recall(state, rows[static_cast<std::size_t>(number - 1)].serial);
 }
 
 // A fresh serial, which names no general, for a name the list lacks.
