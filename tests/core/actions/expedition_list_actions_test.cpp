@@ -96,5 +96,22 @@ TEST_F(ExpeditionList, ARecallOfAnExpeditionNoLongerUnderWayIsRefused) {
   EXPECT_EQ(mine->endCity, 4);
 }
 
+// An expedition is named by its serial: the list shrinking under it as others arrive does not make
+// a recall reach another one, and one that has arrived is no longer found.
+TEST_F(ExpeditionList, ARecallReachesItsOwnExpeditionAfterOthersHaveLeftTheList) {
+  Own(0, kPlayerCountryId);
+  Own(1, kPlayerCountryId);
+  const worlds::Expedition soon = Send(kPlayerCountryId, 0, 1);
+  const worlds::Expedition later = Send(kPlayerCountryId, 0, 22);
+  EXPECT_NE(soon.Serial(), later.Serial());
+  for (int hour = 0; hour < 24; ++hour) GameClock::Step(*state);
+  ASSERT_EQ(state->attrList.size(), 1U);
+
+  EXPECT_FALSE(actions::Recall(*state, soon.Serial()).done);
+  EXPECT_TRUE(actions::Recall(*state, later.Serial()).done);
+  EXPECT_EQ(state->attrList[0].endCity, 0);
+  EXPECT_EQ(actions::ExpeditionRows(*state).at(0).serial, later.Serial());
+}
+
 }  // namespace
 }  // namespace orvan::testing

@@ -150,6 +150,22 @@ TEST(SaveCodec, SaveTextIsBase64OfOneLineJsonUnderKey) {
   EXPECT_EQ(Json::parse(*document), SaveCodec::ToDocument(*state));
 }
 
+// Serials of expeditions are not saved: a load numbers those it reads, each its own, so the war
+// room and a recall can name them.
+TEST(SaveCodec, ALoadNumbersTheExpeditionsItReads) {
+  const StatePtr state = save_test::EveryFieldSet();
+  state->SendExpedition(state->attrList.at(0));
+  const StatePtr loaded = Load(SaveCodec::ToSaveText(*state));
+  ASSERT_NE(loaded, nullptr);
+  ASSERT_EQ(loaded->attrList.size(), state->attrList.size());
+  for (std::size_t i = 0; i < loaded->attrList.size(); ++i) {
+    const AttrModel& attr = loaded->attrList[i];
+    EXPECT_NE(attr.serial, 0U) << i;
+    EXPECT_EQ(loaded->FindExpedition(attr.serial), &attr) << i;
+  }
+  EXPECT_EQ(SaveCodec::ToDocument(*loaded), SaveCodec::ToDocument(*state)) << "the serial is not saved";
+}
+
 TEST(SaveCodec, EveryFieldOfEveryRecordSurvives) {
   const StatePtr state = save_test::EveryFieldSet();
   const StatePtr loaded = Load(SaveCodec::ToSaveText(*state));
