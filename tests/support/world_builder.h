@@ -27,32 +27,40 @@ inline SoldierModel Stack(const std::string& name, int level, std::int64_t count
   return stack;
 }
 
+// What the field-by-field builders below share: each setter writes one field of the record being
+// made and hands the builder back for the next.
+template <class Builder, class Fields>
+class FieldByField {
+ protected:
+  FieldByField() = default;
+  explicit FieldByField(Fields fields) : fields_(std::move(fields)) {}
+
+  template <typename Field, typename Value>
+  Builder& Set(Field Fields::*field, Value value) {
+    fields_.*field = value;
+    return static_cast<Builder&>(*this);
+  }
+
+  Fields fields_;
+};
+
 // A good of a warehouse or an expedition, or a workshop order, made field by field; it turns into
 // the value where one is expected. Its name is given once, with what it says of the goods.
-class Goods {
+class Goods : public FieldByField<Goods, PropModel> {
  public:
-  explicit Goods(std::string name) : goods_(std::move(name)) {}
+  explicit Goods(std::string name) : FieldByField(PropModel(std::move(name))) {}
 
   Goods& Count(std::int64_t count) { return Set(&PropModel::count, count); }
   Goods& Price(std::int64_t price) { return Set(&PropModel::price, price); }
   Goods& OnSale(int isSale = 1) { return Set(&PropModel::isSale, isSale); }
   Goods& Hours(std::int64_t hours) { return Set(&PropModel::time, hours); }
 
-  operator const PropModel&() const { return goods_; }  // NOLINT(google-explicit-constructor)
-
- private:
-  template <typename Field, typename Value>
-  Goods& Set(Field PropModel::*field, Value value) {
-    goods_.*field = value;
-    return *this;
-  }
-
-  PropModel goods_;
+  operator const PropModel&() const { return fields_; }  // NOLINT(google-explicit-constructor)
 };
 
 // A plot in exactly the state given, as a saved game may hold it: the empty plot, or a building of
 // `name` with its code from the building table, not yet finished unless told.
-class Plot {
+class Plot : public FieldByField<Plot, PlotFields> {
  public:
   explicit Plot(std::string name = Common::kEmptyPlot) {
     if (const int* code = Common::buildMap().Find(name)) fields_.type = *code;
@@ -66,21 +74,12 @@ class Plot {
   Plot& Hours(int hours) { return Set(&PlotFields::time, hours); }
 
   operator BuildModel() const { return BuildModel::Loaded(fields_); }  // NOLINT(google-explicit-constructor)
-
- private:
-  template <typename Field, typename Value>
-  Plot& Set(Field PlotFields::*field, Value value) {
-    fields_.*field = value;
-    return *this;
-  }
-
-  PlotFields fields_;
 };
 
 // A defence work made field by field, from a new city's or from one as it stands.
-class Work {
+class Work : public FieldByField<Work, DefenceFields> {
  public:
-  explicit Work(const DefenseModel& from = {}) : fields_(from.Fields()) {}
+  explicit Work(const DefenseModel& from = {}) : FieldByField(from.Fields()) {}
 
   Work& Level(int level) { return Set(&DefenceFields::level, level); }
   Work& Capacity(std::int64_t maxValue) { return Set(&DefenceFields::maxValue, maxValue); }
@@ -92,46 +91,28 @@ class Work {
   operator DefenseModel() const {
     return DefenseModel::Loaded(fields_);
   }  // NOLINT(google-explicit-constructor)
-
- private:
-  template <typename Field, typename Value>
-  Work& Set(Field DefenceFields::*field, Value value) {
-    fields_.*field = value;
-    return *this;
-  }
-
-  DefenceFields fields_;
 };
 
 // A garrison stack of `city`, replacing one of the same name.
 inline void Garrison(CityModel& city, const SoldierModel& stack) { city.soldierMap.Set(stack.Name(), stack); }
 
 // A general made field by field; it turns into the record where one is expected.
-class General {
+class General : public FieldByField<General, GeneralModel> {
  public:
-  explicit General(std::string name) { general_.name = std::move(name); }
+  explicit General(std::string name) { fields_.name = std::move(name); }
 
   General& Level(int level) { return Set(&GeneralModel::level, level); }
   General& Age(int age) { return Set(&GeneralModel::age, age); }
   General& Hp(int hp, int maxHp) {
-    general_.hp = hp;
-    general_.maxHp = maxHp;
+    fields_.hp = hp;
+    fields_.maxHp = maxHp;
     return *this;
   }
   General& Command(int command) { return Set(&GeneralModel::command, command); }
   General& Buff(double buff) { return Set(&GeneralModel::buff, buff); }
   General& Star(int star) { return Set(&GeneralModel::star, star); }
 
-  operator GeneralModel() const { return general_; }  // NOLINT(google-explicit-constructor)
-
- private:
-  template <typename Field, typename Value>
-  General& Set(Field GeneralModel::*field, Value value) {
-    general_.*field = value;
-    return *this;
-  }
-
-  GeneralModel general_;
+  operator GeneralModel() const { return fields_; }  // NOLINT(google-explicit-constructor)
 };
 
 // The serials of a list of generals, in its order: which generals it holds, whatever became of
