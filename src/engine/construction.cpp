@@ -90,17 +90,12 @@ void PlotList::Remove(std::size_t index) {
 // A plot's hour changes what the list keeps only when its work ends: until then it stays busy at
 // its level, and its name never changes.
 void PlotList::RunHour(int step) {
-  std::size_t stillBusy = 0;
-  for (const std::uint32_t place : busy_) {
-    BuildModel& plot = plots_[place];
+  if (busy_ == 0) return;
+  for (BuildModel& plot : plots_) {
+    if (plot.IsIdle()) continue;
     plot.RunHour(step);
-    if (plot.IsIdle()) {
-      Finished(plot);
-    } else {
-      busy_[stillBusy++] = place;
-    }
+    if (plot.IsIdle()) Finished(plot);
   }
-  busy_.resize(stillBusy);
 }
 
 void DefenseModel::Up() {

@@ -18,21 +18,11 @@ PlotYields PlotList::Yields() const {
 
 // Levels stop at kMostLevel and a city holds at most a few thousand plots, so the sums of a world
 // the save's checks passed stay far from the 64-bit limit.
-void PlotList::Count(std::size_t index, int sign) {
-  if (plots_[index].IsIdle()) {
-    CountYield(plots_[index], sign);
+void PlotList::Count(const BuildModel& plot, int sign) {
+  if (!plot.IsIdle()) {
+    busy_ += sign;
     return;
   }
-  const auto place = static_cast<std::uint32_t>(index);
-  const auto at = std::lower_bound(busy_.begin(), busy_.end(), place);
-  if (sign > 0) {
-    busy_.insert(at, place);
-  } else {
-    busy_.erase(at);
-  }
-}
-
-void PlotList::CountYield(const BuildModel& plot, int sign) {
   const auto square = static_cast<std::uint64_t>(std::int64_t{plot.Level()} * plot.Level());
   const std::uint64_t base = sign > 0 ? square : 0 - square;
   switch (plot.Yield()) {
@@ -61,7 +51,8 @@ void PlotList::RecountWorkshops(const BuildModel& plot, bool wasWorkshop, int le
 }
 
 void PlotList::Finished(const BuildModel& plot) {
-  CountYield(plot, +1);
+  --busy_;
+  Count(plot, +1);
   if (IsWorkshop(plot)) workshopLevel_ = std::max(workshopLevel_, plot.Level());
 }
 
@@ -74,7 +65,7 @@ void PlotList::CountWorkshops() {
 
 void PlotList::Add(BuildModel plot) {
   plots_.push_back(std::move(plot));
-  Count(plots_.size() - 1, +1);
+  Count(plots_.back(), +1);
   if (IsWorkshop(plots_.back())) workshopLevel_ = std::max(workshopLevel_, plots_.back().Level());
 }
 

@@ -63,12 +63,11 @@ class PlotList {
   template <class Change>
   void Edit(std::size_t index, Change change);
   static bool IsWorkshop(const BuildModel& plot);
-  void Count(std::size_t index, int sign);
-  void CountYield(const BuildModel& plot, int sign);
+  void Count(const BuildModel& plot, int sign);
   // The workshop level after a change of one plot, which was a workshop of `levelBefore` or not.
   void RecountWorkshops(const BuildModel& plot, bool wasWorkshop, int levelBefore);
   void CountWorkshops();
-  // A plot whose work has just ended now yields (RunHour takes it off the busy places).
+  // A plot whose work has just ended: it no longer counts as busy, and now yields.
   void Finished(const BuildModel& plot);
 
   std::vector<BuildModel> plots_;
@@ -78,9 +77,7 @@ class PlotList {
   std::uint64_t foodBase_ = 0;
   int farms_ = 0;
   int workshopLevel_ = 0;
-  // The places of the plots under construction or upgrade, in the order of the list: the hour
-  // runs these alone, where most of a grown city's plots are idle.
-  std::vector<std::uint32_t> busy_;
+  int busy_ = 0;  // plots under construction or upgrade
 };
 
 // The edits are made where the rules they follow live (construction, the computer's plans).
@@ -89,9 +86,9 @@ void PlotList::Edit(std::size_t index, Change change) {
   BuildModel& plot = plots_.at(index);
   const bool wasWorkshop = IsWorkshop(plot);
   const int levelBefore = plot.Level();
-  Count(index, -1);
+  Count(plot, -1);
   change(plot);
-  Count(index, +1);
+  Count(plot, +1);
   RecountWorkshops(plot, wasWorkshop, levelBefore);
 }
 
