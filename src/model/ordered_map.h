@@ -251,8 +251,11 @@ class OrderedMap {
     SpareKeys& operator=(SpareKeys&&) noexcept = default;
     ~SpareKeys() = default;
 
+    // Room for all of them is made at the first, so the list itself grows once.
     void Keep(Key&& key) {
-      if (keys_.size() < kMostKept) keys_.push_back(std::move(key));
+      if (keys_.size() >= kMostKept) return;
+      if (keys_.capacity() == 0) keys_.reserve(kMostKept);
+      keys_.push_back(std::move(key));
     }
     Key CopyOf(const Key& key) {
       if (keys_.empty()) return key;
@@ -263,7 +266,7 @@ class OrderedMap {
     }
 
    private:
-    static constexpr std::size_t kMostKept = 8;
+    static constexpr std::size_t kMostKept = 4;
     std::vector<Key> keys_;
   };
 
