@@ -84,18 +84,32 @@ void BM_HourlyStep(benchmark::State& bench) {
   bench.counters["expeditions"] = static_cast<double>(world->attrList.size());
 }
 
-// Times only the hours `timed` picks: the clock is stepped untimed up to each of them.
+// Times only the hours `timed` picks: the clock is stepped untimed up to each of them. The hours
+// of the first day after the load are counted apart as well: a loaded world's containers have no
+// room to spare yet, and grow to what the play needs in that day.
 template <class HourPick>
 void TimeTheHours(benchmark::State& bench, HourPick timed) {
+  constexpr int kHoursOfADay = 24;
   const StatePtr world = bench::WorldAfterYears(Years(bench));
   std::int64_t allocations = 0;
+  std::int64_t allocationsAfterADay = 0;
+  int hoursAfterADay = 0;
+  int hoursPlayed = 0;
   for (auto _ : bench) {
-    while (!timed(*world)) StepUntimed(*world);
-    bench.SetIterationTime(SecondsOfOneStep(*world, allocations));
+    for (; !timed(*world); ++hoursPlayed) StepUntimed(*world);
+    std::int64_t thisHour = 0;
+    bench.SetIterationTime(SecondsOfOneStep(*world, thisHour));
+    allocations += thisHour;
+    if (++hoursPlayed > kHoursOfADay) {
+      allocationsAfterADay += thisHour;
+      ++hoursAfterADay;
+    }
     bench::PlayTheUiThread();
   }
   Describe(bench, Years(bench));
   ReportAllocations(bench, allocations);
+  bench.counters["allocations_after_a_day"] =
+      hoursAfterADay == 0 ? 0.0 : static_cast<double>(allocationsAfterADay) / hoursAfterADay;
 }
 
 void BM_OrdinaryHour(benchmark::State& bench) { TimeTheHours(bench, NextHourIsOrdinary); }

@@ -50,6 +50,28 @@ const std::string& PlannedBuilding(const CityModel& city, std::size_t plot) {
 // The level words name levels 1 to 25 only; a workshop above that orders the goods of level 25.
 int OrderLevel(int workshopLevel) { return std::min(workshopLevel, Common::kMaxLevel); }
 
+// The goods a computer's workshop makes ("三级弓兵装备", "三级陷阱", …), made once for every level of
+// the level words and kept for the run, in the order of the draw that picks one. A level without a
+// word (none below 1) names goods with none, as the words' table gives for it.
+const std::vector<GoodsName>& WorkshopGoodsOfLevel(int level) {
+  static const std::vector<std::string> kGoods = {"步兵装备", "弓兵装备", "骑兵装备", "陷阱", "砖"};
+  static const std::vector<std::vector<std::string>> kTexts = [] {
+    std::vector<std::vector<std::string>> texts(Common::kMaxLevel + 1);
+    for (int each = 0; each <= Common::kMaxLevel; ++each) {
+      for (const std::string& goods : kGoods) texts[each].push_back(Common::LevelWord(each) + "级" + goods);
+    }
+    return texts;
+  }();
+  static const std::vector<std::vector<GoodsName>> kNames = [] {
+    std::vector<std::vector<GoodsName>> names(kTexts.size());
+    for (std::size_t each = 0; each < kTexts.size(); ++each) {
+      for (const std::string& text : kTexts[each]) names[each].push_back(GoodsName::Kept(text));
+    }
+    return names;
+  }();
+  return kNames[static_cast<std::size_t>(std::max(level, 0))];
+}
+
 // The soldiers that equipment trains: its name without "装备" ("二级步兵装备" trains "二级步兵").
 // Names of the workshop's own form end in the word and hold it once, and are cut without a copy of
 // the whole name; any other name loses every "装备" it holds.
@@ -115,9 +137,8 @@ void TUtils::RunAIProp(CityModel& city) {
   if (city.propBuildList.size() > kMaxQueuedOrders) return;
   const int workshop = city.WorkshopLevel();
   if (workshop == 0 || !OneInEleven()) return;
-  static const std::vector<std::string> kGoods = {"步兵装备", "弓兵装备", "骑兵装备", "陷阱", "砖"};
-  const std::string& goods = PickAtRandom(kGoods);
-  PropModel order(Common::LevelWord(OrderLevel(workshop)) + "级" + goods);
+  const std::vector<GoodsName>& goods = WorkshopGoodsOfLevel(OrderLevel(workshop));
+  PropModel order(PickAtRandom(goods));
   order.count = XUtils::GetRandomNumInt(1, 100);
   order.time = order.count * 10;
   city.propBuildList.Queue(std::move(order));

@@ -46,15 +46,22 @@ void RunQueue(Queue& queue, Step hours, Deliver deliver) {
   if (!anyDue) return;
   TakeOutDue(queue, std::move(deliver));
 }
+// The workshop queue knows when an order behind its front may be due, so most hours look at the
+// front alone.
+template <class Step, class Deliver>
+void RunQueue(WorkshopQueue& queue, Step hours, Deliver deliver) {
+  if (queue.empty()) return;
+  if (!queue.CountDownFront(hours())) return;
+  TakeOutDue(queue, std::move(deliver));
+}
 
 // Joins the warehouse entry of the same name, or the order itself (its time run out, as saved)
-// becomes the entry.
+// becomes the entry: the entry is added under the order's name and then given the order.
 void DeliverToWarehouse(CityModel& city, PropModel order) {
   if (PropModel* entry = city.warehouse.Find(order.name)) {
     AddSaturating(entry->count, order.count);
   } else {
-    const std::string name = order.name;
-    city.warehouse.AppendNew(name, std::move(order));
+    city.warehouse.AppendNew(order.name.Text(), PropModel()) = std::move(order);
   }
 }
 

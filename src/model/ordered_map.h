@@ -153,13 +153,23 @@ class OrderedMap {
 
   // Appends an entry whose key the caller already knows to be new (a reader that tracks its keys
   // itself), without the search.
-  void AppendNew(Key key, Value value) { Append(std::move(key), std::move(value)); }
+  // A key given to copy is made in the room of a spare one where there is one. Returns the value
+  // as it now stands in the map.
+  Value& AppendNew(Key&& key, Value value) {
+    Append(std::move(key), std::move(value));
+    return entries_.back().second;
+  }
+  Value& AppendNew(const Key& key, Value value) {
+    Append(spareKeys_.CopyOf(key), std::move(value));
+    return entries_.back().second;
+  }
 
   bool Erase(const Key& key) {
     const std::size_t index = IndexOf(key);
     if (index == kAbsent) return false;
     const auto offset = static_cast<std::ptrdiff_t>(index);
     if (facts_[index].Flagged()) --flagged_;
+    spareKeys_.Keep(std::move(entries_[index].first));
     entries_.erase(entries_.begin() + offset);
     facts_.erase(facts_.begin() + offset);
     return true;
@@ -214,6 +224,7 @@ class OrderedMap {
     for (std::size_t index = 0; index < entries_.size(); ++index) {
       if (drop(index)) {
         if (facts_[index].Flagged()) --flagged_;
+        spareKeys_.Keep(std::move(entries_[index].first));
         continue;
       }
       if (kept != index) {
@@ -227,10 +238,43 @@ class OrderedMap {
     facts_.erase(facts_.begin() + offset, facts_.end());
   }
 
+  // The keys of a few entries taken out, kept for the next new keys to be copied into: a computer
+  // city's warehouse gives up its equipment every day and takes it in again in the hours after, and
+  // the name of equipment is longer than a short string holds, so a copy into a spare key's room
+  // allocates nothing. They are no part of what the map holds: a copy of the map starts without any.
+  class SpareKeys {
+   public:
+    SpareKeys() = default;
+    SpareKeys(const SpareKeys&) {}
+    SpareKeys& operator=(const SpareKeys&) { return *this; }
+    SpareKeys(SpareKeys&&) noexcept = default;
+    SpareKeys& operator=(SpareKeys&&) noexcept = default;
+    ~SpareKeys() = default;
+
+    // Room for all of them is made at the first, so the list itself grows once.
+    void Keep(Key&& key) {
+      if (keys_.size() >= kMostKept) return;
+      if (keys_.capacity() == 0) keys_.reserve(kMostKept);
+      keys_.push_back(std::move(key));
+    }
+    Key CopyOf(const Key& key) {
+      if (keys_.empty()) return key;
+      Key copy = std::move(keys_.back());
+      keys_.pop_back();
+      copy = key;
+      return copy;
+    }
+
+   private:
+    static constexpr std::size_t kMostKept = 4;
+    std::vector<Key> keys_;
+  };
+
   std::vector<value_type> entries_;
   // One for each entry, at the same place.
   std::vector<KeyFacts> facts_;
   std::size_t flagged_ = 0;
+  SpareKeys spareKeys_;
 };
 
 }  // namespace orvan

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "model/saturating.h"
+
 namespace orvan {
 
 std::uint64_t WorkshopQueue::NewSerial() {
@@ -12,6 +14,7 @@ std::uint64_t WorkshopQueue::NewSerial() {
 }
 
 PropModel* WorkshopQueue::Find(std::uint64_t serial) {
+  mayHoldDue_ = true;
   return const_cast<PropModel*>(std::as_const(*this).Find(serial));
 }
 
@@ -21,7 +24,13 @@ const PropModel* WorkshopQueue::Find(std::uint64_t serial) const {
   return found == serials_.end() ? nullptr : &orders_[static_cast<std::size_t>(found - serials_.begin())];
 }
 
+bool WorkshopQueue::CountDownFront(std::int64_t hours) {
+  SubtractSaturating(orders_.front().time, hours);
+  return mayHoldDue_ || orders_.front().time <= 0;
+}
+
 std::uint64_t WorkshopQueue::Queue(PropModel order) {
+  if (order.time <= 0) mayHoldDue_ = true;
   orders_.push_back(std::move(order));
   serials_.push_back(NewSerial());
   return serials_.back();
@@ -44,6 +53,7 @@ void WorkshopQueue::KeepNewest(std::size_t limit) {
 
 void WorkshopQueue::Assign(std::vector<PropModel> orders) {
   orders_ = std::move(orders);
+  mayHoldDue_ = true;
   serials_.clear();
   serials_.reserve(orders_.size());
   for (std::size_t i = 0; i < orders_.size(); ++i) serials_.push_back(NewSerial());

@@ -29,13 +29,24 @@ class WorkshopQueue {
   bool empty() const { return orders_.empty(); }
   const std::vector<PropModel>& Orders() const { return orders_; }
 
-  // An order's count and time change in place; its place and serial do not.
+  // An order's count and time change in place; its place and serial do not. A queue handing out an
+  // order to change may from then on hold a due order behind its front (a speed-up brings any order
+  // to 0).
   const PropModel& operator[](std::size_t place) const { return orders_[place]; }
-  PropModel& operator[](std::size_t place) { return orders_[place]; }
+  PropModel& operator[](std::size_t place) {
+    mayHoldDue_ = true;
+    return orders_[place];
+  }
   const PropModel& front() const { return orders_.front(); }
-  PropModel& front() { return orders_.front(); }
+  PropModel& front() {
+    mayHoldDue_ = true;
+    return orders_.front();
+  }
   const PropModel& back() const { return orders_.back(); }
-  PropModel& back() { return orders_.back(); }
+  PropModel& back() {
+    mayHoldDue_ = true;
+    return orders_.back();
+  }
 
   std::uint64_t SerialAt(std::size_t place) const { return serials_[place]; }
   std::uint64_t LastSerial() const { return serials_.back(); }
@@ -43,6 +54,11 @@ class WorkshopQueue {
   PropModel* Find(std::uint64_t serial);
   const PropModel* Find(std::uint64_t serial) const;
   bool Holds(std::uint64_t serial) const { return Find(serial) != nullptr; }
+
+  // The hour's count-down: `hours` off the oldest order. Returns whether any order may be due now:
+  // the oldest, or one behind it that was changed (or queued, or read from a save) since due orders
+  // were last taken out; most hours none is, and the rest of the queue is not looked at.
+  bool CountDownFront(std::int64_t hours);
 
   // Appends the order with a new serial and returns it.
   std::uint64_t Queue(PropModel order);
@@ -71,6 +87,8 @@ class WorkshopQueue {
   std::vector<PropModel> orders_;
   // One for each order, at the same place.
   std::vector<std::uint64_t> serials_;
+  // Whether an order may have reached 0 other than by the count-down of the front.
+  bool mayHoldDue_ = false;
 };
 
 template <class Deliver>
@@ -81,6 +99,7 @@ void WorkshopQueue::TakeOutDue(Deliver deliver) {
     EraseAt(i);
     deliver(std::move(order));
   }
+  mayHoldDue_ = false;
 }
 
 }  // namespace orvan

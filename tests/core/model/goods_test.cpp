@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "model/records.h"
@@ -102,6 +103,24 @@ TEST(WorkshopOrderSerials, NameEachQueuedOrderAndNothingElse) {
   // Another queue's orders are never taken for this queue's.
   WorkshopQueue other;
   EXPECT_EQ(queue.Find(other.Queue(worlds::Goods("一级砖"))), nullptr);
+}
+
+// The hour looks behind the front only when an order there may have been brought to 0.
+TEST(WorkshopQueueCountDown, ReportsAnOrderBehindTheFrontBroughtToZero) {
+  WorkshopQueue queue;
+  queue.Queue(worlds::Goods("一级砖").Hours(20));
+  queue.Queue(worlds::Goods("二级砖").Hours(30));
+  queue.TakeOutDue([](const PropModel&) {});
+  EXPECT_FALSE(queue.CountDownFront(5)) << "nothing is due";
+  EXPECT_EQ(std::as_const(queue).front().time, 15);
+
+  queue[1].time = 0;
+  ASSERT_TRUE(queue.CountDownFront(5)) << "a speed-up brought the second order to 0";
+  std::vector<std::int64_t> delivered;
+  queue.TakeOutDue([&](const PropModel& order) { delivered.push_back(order.time); });
+  EXPECT_EQ(delivered, (std::vector<std::int64_t>{0}));
+  EXPECT_FALSE(queue.CountDownFront(5)) << "the due order has left";
+  EXPECT_TRUE(queue.CountDownFront(10)) << "the front's own time is up";
 }
 
 TEST(WorkshopOrderSerials, LeaveWithTheirOrders) {
