@@ -271,13 +271,7 @@ class RealBattleTest : public BattleReportTest {
     worlds::Garrison(target, worlds::Stack("一级弓兵", 1, 30));
     target.generalList.push_back(worlds::General("守将").Buff(50));
 
-    AttrModel attr;
-    attr.countryId = kPlayerCountryId;
-    attr.startCity = kCapital;
-    attr.endCity = kTarget;
-    attr.time = 1;
-    worlds::Expedition(attr).Stack(worlds::Stack("五级步兵", 5, 2000));
-    state->SendExpedition(std::move(attr));
+    worlds::World(*state).Send(kPlayerCountryId, kCapital, kTarget).Hours(1).Stack("五级步兵", 5, 2000);
     OrvanGlobal::SetInstance(state);
   }
 };
@@ -340,13 +334,7 @@ class SelectedCityFallsTest : public BattleReportTest {
     state->cityList[kEnemyCity].ascription = kEnemy;
     state->selectId = kSelected;
 
-    AttrModel attr;
-    attr.countryId = kEnemy;
-    attr.startCity = kEnemyCity;
-    attr.endCity = kSelected;
-    attr.time = 1;
-    worlds::Expedition(attr).Stack(worlds::Stack("三级骑兵", 3, 500));
-    state->SendExpedition(std::move(attr));
+    worlds::World(*state).Send(kEnemy, kEnemyCity, kSelected).Hours(1).Stack("三级骑兵", 3, 500);
     OrvanGlobal::SetInstance(state);
   }
 };
