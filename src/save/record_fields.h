@@ -170,8 +170,7 @@ void ForEachField(R& r, Field&& field) {
   field("startCity", r.startCity);
 }
 
-// A record the lists above name: one the writer and the reader take field by field, whether it is
-// held by value or behind a pointer.
+// A record the lists above name: one the writer and the reader take field by field.
 struct AnyField {
   template <class T>
   void operator()(const char*, T&) const {}

@@ -158,10 +158,6 @@ template <class T>
 void ReadScalar(const Scalar& value, std::vector<T>&) {
   FailKind(value, "a list");
 }
-template <class Record>
-void ReadScalar(const Scalar& value, std::shared_ptr<Record>&) {
-  FailKind(value, "a record");
-}
 template <save_fields::SavedRecord Record>
 void ReadScalar(const Scalar& value, Record&) {
   FailKind(value, "a record");
@@ -471,16 +467,6 @@ int CountryIdOfKey(const std::string& key) {
   return id;
 }
 
-// The record a map entry holds, by value or behind a pointer.
-template <class Record>
-const Record& HeldRecord(const Record& record) {
-  return record;
-}
-template <class Record>
-const Record& HeldRecord(const std::shared_ptr<Record>& record) {
-  return *record;
-}
-
 // The rules find stacks and goods by their name, and countries by their id, so a key must be its
 // record's name or id. A key met twice keeps its first place and its last value, as the map would.
 const std::string& NameOfRecord(const SoldierModel& stack) { return stack.Name(); }
@@ -515,7 +501,7 @@ class MapFrame : public Frame {
 
  private:
   void CheckKey() const {
-    const auto& record = HeldRecord(record_);
+    const auto& record = record_;
     if constexpr (std::is_same_v<Key, int>) {
       if (record.id != id_) Fail("the key differs from the id " + std::to_string(record.id));
     } else if (NameOfRecord(record) != key_) {
@@ -589,13 +575,6 @@ std::unique_ptr<Frame> OpenInto(Container container, DefenseModel& out) {
 std::unique_ptr<Frame> OpenInto(Container container, PlotList& out) {
   if (container != Container::kList) FailKind(container, "a list");
   return std::make_unique<PlotListFrame>(out);
-}
-
-template <class Record>
-std::unique_ptr<Frame> OpenInto(Container container, std::shared_ptr<Record>& out) {
-  if (container != Container::kRecord) FailKind(container, "a record");
-  if (!out) out = std::make_shared<Record>();
-  return std::make_unique<RecordFrame<Record>>(*out);
 }
 
 std::unique_ptr<Frame> OpenInto(Container container, WorkshopQueue& out) {

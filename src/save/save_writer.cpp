@@ -30,8 +30,6 @@ Json ToJson(const Color& color);
 template <class T>
 Json ToJson(const std::vector<T>& list);
 Json ToJson(const WorkshopQueue& queue);
-template <class Record>
-Json ToJson(const std::shared_ptr<Record>& record);
 template <save_fields::SavedRecord Record>
 Json ToJson(const Record& record);
 template <class Held>
@@ -92,12 +90,6 @@ Json ToJson(const PlotList& plots) {
   Json array = Json::array();
   for (const BuildModel& plot : plots) array.push_back(ToJson(plot));
   return array;
-}
-
-// An absent record is written as null, which the reader refuses: a state never holds one.
-template <class Record>
-Json ToJson(const std::shared_ptr<Record>& record) {
-  return record ? RecordToJson(*record) : Json(nullptr);
 }
 
 Json ToJson(const WorkshopQueue& queue) { return ToJson(queue.Orders()); }
@@ -168,14 +160,6 @@ class TextWriter {
   void Write(const BuildModel& plot) { WriteRecord(plot.Fields()); }
   void Write(const PlotList& plots) {
     Array(plots.size(), [&](std::size_t i) { Write(plots[i]); });
-  }
-  template <class Record>
-  void Write(const std::shared_ptr<Record>& record) {
-    if (record) {
-      WriteRecord(*record);
-    } else {
-      out_ += "null";
-    }
   }
   void Write(const WorkshopQueue& queue) { Write(queue.Orders()); }
   template <class Held>

@@ -20,10 +20,6 @@ namespace {
 constexpr double kRowHeight = 110;
 constexpr std::size_t kMostRowsShown = 9;
 
-template <typename Record>
-const std::string& NameOf(const std::shared_ptr<Record>& record) {
-  return record->name;
-}
 const std::string& NameOf(const GeneralModel& general) { return general.name; }
 const std::string& NameOf(const SoldierModel& stack) { return stack.Name(); }
 

@@ -119,7 +119,7 @@ class Alert {
   static void Queue(std::function<void()> build);
 
  private:
-  // Records held by value or by shared pointer alike.
+  // The pick lists of stacks, goods and generals.
   template <typename Item>
   static void ShowRecordList(std::vector<Item> records, const std::string& title,
                              std::function<void(const Item&)> callback);
