@@ -2,12 +2,9 @@
 
 // Small rules shared by the player actions; not part of their interface.
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "actions/map_side_checks.h"
 #include "actions/outcome.h"
@@ -41,18 +38,6 @@ inline std::int64_t SaturatingSubtract(std::int64_t a, std::int64_t b) {
   std::int64_t difference = 0;
   if (!__builtin_sub_overflow(a, b, &difference)) return difference;
   return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-}
-
-// Whether `record` is still one of `records` (an order the clock finished has left its queue).
-template <class Record>
-bool Holds(const std::vector<std::shared_ptr<Record>>& records, const Record& record) {
-  return std::any_of(records.begin(), records.end(),
-                     [&](const std::shared_ptr<Record>& held) { return held.get() == &record; });
-}
-
-template <class Record>
-void Drop(std::vector<std::shared_ptr<Record>>& records, const Record& record) {
-  std::erase_if(records, [&](const std::shared_ptr<Record>& held) { return held.get() == &record; });
 }
 
 inline Outcome Charged(std::string text, std::int64_t price, std::int64_t hours) {

@@ -29,7 +29,6 @@ std::string GoldBagText(std::int64_t gold) { return "获得" + std::to_string(go
 
 namespace {
 
-using detail::Holds;
 using map_side::kNotPlayersCity;
 
 // "剩余时间减半:00:01:12→00:00:36", the timer as it was and as it is now.
@@ -44,28 +43,6 @@ Outcome Halve(Time& time) {
   const Time before = time;
   time /= 2;
   return Halved(before, time);
-}
-
-// The list of a city that holds records of one kind (its plots, its training queue, ...).
-template <class Record>
-using CityList = std::vector<std::shared_ptr<Record>> CityModel::*;
-
-// The city whose `list` holds `record`, or nullptr: an order the clock finished has left its queue.
-template <class Record>
-const CityModel* Holder(const OrvanGlobal& state, const Record& record, CityList<Record> list) {
-  const auto held = std::find_if(state.cityList.begin(), state.cityList.end(),
-                                 [&](const CityModel& city) { return Holds(city.*list, record); });
-  return held == state.cityList.end() ? nullptr : &*held;
-}
-
-// Why an order of a queue gets no reward: it has left its queue, or its city is no longer the
-// player's; nothing when it gets one.
-template <class Order>
-std::optional<Outcome> RefusedOrder(const OrvanGlobal& state, const Order& order, CityList<Order> queue) {
-  const CityModel* city = Holder(state, order, queue);
-  if (city == nullptr) return Outcome::Refused(kOrderGone);
-  if (!city->IsPlayers()) return Outcome::Refused(kNotPlayersCity);
-  return std::nullopt;
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ namespace orvan::actions {
 namespace {
 
 using detail::Charged;
-using detail::Holds;
 using detail::kGoldShort;
 
 constexpr std::int64_t kHoursPerSoldier = 10;

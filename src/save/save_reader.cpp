@@ -339,10 +339,15 @@ void HandOver(ScoutReports& out, std::vector<ScoutReport> read) {
   out = ScoutReports::AsSaved(std::move(read));
 }
 void HandOver(WorkshopQueue& out, std::vector<PropModel> read) { out.Assign(std::move(read)); }
+// A city's plots are made from their fields as saved, each working out what its name says.
+void HandOver(PlotList& out, std::vector<PlotFields> read) {
+  out.Clear();
+  for (PlotFields& fields : read) out.Add(BuildModel::Loaded(std::move(fields)));
+}
 
-// A list the state keeps behind an interface of its own (the scouting reports, a workshop queue):
-// read as any list, then handed over whole as the save lists it.
-template <class Kept>
+// A list the state keeps behind an interface of its own (the scouting reports, a workshop queue, a
+// city's plots): read as a list of what the save holds, then handed over whole.
+template <class Kept, class Read = typename Kept::value_type>
 class HandedOverListFrame : public Frame {
  public:
   explicit HandedOverListFrame(Kept& out) : out_(out) {}
@@ -359,8 +364,8 @@ class HandedOverListFrame : public Frame {
 
  private:
   Kept& out_;
-  std::vector<typename Kept::value_type> read_;
-  ListFrame<typename Kept::value_type> list_{read_};
+  std::vector<Read> read_;
+  ListFrame<Read> list_{read_};
 };
 
 // A record whose fields are kept private (a defence work): its fields are read as the save holds
@@ -382,41 +387,6 @@ class LoadedRecordFrame : private FieldsBeingRead<Fields>, public RecordFrame<Fi
 
  private:
   Record& out_;
-};
-
-// A city's plots: each entry is read as the save holds it and then made a plot, which works out
-// what its name says (BuildModel::Loaded).
-class PlotListFrame : public Frame {
- public:
-  explicit PlotListFrame(PlotList& plots) : plots_(plots) { plots_.Clear(); }
-
-  void OnKey(std::string&) override {}
-  void OnScalar(const Scalar& value) override {
-    NextEntry();
-    FailKind(value, "a record");
-  }
-  std::unique_ptr<Frame> OnOpen(Container container) override {
-    NextEntry();
-    if (container != Container::kRecord) FailKind(container, "a record");
-    return std::make_unique<RecordFrame<PlotFields>>(fields_);
-  }
-  void OnEntryClosed() override { plots_.Add(BuildModel::Loaded(std::move(fields_))); }
-  void AppendEntryPath(std::string& path) const override {
-    path += '[';
-    path += std::to_string(entries_ - 1);
-    path += ']';
-  }
-
- private:
-  void NextEntry() {
-    CheckRoomFor(entries_, SaveCodec::kMaxListEntries);
-    ++entries_;
-    fields_ = PlotFields{};
-  }
-
-  PlotList& plots_;
-  std::size_t entries_ = 0;
-  PlotFields fields_;
 };
 
 class ColourFrame : public Frame {
@@ -574,7 +544,7 @@ std::unique_ptr<Frame> OpenInto(Container container, DefenseModel& out) {
 
 std::unique_ptr<Frame> OpenInto(Container container, PlotList& out) {
   if (container != Container::kList) FailKind(container, "a list");
-  return std::make_unique<PlotListFrame>(out);
+  return std::make_unique<HandedOverListFrame<PlotList, PlotFields>>(out);
 }
 
 std::unique_ptr<Frame> OpenInto(Container container, WorkshopQueue& out) {
