@@ -75,7 +75,7 @@ struct ScreenBench {
       for (auto& other : state->cityList) {
         if (owned == kSourceCities) break;
         if (other.id == capital) continue;
-        other.ascription = orvan::kPlayerCountryId;
+        other.ChangeOwner(orvan::kPlayerCountryId);
         other.golds = 123456789;
         other.AddProp(orvan::Common::kFood, 987654321);
         ++owned;
@@ -101,12 +101,12 @@ void RunTransport(benchmark::State& s, int sources) {
   int owned = 0;
   for (auto& other : state->cityList) {
     if (other.id == bench.capital) continue;
-    owners.emplace_back(&other, other.ascription);
-    other.ascription = owned++ < sources ? orvan::kPlayerCountryId : 0;  // 0: no owner
+    owners.emplace_back(&other, other.Ascription());
+    other.ChangeOwner(owned++ < sources ? orvan::kPlayerCountryId : 0);  // 0: no owner
     other.golds = 123456789;
   }
   bench.Run(s, [&] { ScenesUtils::ShowTransport(bench.capital); });
-  for (auto& [city, owner] : owners) city->ascription = owner;
+  for (auto& [city, owner] : owners) city->ChangeOwner(owner);
 }
 
 void BM_Reference_DoubleDialog(benchmark::State& s) {

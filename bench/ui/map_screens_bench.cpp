@@ -108,16 +108,16 @@ template <typename Open>
 void RunHolding(benchmark::State& s, std::size_t cities, std::size_t expeditions, Open open) {
   orvan::OrvanGlobal& game = *orvan::OrvanGlobal::GetInstance();
   std::vector<int> owners;
-  for (auto& city : game.cityList) owners.push_back(city.ascription);
+  for (auto& city : game.cityList) owners.push_back(city.Ascription());
   for (std::size_t i = 0; i < cities && i < game.cityList.size(); ++i)
-    game.cityList[i].ascription = orvan::kPlayerCountryId;
+    game.cityList[i].ChangeOwner(orvan::kPlayerCountryId);
   ScreensBench& bench = ScreensBench::Get();
   const std::vector<orvan::AttrModel> kept = game.attrList;
   for (const orvan::AttrModel& attr : bench.more) game.SendExpedition(attr);
   game.attrList.resize(std::min(expeditions, game.attrList.size()));
   bench.Run(s, open);
   game.attrList = kept;
-  for (std::size_t i = 0; i < owners.size(); ++i) game.cityList[i].ascription = owners[i];
+  for (std::size_t i = 0; i < owners.size(); ++i) game.cityList[i].ChangeOwner(owners[i]);
 }
 void BM_CityList100(benchmark::State& s) {
   RunHolding(s, 100, kExpeditions, [] { ScenesUtils::ShowCity(); });

@@ -24,7 +24,7 @@ const CityModel* TargetCity(const OrvanGlobal& state, int cityId) {
   return map_side::CityOrNull(state, cityId);
 }
 
-std::string NameOf(const CityModel* city) { return city == nullptr ? kNoCityName : city->name; }
+std::string NameOf(const CityModel* city) { return city == nullptr ? kNoCityName : city->Name(); }
 
 }  // namespace
 
@@ -35,7 +35,7 @@ ExpeditionRow DescribeExpedition(const OrvanGlobal& state, const AttrModel& attr
   ExpeditionRow row;
   row.serial = attr.serial;
   row.startName = NameOf(start);
-  const bool sameOwner = start != nullptr && end != nullptr && start->ascription == end->ascription;
+  const bool sameOwner = start != nullptr && end != nullptr && start->Ascription() == end->Ascription();
   row.kind = sameOwner ? kTransportKind : kWarKind;
   row.war = !sameOwner;
   row.endName = NameOf(end);

@@ -68,7 +68,7 @@ GeneralList::iterator FindGeneral(GeneralList& generals, GeneralSerial serial) {
 
 void SetEnemyFlag(OrvanGlobal& state, const CityModel& target) {
   if (!target.IsComputers()) return;
-  if (CountryModel* country = state.FindCountry(target.ascription)) country->enemy = true;
+  if (CountryModel* country = state.FindCountry(target.Ascription())) country->enemy = true;
 }
 
 }  // namespace
@@ -86,15 +86,15 @@ std::array<std::optional<NeighbourOption>, 4> NeighbourChoice(const OrvanGlobal&
     if (neighbours[side] < 0 || city == nullptr) continue;
     NeighbourOption option;
     option.cityId = city->id;
-    option.cityName = city->name;
+    option.cityName = city->Name();
     option.ownerless = !city->IsOwned();
     option.colour = XUtils::GetColor(city->color2);
     if (option.ownerless) {
-      option.label = city->name + " <无>";
+      option.label = city->Name() + " <无>";
     } else {
-      const CountryModel* owner = state.FindCountry(city->ascription);
+      const CountryModel* owner = state.FindCountry(city->Ascription());
       option.ownerName = owner ? owner->name : std::string();
-      option.label = city->name + " <" + CountryNameMarkup(option.ownerName, option.colour) + ">";
+      option.label = city->Name() + " <" + CountryNameMarkup(option.ownerName, option.colour) + ">";
     }
     options[side] = std::move(option);
   }
@@ -144,7 +144,7 @@ Outcome ExpeditionDraft::ChooseTarget(int cityId, const std::string& label) {
   // An army sent to its own city would only come back to it: the screens offer other cities alone.
   if (cityId == picks_->originCity) return Outcome::Refused(kTargetIsOrigin);
   targetId_ = cityId;
-  targetLabel_ = label.empty() ? city->name : label;
+  targetLabel_ = label.empty() ? city->Name() : label;
   return Outcome::Done();
 }
 
@@ -304,7 +304,7 @@ std::int64_t ExpeditionDraft::GoldToCarry() const {
 GoCheck ExpeditionDraft::CheckGo() const {
   GameStateLock lock;
   const CityModel* target = targetId_ ? map_side::CityOrNull(*game_, *targetId_) : nullptr;
-  if (target == nullptr || target->name.empty()) return {Outcome::Refused(kNoTarget), {}};
+  if (target == nullptr || target->Name().empty()) return {Outcome::Refused(kNoTarget), {}};
   const std::int64_t gold = GoldToCarry();
   if (picks_->soldierMap.empty() && picks_->propMap.empty() && gold <= 0)
     return {Outcome::Refused(kNothingToCarry), {}};
@@ -328,7 +328,7 @@ Outcome ExpeditionDraft::Go() {
   attr.SetPropList(&picks_->propMap);
   attr.SetSoldierList(&picks_->soldierMap);
   attr.time = XUtils::GetPostion(OriginId(), *targetId_) * kHoursPerStep;
-  attr.countryId = Origin().ascription;
+  attr.countryId = Origin().Ascription();
   game_->SendExpedition(std::move(attr));
   goldText_ = "0";
   picks_->soldierMap.clear();

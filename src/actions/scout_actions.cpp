@@ -24,8 +24,8 @@ ScoutReport ReportOf(const OrvanGlobal& state, const CityModel& city) {
   ScoutReport report;
   report.cityId = city.id;
   report.date = state.timeDate;
-  report.name = city.name;
-  report.ascription = city.ascription;
+  report.name = city.Name();
+  report.ascription = city.Ascription();
   report.color2 = city.color2;
   report.level = city.level;
   // Copies: the city's stacks and generals change on, the report does not.

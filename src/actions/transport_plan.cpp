@@ -67,7 +67,7 @@ TransportRow TransportPlan::Row(int sourceId) const {
   const CityModel* city = Source(sourceId);
   if (city == nullptr) return {};
   return {city->id,
-          city->name,
+          city->Name(),
           city->golds,
           city->GetFoods(),
           Planned(goodsMap_, sourceId),
@@ -180,7 +180,7 @@ void TransportPlan::SendGold(int sourceId, std::int64_t amount) {
   convoy.startCity = sourceId;
   convoy.endCity = targetId_;
   convoy.cost = amount;
-  convoy.countryId = source.ascription;
+  convoy.countryId = source.Ascription();
   convoy.time = XUtils::GetPostion(sourceId, targetId_) * kHoursPerStep;
   game_->SendExpedition(std::move(convoy));
 }
@@ -191,7 +191,7 @@ void TransportPlan::SendFood(int sourceId, std::int64_t amount) {
   AttrModel convoy;
   convoy.startCity = sourceId;
   convoy.endCity = targetId_;
-  convoy.countryId = source.ascription;
+  convoy.countryId = source.Ascription();
   convoy.time = XUtils::GetPostion(sourceId, targetId_) * kHoursPerStep;
   convoy.propList.Set(Common::kFood, PropModel(Common::kFood, amount));
   game_->SendExpedition(std::move(convoy));

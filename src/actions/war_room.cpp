@@ -56,10 +56,10 @@ WarRoomRow Describe(const OrvanGlobal& state, const AttrModel& attr, bool own) {
     row.countryColour = country->color2;
   }
   row.fromCity = attr.startCity;
-  if (const CityModel* from = map_side::CityOrNull(state, attr.startCity)) row.fromName = from->name;
+  if (const CityModel* from = map_side::CityOrNull(state, attr.startCity)) row.fromName = from->Name();
   const CityModel* target = TargetOf(state, attr);
   row.toCity = target == nullptr ? attr.endCity : target->id;
-  if (target != nullptr) row.toName = target->name;
+  if (target != nullptr) row.toName = target->Name();
   for (const auto& [name, stack] : attr.soldierList) AddSaturating(row.soldiers, stack.count);
   row.generals = attr.generalList.size();
   row.gold = std::max<std::int64_t>(attr.cost, 0);

@@ -49,7 +49,7 @@ void ForEachNeighbour(const CityModel& city, Visit visit) {
 }
 
 bool AtWarWithThePlayer(const OrvanGlobal& state, const CityModel& city) {
-  const CountryModel* country = state.FindCountry(city.ascription);
+  const CountryModel* country = state.FindCountry(city.Ascription());
   return country != nullptr && country->enemy;
 }
 
@@ -99,7 +99,7 @@ void MarchIfStrongEnough(OrvanGlobal& state, CityModel& city, int endId, bool is
   attr.soldierList = TakeHalfOfEveryStack(city);
   attr.startCity = city.id;
   attr.endCity = endId;
-  attr.countryId = city.ascription;
+  attr.countryId = city.Ascription();
   attr.time = XUtils::GetPostion(city.id, endId) * kHoursPerStep;
   state.SendExpedition(std::move(attr));
 }
@@ -115,14 +115,14 @@ void TUtils::RunAiAttr(OrvanGlobal& state, CityModel& city) {
   if (XUtils::GetRandomNumInt(1, 10) == 10) return;
   Targets candidates;
   ForEachNeighbour(city, [&](int id) {
-    if (state.City(id).ascription < 1) candidates.Add(id);
+    if (state.City(id).Ascription() < 1) candidates.Add(id);
   });
   if (!candidates.empty()) MarchIfStrongEnough(state, city, candidates.Pick(), true);
 
   if (XUtils::GetRandomNumInt(1, 10) > 2 * state.difficulty) return;
   // The ownerless neighbours are still on the list and go on again, so they weigh double.
   ForEachNeighbour(city, [&](int id) {
-    if (state.City(id).ascription != city.ascription) candidates.Add(id);
+    if (state.City(id).Ascription() != city.Ascription()) candidates.Add(id);
   });
   if (!candidates.empty()) MarchIfStrongEnough(state, city, candidates.Pick(), false);
 }

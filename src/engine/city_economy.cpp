@@ -77,7 +77,7 @@ std::int64_t CityModel::SoldierFoods(OrvanGlobal& state) {
     AddSaturating(lost, before - std::max<std::int64_t>(stack.count, 0));
   });
   soldierMap.EraseIf([](const auto& entry) { return entry.second.count <= 0; });
-  state.AddMessage(name + "发生了饿死兵");
+  state.AddMessage(name_ + "发生了饿死兵");
   return lost;
 }
 

@@ -37,7 +37,7 @@ void GiveGarrison(CityModel& city, int minCount, int maxCount) {
 CityModel& DrawOwnerlessCity(OrvanGlobal& state) {
   for (;;) {
     CityModel& city = state.City(XUtils::GetRandomNumInt(0, kCityCount - 1));
-    if (city.ascription == kNobody) return city;
+    if (city.Ascription() == kNobody) return city;
   }
 }
 
@@ -74,7 +74,7 @@ void TUtils::CreateNewGame(OrvanGlobal& state) {
     CityModel& capital = DrawOwnerlessCity(state);
     capital.CleanCity();
     capital.Rename(CapitalName(drawn.name));
-    capital.ascription = id;
+    capital.ChangeOwner(id);
     TakeColor(capital, drawn);
     capital.SetAi();
     GiveGarrison(capital, 200, 500);
@@ -98,7 +98,7 @@ void OrvanGlobal::StartNewGame(const std::string& name) {
   CityModel& capital = DrawOwnerlessCity(*this);
   capital.CleanCity();
   capital.Rename(CapitalName(name));
-  capital.ascription = kPlayerCountryId;
+  capital.ChangeOwner(kPlayerCountryId);
   country.cityIds.push_back(capital.id);
   selectId = capital.id;
   TakeColor(capital, country);

@@ -39,7 +39,7 @@ HistoryPoint TakePoint(const OrvanGlobal& state) {
   point.soldiers.assign(point.countryIds.size(), 0);
   point.gold.assign(point.countryIds.size(), 0);
   for (auto& city : state.cityList) {
-    const auto place = placeOf.find(city.ascription);
+    const auto place = placeOf.find(city.Ascription());
     if (place == placeOf.end()) continue;
     ++point.cities[place->second];
     AddSaturating(point.soldiers[place->second], city.GetSoldierMapCount());

@@ -13,18 +13,18 @@
 namespace orvan {
 
 CityModel::CityModel(int cityId, std::string cityName, int owner)
-    : id(cityId), name(std::move(cityName)), ascription(owner) {
+    : id(cityId), name_(std::move(cityName)), ascription_(owner) {
   NameChanged();
   defensesList.resize(2);
   for (int i = 0; i < kStartingPlots; ++i) buildList.Add();
 }
 
 void CityModel::Rename(std::string newName) {
-  name = std::move(newName);
+  name_ = std::move(newName);
   NameChanged();
 }
 
-void CityModel::NameChanged() { capitalName_ = Contains(name, "主城"); }
+void CityModel::NameChanged() { capitalName_ = Contains(name_, "主城"); }
 
 void CityModel::CleanCity() {
   soldierMap.clear();

@@ -12,11 +12,13 @@
 
 namespace orvan {
 
+namespace save_fields {
+struct CityIdentityFields;
+}
+
 // A city: its plots, generals, soldier stacks, defences, warehouse, production queues and gold.
 struct CityModel {
   int id = 0;
-  std::string name;
-  int ascription = 0;
   Color color2{0, 0, 0, 0};
   PlotList buildList;
   GeneralList generalList;
@@ -40,8 +42,11 @@ struct CityModel {
   // A city as the world is made: three empty plots, a wall and traps at level 1.
   CityModel(int cityId, std::string cityName, int owner);
 
-  bool IsOwned() const { return ascription > 0; }
-  bool IsPlayers() const { return ascription == kPlayerCountryId; }
+  const std::string& Name() const { return name_; }
+  // The id of the country that holds the city; none when 0 or less.
+  int Ascription() const { return ascription_; }
+  bool IsOwned() const { return ascription_ > 0; }
+  bool IsPlayers() const { return ascription_ == kPlayerCountryId; }
   bool IsComputers() const { return IsOwned() && !IsPlayers(); }
 
   void SetColor(float r, float g, float b, float a) { color2 = {r, g, b, a}; }
@@ -50,7 +55,10 @@ struct CityModel {
   // is given (a new world, a city changing hands, a rename, a load), not saved and not searched
   // for every hour.
   void Rename(std::string newName);
-  // For code that writes `name` itself (the save reader): works the mark out again.
+  // The city passes to the country `countryId` (to nobody when 0 or less); its name and everything
+  // in it stay.
+  void ChangeOwner(int countryId) { ascription_ = countryId; }
+  // For the save reader, which writes the name itself: works the mark out again.
   void NameChanged();
   bool HasCapitalName() const { return capitalName_; }
   // Sends the garrison and the generals away; nothing else.
@@ -93,6 +101,11 @@ struct CityModel {
   void UpForAi();
 
  private:
+  // The save reads and writes the two in their place among the city's fields.
+  friend struct save_fields::CityIdentityFields;
+
+  std::string name_;
+  int ascription_ = 0;
   bool capitalName_ = false;
 };
 

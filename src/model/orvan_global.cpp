@@ -48,7 +48,7 @@ template <class City, class Cities>
 std::vector<City*> CitiesOf(Cities& cities, int country) {
   std::vector<City*> held;
   for (City& city : cities) {
-    if (city.ascription == country) held.push_back(&city);
+    if (city.Ascription() == country) held.push_back(&city);
   }
   return held;
 }

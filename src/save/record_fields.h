@@ -76,11 +76,24 @@ void ForEachField(R& r, Field&& field) {
   field("enemy", r.enemy);
 }
 
+// A city's name and owner change only through its calls (Rename, ChangeOwner), which keep what
+// follows from them; the save alone reaches the fields themselves.
+struct CityIdentityFields {
+  template <RecordOf<CityModel> R>
+  static auto& Name(R& r) {
+    return r.name_;
+  }
+  template <RecordOf<CityModel> R>
+  static auto& Ascription(R& r) {
+    return r.ascription_;
+  }
+};
+
 template <RecordOf<CityModel> R, class Field>
 void ForEachField(R& r, Field&& field) {
   field("id", r.id);
-  field("name", r.name);
-  field("ascription", r.ascription);
+  field("name", CityIdentityFields::Name(r));
+  field("ascription", CityIdentityFields::Ascription(r));
   field("color2", r.color2);
   field("buildList", r.buildList);
   field("generalList", r.generalList);

@@ -105,9 +105,9 @@ void CheckCity(const OrvanGlobal& state, const CityModel& city, std::size_t inde
          "expected 2 defence works (wall and traps), found " + std::to_string(city.defensesList.size()));
   }
   // An owner of 0 or below is nobody; any other owner must be a country of the game.
-  if (city.IsOwned() && !state.countryMap.Contains(city.ascription)) {
+  if (city.IsOwned() && !state.countryMap.Contains(city.Ascription())) {
     Fail(CityPath(index) + ".ascription",
-         "country " + std::to_string(city.ascription) + " is not in countryMap");
+         "country " + std::to_string(city.Ascription()) + " is not in countryMap");
   }
   CheckCityValues(city, CityPath(index));
 }

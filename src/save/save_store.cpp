@@ -133,7 +133,7 @@ void KeepNewest(std::vector<Order>& queue, std::size_t limit) {
 
 void ShortenComputerQueues(OrvanGlobal& state) {
   for (auto& city : state.cityList) {
-    if (city.ascription == kPlayerCountryId) continue;
+    if (city.Ascription() == kPlayerCountryId) continue;
     KeepNewest(city.soldierBuildList, SaveStore::kComputerQueueLimit);
     city.propBuildList.KeepNewest(SaveStore::kComputerQueueLimit);
   }

@@ -73,7 +73,7 @@ WorkWatch::WorkWatch(const CityModel& city)
 
 void WorkWatch::TellFinished(const CityModel& city, std::vector<FinishedWork>& finished) const {
   auto tell = [&](WorkKind kind, const std::string& name, int level, std::int64_t count) {
-    finished.push_back({kind, city.id, city.name, name, level, count});
+    finished.push_back({kind, city.id, city.Name(), name, level, count});
   };
   if (cityUp_ && city.level > cityLevel_) tell(WorkKind::kCityLevel, "", city.level, 0);
   for (const Plot& watched : plots_) {
@@ -115,7 +115,7 @@ HostileDeparture DescribeDeparture(const OrvanGlobal& state, const AttrModel& at
   departure.fromCity = attr.startCity;
   const CityModel* target = TargetOf(state, attr);
   departure.toCity = target == nullptr ? attr.endCity : target->id;
-  if (target != nullptr) departure.toCityName = target->name;
+  if (target != nullptr) departure.toCityName = target->Name();
   departure.hoursToArrival = std::max(attr.time, 0);
   for (const auto& [name, stack] : attr.soldierList) AddSaturating(departure.soldiers, stack.count);
   departure.generals = attr.generalList.size();

@@ -102,7 +102,7 @@ void TUtils::RunCity(OrvanGlobal& state, HourNews& news) {
     work->TellFinished(city, news.finishedWork);
     if (state.timeDate.hour == kMealHour) {
       const std::int64_t starved = city.SoldierFoods(state);
-      if (starved > 0) news.starvations.push_back({city.id, city.name, starved});
+      if (starved > 0) news.starvations.push_back({city.id, city.Name(), starved});
     }
   }
 }

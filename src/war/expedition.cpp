@@ -32,7 +32,7 @@ bool Arrive(OrvanGlobal& state, AttrModel& attr) {
   CityModel& city = state.City(attr.endCity);
   // The owner is compared only now: a target taken meanwhile by the sender's own country is
   // reinforced, and a city lost meanwhile is attacked with whatever the expedition carries.
-  if (city.ascription == attr.countryId) {
+  if (city.Ascription() == attr.countryId) {
     Reinforce(attr, city);
     return false;
   }

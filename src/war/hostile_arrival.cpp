@@ -59,7 +59,7 @@ std::string CountryName(const OrvanGlobal& state, int countryId) {
 }
 
 bool PlayerTakesPart(const AttrModel& attr, const CityModel& city) {
-  return attr.countryId == kPlayerCountryId || city.ascription == kPlayerCountryId;
+  return attr.countryId == kPlayerCountryId || city.Ascription() == kPlayerCountryId;
 }
 
 void PostBattleReport(BattleReport report) {
@@ -86,7 +86,7 @@ void PostGameOver(OrvanGlobal& state) {
 
 std::size_t CitiesOf(const OrvanGlobal& state, int country) {
   std::size_t held = 0;
-  for (auto& city : state.cityList) held += city.ascription == country ? 1 : 0;
+  for (auto& city : state.cityList) held += city.Ascription() == country ? 1 : 0;
   return held;
 }
 
@@ -111,7 +111,7 @@ void LoseLastCity(OrvanGlobal& state, int oldOwner) {
 }
 
 void TakeOwnersColor(const OrvanGlobal& state, CityModel& city) {
-  const CountryModel* owner = state.FindCountry(city.ascription);
+  const CountryModel* owner = state.FindCountry(city.Ascription());
   if (owner == nullptr) return;
   const Color color = XUtils::GetColor(owner->color2);
   city.SetColor(color[0], color[1], color[2], color[3]);
@@ -124,7 +124,7 @@ void Capture(OrvanGlobal& state, AttrModel& attr, CityModel& city) {
   city.soldierMap.clear();
   city.soldierBuildList.clear();
 
-  const int oldOwner = city.ascription;
+  const int oldOwner = city.Ascription();
   if (CitiesOf(state, oldOwner) > 1) {
     if (state.selectId == city.id) MoveSelectionAway(state, city, state.GetCityForCountry(oldOwner));
   } else {
@@ -135,11 +135,11 @@ void Capture(OrvanGlobal& state, AttrModel& attr, CityModel& city) {
   city.generalList.insert(city.generalList.end(), attr.generalList.begin(), attr.generalList.end());
   city.soldierMap = attr.soldierList;
   if (attr.cost >= 1) AddSaturating(city.golds, attr.cost);
-  city.ascription = attr.countryId;
+  city.ChangeOwner(attr.countryId);
   if (!city.IsPlayers()) city.Rename(GeneralUtils::GetName());
   for (GeneralModel& general : city.generalList) general.Up();
   TakeOwnersColor(state, city);
-  state.AddMessage(Joined({CountryName(state, attr.countryId), "成功的拿下了", city.name}));
+  state.AddMessage(Joined({CountryName(state, attr.countryId), "成功的拿下了", city.Name()}));
 }
 
 }  // namespace
@@ -163,18 +163,18 @@ bool FightForCity(OrvanGlobal& state, AttrModel& attr, CityModel& city) {
     report.attackerGenerals = attr.generalList;
     report.defenderGenerals = city.generalList;
     report.win = win;
-    report.cityName = city.name;
+    report.cityName = city.Name();
     report.attackerCountryId = attr.countryId;
     report.attackerCountryName = CountryName(state, attr.countryId);
-    report.defenderCountryId = city.ascription;
-    report.defenderCountryName = CountryName(state, city.ascription);
+    report.defenderCountryId = city.Ascription();
+    report.defenderCountryName = CountryName(state, city.Ascription());
     PostBattleReport(std::move(report));
   }
   if (win) {
     Capture(state, attr, city);
   } else {
     // The expedition's generals, goods and gold are lost with it.
-    state.AddMessage(Joined({CountryName(state, attr.countryId), "进攻", city.name, "失败,全军覆没"}));
+    state.AddMessage(Joined({CountryName(state, attr.countryId), "进攻", city.Name(), "失败,全军覆没"}));
   }
   return reported;
 }

@@ -175,7 +175,7 @@ class City {
 
   // The owner, and the owner's colour on the map when the country is known.
   City& Owner(int countryId) {
-    city_.ascription = countryId;
+    city_.ChangeOwner(countryId);
     if (const CountryModel* country = state_.FindCountry(countryId)) city_.color2 = country->color2;
     return *this;
   }

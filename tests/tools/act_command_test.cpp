@@ -191,7 +191,7 @@ TEST_F(ActCommand, EveryActionOnAFallenSaveIsRefusedAsContinueRefusesIt) {
   const StatePtr state = Load("a.save");
   ASSERT_NE(state, nullptr);
   for (auto& city : state->cityList) {
-    if (city.IsPlayers()) city.ascription = -1;
+    if (city.IsPlayers()) city.ChangeOwner(-1);
   }
   Save("fallen.save", *state);
   for (const std::vector<std::string>& action : std::vector<std::vector<std::string>>{
@@ -210,7 +210,7 @@ TEST_F(ActCommand, EveryActionOnAFallenSaveIsRefusedAsContinueRefusesIt) {
 TEST_F(ActCommand, NamesAreEchoedWithControlCharactersEscaped) {
   const StatePtr state = Load("a.save");
   ASSERT_NE(state, nullptr);
-  state->City(state->selectId).name = "北\x1b]0;pwned\x07城";
+  state->City(state->selectId).Rename("北\x1b]0;pwned\x07城");
   Save("odd.save", *state);
 
   const CliRun dismiss = Run({"act", "odd.save", "--out", "b.save", "dismiss", capital_, "一级\x1b[2J步兵"});

@@ -325,7 +325,7 @@ TEST_F(CraftedSaves, AnExpeditionsGoldOfZeroOrLessAddsNothingWhereItArrives) {
       const LoadResult arrived = SaveCodec::FromSaveText(test::ReadFileText(folder_ / "arrived.save"));
       ASSERT_TRUE(arrived) << arrived.error();
       EXPECT_TRUE(arrived.value()->attrList.empty()) << "the expedition has arrived";
-      EXPECT_EQ(arrived.value()->City(target).ascription, kPlayerCountryId);
+      EXPECT_EQ(arrived.value()->City(target).Ascription(), kPlayerCountryId);
       goldAfter[cost] = arrived.value()->City(target).golds;
     }
     EXPECT_EQ(goldAfter[-100], goldAfter[0]) << "no gold taken";

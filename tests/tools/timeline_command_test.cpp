@@ -65,10 +65,10 @@ class WarRoomOfTheCli : public testing::Test {
   CountryModel& HostileCountry() {
     for (auto& city : state_->cityList) {
       if (!city.IsComputers()) continue;
-      CountryModel& country = *state_->FindCountry(city.ascription);
+      CountryModel& country = *state_->FindCountry(city.Ascription());
       country.enemy = true;
       worlds::Garrison(city, worlds::Stack("一级步兵", 1, 3000));
-      from_ = city.name;
+      from_ = city.Name();
       distance_ =
           std::abs(city.id / 10 - state_->selectId / 10) + std::abs(city.id % 10 - state_->selectId % 10);
       return country;
@@ -84,7 +84,7 @@ class WarRoomOfTheCli : public testing::Test {
 
 TEST_F(WarRoomOfTheCli, AnArmySentAt0300IsNewsInItsHourAndOnTheTimelineUntilItArrives) {
   const std::string country = HostileCountry().name;
-  const std::string capital = Capital().name;
+  const std::string capital = Capital().Name();
   Save("crafted.save");
 
   const CliRun hour = Run({"run", "crafted.save", "--hours", "1", "--seed", "3", "--out", "after.save",
@@ -132,7 +132,7 @@ TEST_F(WarRoomOfTheCli, StarvationNewsCountsTheSoldiersTheSaveLost) {
       30 - after->cityList.at(static_cast<std::size_t>(after->selectId)).GetSoldierMapCount();
   EXPECT_GT(lost, 0);
   EXPECT_THAT(hour.out,
-              HasSubstr("  news: " + capital.name + "缺粮,饿死士兵" + std::to_string(lost) + "人\n"));
+              HasSubstr("  news: " + capital.Name() + "缺粮,饿死士兵" + std::to_string(lost) + "人\n"));
 }
 
 TEST_F(WarRoomOfTheCli, TheTimelineOfAQuietSaveIsItsHeadingAndNamesAreQuotedAsCsvQuotesThem) {

@@ -27,7 +27,7 @@ std::string ColorText(const Color& color) {
 
 std::string CityLabel(const OrvanGlobal& state, int id) {
   if (id < 0 || id >= static_cast<int>(state.cityList.size())) return "city " + std::to_string(id);
-  return state.City(id).name + " (city " + std::to_string(id) + ")";
+  return state.City(id).Name() + " (city " + std::to_string(id) + ")";
 }
 
 std::string CountryLabel(const OrvanGlobal& state, int id) {
@@ -42,7 +42,8 @@ std::string Counted(std::size_t count, const char* one, const char* many) {
 // The capital is the city the country was given at the start, as long as it still holds it.
 std::string CapitalText(const OrvanGlobal& state, const CountryModel& country) {
   for (int id : country.cityIds) {
-    if (id >= 0 && id < static_cast<int>(state.cityList.size()) && state.City(id).ascription == country.id) {
+    if (id >= 0 && id < static_cast<int>(state.cityList.size()) &&
+        state.City(id).Ascription() == country.id) {
       return "capital " + CityLabel(state, id);
     }
   }

@@ -29,9 +29,9 @@ std::vector<CityLine> CityLines() {
   std::vector<CityLine> lines;
   for (const int id : actions::PlayerCities(*state)) {
     const CityModel& city = state->City(id);
-    lines.push_back({CityHandle(state, id), city.name, std::to_string(city.level), std::to_string(city.golds),
-                     std::to_string(city.GetFoods()), std::to_string(city.generalList.size()),
-                     std::to_string(city.GetSoldierMapCount())});
+    lines.push_back({CityHandle(state, id), city.Name(), std::to_string(city.level),
+                     std::to_string(city.golds), std::to_string(city.GetFoods()),
+                     std::to_string(city.generalList.size()), std::to_string(city.GetSoldierMapCount())});
   }
   return lines;
 }
@@ -76,7 +76,7 @@ void CityScript::AskNewName(const CityHandle& city, const Node& row) {
         ToastOutcome(outcome);
         if (!outcome.done) return;
         GameStateLock lock;
-        row.SetText("name", city->name);
+        row.SetText("name", city->Name());
       });
 }
 

@@ -80,7 +80,7 @@ void HomeScript::Reload() {
 void HomeScript::ShowCityName() {
   StatePtr state = OrvanGlobal::GetInstance();
   GameStateLock lock;
-  if (const CityModel* city = state->CurrentCity()) Find("cityName").SetText(city->name);
+  if (const CityModel* city = state->CurrentCity()) Find("cityName").SetText(city->Name());
 }
 
 void HomeScript::ShowValues() {

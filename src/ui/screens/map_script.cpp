@@ -48,8 +48,8 @@ std::vector<TileLine> TileLines() {
     line.current = city.id == state->selectId;
     line.scoutMark = actions::ScoutMarkText(*state, city.id);
     if (line.owned) {
-      const CountryModel* owner = state->FindCountry(city.ascription);
-      line.name = city.name;
+      const CountryModel* owner = state->FindCountry(city.Ascription());
+      line.name = city.Name();
       line.owner = owner ? owner->name : std::string();
       line.level = "LV" + std::to_string(city.level);
       line.colour = city.color2;

@@ -28,7 +28,7 @@ std::string CityName(int cityId) {
   GameStateLock lock;
   const StatePtr state = OrvanGlobal::GetInstance();
   if (cityId < 0 || static_cast<std::size_t>(cityId) >= state->cityList.size()) return {};
-  return state->cityList[static_cast<std::size_t>(cityId)].name;
+  return state->cityList[static_cast<std::size_t>(cityId)].Name();
 }
 
 }  // namespace

@@ -40,14 +40,14 @@ TEST_F(CityListActions, RenameChecksTheTextAsGiven) {
       {"北\u0085城", false, "名字含有无法识别的字符"},
       {"北\u00a0城", true, "修改成功"},  // a no-break space is no control character
   };
-  Own(5, kPlayerCountryId).name = "旧名";
+  Own(5, kPlayerCountryId).Rename("旧名");
   for (const RenameCase& c : cases) {
     SCOPED_TRACE(c.given);
-    state->City(5).name = "旧名";
+    state->City(5).Rename("旧名");
     const Outcome outcome = actions::RenameCity(*state, 5, c.given);
     EXPECT_EQ(outcome.done, c.done);
     EXPECT_EQ(outcome.text, c.text);
-    EXPECT_EQ(state->City(5).name, c.done ? c.given : "旧名");
+    EXPECT_EQ(state->City(5).Name(), c.done ? c.given : "旧名");
   }
 }
 
@@ -58,7 +58,7 @@ TEST_F(CityListActions, OnlyThePlayersCitiesAreRenamedOrSelected) {
     EXPECT_FALSE(actions::RenameCity(*state, city, "新城").done);
     EXPECT_FALSE(actions::SwitchCity(*state, city).done);
   }
-  EXPECT_EQ(state->City(7).name, "城7");
+  EXPECT_EQ(state->City(7).Name(), "城7");
   EXPECT_EQ(state->selectId, 0);
   EXPECT_EQ(Ports().uiQueue.Drain(), 0);
 }
@@ -74,7 +74,7 @@ TEST_F(CityListActions, SwitchingMakesTheCityCurrentAndReopensHome) {
 
   // A player with one city switches to the city it is on: home opens again on it.
   Ports().scenes.Clear();
-  state->City(3).ascription = kWei;
+  state->City(3).ChangeOwner(kWei);
   EXPECT_TRUE(actions::SwitchCity(*state, 44).done);
   Ports().uiQueue.Drain();
   EXPECT_EQ(state->selectId, 44);

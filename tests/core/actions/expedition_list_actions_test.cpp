@@ -73,7 +73,7 @@ TEST_F(ExpeditionList, ARecallArrivesHomeAfterTheHoursLeft) {
   GameClock::Step(*state);
   EXPECT_TRUE(state->attrList.empty());
   EXPECT_EQ(state->City(0).golds, 50);
-  EXPECT_EQ(state->City(3).ascription, kNobody);
+  EXPECT_EQ(state->City(3).Ascription(), kNobody);
 }
 
 TEST_F(ExpeditionList, ARecallOfAnExpeditionNoLongerUnderWayIsRefused) {

@@ -173,7 +173,7 @@ TEST_F(ExpeditionSetup, GoChecksInOrder) {
   EXPECT_EQ(refusal(), "请选择目的地");
   EXPECT_EQ(draft.ChooseTarget(kCapital).text, ExpeditionDraft::kTargetIsOrigin);  // never its own city
   EXPECT_EQ(refusal(), "请选择目的地");
-  state->City(43).name = "";
+  state->City(43).Rename("");
   EXPECT_TRUE(draft.ChooseTarget(43).done);
   EXPECT_EQ(refusal(), "请选择目的地");  // a target without a name
   EXPECT_TRUE(draft.ChooseTarget(54).done);
@@ -375,7 +375,7 @@ TEST_F(ExpeditionSetup, ASaveTakenWhilePicksAreHeldCountsThemInTheirCity) {
 }
 
 TEST_F(ExpeditionSetup, TheNeighbourChoiceNamesEachNeighboursOwner) {
-  state->City(34).name = "北城";
+  state->City(34).Rename("北城");
   const auto options = actions::NeighbourChoice(*state, kCapital);
   ASSERT_TRUE(options[0] && options[1] && options[2] && options[3]);
   EXPECT_EQ(options[0]->cityId, 34);

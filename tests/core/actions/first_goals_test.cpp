@@ -106,7 +106,7 @@ TEST_F(FirstGoals, EachIsMetWhenTheStateShowsIt) {
       {"a computer's city is not the player's",
        [](FirstGoals& t) {
          CityModel& other = t.SecondCity();
-         other.ascription = 123456;
+         other.ChangeOwner(123456);
          other.buildList.Build(0, "金矿");
          other.generalList.push_back(GeneralModel());
        },
@@ -125,23 +125,23 @@ TEST_F(FirstGoals, EachIsMetWhenTheStateShowsIt) {
        {false, false, false, false, false, false, false}},
       {"a report beside a computer's city only",
        [](FirstGoals& t) {
-         t.SecondCity().ascription = 123456;
+         t.SecondCity().ChangeOwner(123456);
          t.Report(2);
        },
        {false, false, false, false, false, false, false}},
       {"a report beside a city taken",
        [](FirstGoals& t) {
-         t.SecondCity().ascription = kPlayerCountryId;
+         t.SecondCity().ChangeOwner(kPlayerCountryId);
          t.Report(2);
        },
        {false, false, false, false, false, true, true}},
       {"a second city is a city taken",
-       [](FirstGoals& t) { t.SecondCity().ascription = kPlayerCountryId; },
+       [](FirstGoals& t) { t.SecondCity().ChangeOwner(kPlayerCountryId); },
        {false, false, false, false, false, false, true}},
       {"soldiers spent taking a city show the equipment was made",
        [](FirstGoals& t) {
          t.Finished(2, "工部", 1);
-         t.SecondCity().ascription = kPlayerCountryId;
+         t.SecondCity().ChangeOwner(kPlayerCountryId);
        },
        {false, false, true, false, false, false, true}},
   };
@@ -172,13 +172,13 @@ TEST_F(FirstGoals, ThePanelShowsTheNextUnmetGoalUntilAllAreMetOrClosed) {
   Finished(2, "工部", 1);
   Finished(3, "兵营", 1);
   Stack(City(), "一级步兵", 10);
-  SecondCity().ascription = kPlayerCountryId;
+  SecondCity().ChangeOwner(kPlayerCountryId);
   EXPECT_EQ(actions::FirstGoalsPanelOf(*state).title, "侦察一座相邻的城池") << "a city taken unscouted";
   Report(1);
   EXPECT_FALSE(actions::FirstGoalsPanelOf(*state).shown) << "all met";
   EXPECT_TRUE(actions::FirstGoalsPanelOf(*state).allMet);
 
-  SecondCity().ascription = -1;
+  SecondCity().ChangeOwner(-1);
   ASSERT_TRUE(actions::FirstGoalsPanelOf(*state).shown);
   ExpectDone(actions::CloseFirstGoals(*state), "");
   EXPECT_TRUE(state->goalsClosed.set);
@@ -187,7 +187,7 @@ TEST_F(FirstGoals, ThePanelShowsTheNextUnmetGoalUntilAllAreMetOrClosed) {
 }
 
 TEST_F(FirstGoals, AFallenCountryShowsNoPanel) {
-  City().ascription = 123456;
+  City().ChangeOwner(123456);
   EXPECT_FALSE(actions::FirstGoalsPanelOf(*state).shown);
 }
 

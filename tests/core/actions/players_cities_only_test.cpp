@@ -34,7 +34,7 @@ class PlayersCitiesOnly : public ActionsTest {
         .Stack("一级步兵", 1, 10)
         .QueueSoldiers(worlds::Stack("一级步兵", 1, 5, 50))
         .QueueGoods(worlds::Goods("一级砖").Count(5).Hours(50));
-    city.ascription = 123456;
+    city.ChangeOwner(123456);
     return city;
   }
 
@@ -84,7 +84,7 @@ TEST_F(PlayersCitiesOnly, EveryCityActionRefusesAnotherCountrysCity) {
     EXPECT_EQ(Fingerprint(), before);
   }
   // The same city of the player's takes them: the refusal is the owner's alone.
-  city.ascription = kPlayerCountryId;
+  city.ChangeOwner(kPlayerCountryId);
   EXPECT_TRUE(cases[0].act().done);
   EXPECT_TRUE(cases[11].act().done) << cases[11].name;
 }

@@ -53,7 +53,7 @@ TEST_F(Ranking, CountriesByCitiesHeldWithTiesInCountryOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (auto& city : state->cityList) city.ascription = kNobody;
+    for (auto& city : state->cityList) city.ChangeOwner(kNobody);
     for (const auto& [city, country] : c.owners) Own(city, country);
     state->FindCountry(kWei)->enemy = c.weiHostile;
     EXPECT_EQ(Lines(), c.lines);

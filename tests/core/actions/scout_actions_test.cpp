@@ -36,7 +36,7 @@ class ScoutActions : public MapWorld {
     Own(12, kPlayerCountryId);
     state->selectId = 11;
     CityModel& target = Own(13, kWei);
-    target.name = "邺城";
+    target.Rename("邺城");
     target.level = 4;
     target.soldierMap.Set("一级步兵", Stack("一级步兵", 1, 120));
     target.soldierMap.Set("三级骑兵", Stack("三级骑兵", 3, 0));
@@ -85,8 +85,8 @@ TEST_F(ScoutActions, TheReportIsTheCityOfThatHourFieldByFieldAndStaysSo) {
   ASSERT_NE(report, nullptr);
   EXPECT_EQ(report->cityId, 13);
   EXPECT_EQ(report->date, state->timeDate);
-  EXPECT_EQ(report->name, city.name);
-  EXPECT_EQ(report->ascription, city.ascription);
+  EXPECT_EQ(report->name, city.Name());
+  EXPECT_EQ(report->ascription, city.Ascription());
   EXPECT_EQ(report->color2, city.color2);
   EXPECT_EQ(report->level, city.level);
   ASSERT_EQ(report->soldierMap.size(), city.soldierMap.size());

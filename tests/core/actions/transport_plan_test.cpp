@@ -157,7 +157,7 @@ TEST_F(Transport, AnEmptyPlanAndBackChangeNothing) {
   }
   EXPECT_EQ(SaveCodec::ToSaveText(*state), before);
   for (auto& city : state->cityList) {
-    if (city.id != kTarget) city.ascription = kNobody;
+    if (city.id != kTarget) city.ChangeOwner(kNobody);
   }
   TransportPlan alone(*state, kTarget);
   EXPECT_TRUE(alone.Rows().empty());

@@ -57,8 +57,8 @@ void ExpectCityIsSound(const OrvanGlobal& state, const CityModel& city, std::siz
   for (const PropModel& order : city.propBuildList) EXPECT_GE(order.count, 0) << where;
   EXPECT_GE(city.golds, 0) << where;
   EXPECT_GE(city.GetFoods(), 0) << where;
-  EXPECT_TRUE(city.ascription == kNobody || state.countryMap.Contains(city.ascription))
-      << where << " owner " << city.ascription;
+  EXPECT_TRUE(city.Ascription() == kNobody || state.countryMap.Contains(city.Ascription()))
+      << where << " owner " << city.Ascription();
 }
 
 void ExpectWorldIsSound(const OrvanGlobal& state) {

@@ -34,8 +34,8 @@ TEST(StartNewGame, MakesNineCountriesAndOneHundredCities) {
 TEST(StartNewGame, PlayersCapital) {
   const StatePtr state = NewGame("大汉国", 7);
   const CityModel& capital = state->City(state->selectId);
-  EXPECT_EQ(capital.name, "大汉主城");
-  EXPECT_EQ(capital.ascription, kPlayerCountryId);
+  EXPECT_EQ(capital.Name(), "大汉主城");
+  EXPECT_EQ(capital.Ascription(), kPlayerCountryId);
   EXPECT_EQ(capital.golds, 1000);
   EXPECT_EQ(capital.GetFoods(), 0);
   EXPECT_TRUE(capital.soldierMap.empty());
@@ -50,7 +50,7 @@ TEST(StartNewGame, PlayersCapital) {
 
 TEST(StartNewGame, CapitalNameWithoutGuo) {
   const StatePtr state = NewGame("大汉", 8);
-  EXPECT_EQ(state->City(state->selectId).name, "大汉城");
+  EXPECT_EQ(state->City(state->selectId).Name(), "大汉城");
 }
 
 TEST(StartNewGame, ComputerCountriesAndTheirCapitals) {
@@ -64,9 +64,9 @@ TEST(StartNewGame, ComputerCountriesAndTheirCapitals) {
     EXPECT_EQ(country.color2, Common::COUNTRYSCOLOR()[static_cast<std::size_t>(index++)]);
     ASSERT_EQ(country.cityIds.size(), 1U);
     const CityModel& capital = state->City(country.cityIds[0]);
-    EXPECT_EQ(capital.ascription, id);
-    EXPECT_EQ(SplitCharacters(capital.name).size(), 4U);
-    EXPECT_TRUE(Contains(capital.name, "主城")) << capital.name;
+    EXPECT_EQ(capital.Ascription(), id);
+    EXPECT_EQ(SplitCharacters(capital.Name()).size(), 4U);
+    EXPECT_TRUE(Contains(capital.Name(), "主城")) << capital.Name();
     EXPECT_EQ(capital.aiBuildList.size(), 11U);
     ASSERT_EQ(capital.soldierMap.size(), 1U);
     const auto& garrison = capital.soldierMap.begin()->second;
@@ -82,9 +82,9 @@ TEST(StartNewGame, OwnerlessCitiesHoldASmallFirstLevelGarrison) {
   const StatePtr state = NewGame("大汉国", 10);
   int ownerless = 0;
   for (auto& city : state->cityList) {
-    if (city.ascription != kNobody) continue;
+    if (city.Ascription() != kNobody) continue;
     ++ownerless;
-    EXPECT_EQ(city.name, "空城");
+    EXPECT_EQ(city.Name(), "空城");
     EXPECT_EQ(city.golds, 0);
     ASSERT_EQ(city.soldierMap.size(), 1U);
     const auto& [key, garrison] = *city.soldierMap.begin();
@@ -105,8 +105,8 @@ TEST(StartNewGame, SameSeedSameWorld) {
   const StatePtr a = NewGame("大汉国", 21);
   const StatePtr b = NewGame("大汉国", 21);
   for (int id = 0; id < 100; ++id) {
-    EXPECT_EQ(a->City(id).name, b->City(id).name);
-    EXPECT_EQ(a->City(id).ascription, b->City(id).ascription);
+    EXPECT_EQ(a->City(id).Name(), b->City(id).Name());
+    EXPECT_EQ(a->City(id).Ascription(), b->City(id).Ascription());
     EXPECT_EQ(a->City(id).aiBuildList, b->City(id).aiBuildList);
   }
 }

@@ -110,6 +110,33 @@ static_assert(PlotNameWritable<PlotFields> && LevelWritable<PlotFields> && Level
 static_assert(!PlotNameWritable<BuildModel> && !LevelWritable<BuildModel> && !LevelWritable<DefenseModel>);
 static_assert(!PlotWritable<CityModel>);
 
+// A city's name carries its capital mark and its owner decides whose it is: both change only
+// through Rename and ChangeOwner. The same writes compile on a scouting report, which holds the
+// two as plain copies.
+template <class City>
+concept CityNameWritable = requires(City& city) {
+  city.name = std::string("主城");
+};
+template <class City>
+concept OwnerWritable = requires(City& city) {
+  city.ascription = 1;
+};
+static_assert(CityNameWritable<ScoutReport> && OwnerWritable<ScoutReport>);
+static_assert(!CityNameWritable<CityModel> && !OwnerWritable<CityModel>);
+
+TEST(CityModelIdentity, RenameKeepsTheCapitalMarkAndTheOwnerChangesAlone) {
+  CityModel city(0, "北城", kNobody);
+  EXPECT_FALSE(city.HasCapitalName());
+  city.Rename("大汉主城");
+  EXPECT_TRUE(city.HasCapitalName());
+  city.ChangeOwner(kPlayerCountryId);
+  EXPECT_TRUE(city.IsPlayers());
+  EXPECT_EQ(city.Name(), "大汉主城");
+  EXPECT_TRUE(city.HasCapitalName());
+  city.Rename("北城");
+  EXPECT_FALSE(city.HasCapitalName());
+}
+
 TEST(CityModelFood, FoodIsTheWarehouseEntry) {
   CityModel city(0, "城", kPlayerCountryId);
   EXPECT_EQ(city.GetFoods(), 0);

@@ -74,7 +74,7 @@ TEST(HistorySave, ACenturyStaysUnder50KilobytesEvenWithTheLargestAmounts) {
   std::vector<int> ids;
   for (const auto& [id, country] : state->countryMap) ids.push_back(id);
   for (auto& city : state->cityList) {
-    city.ascription = ids[static_cast<std::size_t>(owner++) % ids.size()];
+    city.ChangeOwner(ids[static_cast<std::size_t>(owner++) % ids.size()]);
     city.golds = 999'999'999;
     worlds::Garrison(city, worlds::Stack("一级步兵", 1, 999'999'999));
   }

@@ -179,9 +179,9 @@ namespace {
 // or a save would change between two saves of the same game.
 TEST(SaveWriter, WritesExactlyTheDumpOfTheDocument) {
   StatePtr state = save_test::EveryFieldSet();
-  state->City(0).name = "控\x01\x1f\x7f\"\\/\b\f\n\r\t名";
-  state->City(1).name = "坏\xff\xc0名";
-  state->City(2).name.clear();
+  state->City(0).Rename("控\x01\x1f\x7f\"\\/\b\f\n\r\t名");
+  state->City(1).Rename("坏\xff\xc0名");
+  state->City(2).Rename("");
   state->messageList = {"", "元年 0700/01/01  𝄞 emoji"};
   const double buffs[] = {0.1, 1e21, 1e-7, -0.0, 123456789.125, 5e-324, 1.7976931348623157e308};
   for (std::size_t i = 0; i < std::size(buffs); ++i) {

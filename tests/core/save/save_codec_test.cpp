@@ -59,7 +59,7 @@ TEST(SaveCodec, LoadedCitiesKnowTheirCapitalsFromTheirNames) {
   ASSERT_NE(loaded, nullptr);
   int capitals = 0;
   for (auto& city : loaded->cityList) {
-    EXPECT_EQ(city.HasCapitalName(), city.name.find("主城") != std::string::npos) << city.name;
+    EXPECT_EQ(city.HasCapitalName(), city.Name().find("主城") != std::string::npos) << city.Name();
     if (city.HasCapitalName()) ++capitals;
   }
   // Seven computer capitals and the player's.
@@ -222,7 +222,7 @@ TEST(SaveCodec, ReadsAndRewritesTheCommittedSaveUnchanged) {
   const StatePtr loaded = Load(*text);
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(SaveCodec::ToSaveText(*loaded), *text);
-  EXPECT_EQ(loaded->City(42).name, "新城");
+  EXPECT_EQ(loaded->City(42).Name(), "新城");
   EXPECT_EQ(loaded->messageList.at(0), save_test::EveryFieldSet()->messageList.at(0));
 }
 
@@ -286,7 +286,7 @@ TEST(SaveCodec, OwnerOfZeroOrBelowIsNobody) {
   document["key"]["cityList"][6]["ascription"] = -7;
   const StatePtr loaded = Load(SaveTextOf(document));
   ASSERT_NE(loaded, nullptr);
-  EXPECT_EQ(loaded->City(6).ascription, -7);
+  EXPECT_EQ(loaded->City(6).Ascription(), -7);
 }
 
 TEST(SaveCodec, DecodeToJsonTextIsTheIndentedDocument) {
@@ -426,10 +426,10 @@ TEST(SaveCodec, UnknownFieldsAreIgnored) {
 
 TEST(SaveCodec, TextThatIsNotUtf8IsSavedWithReplacementCharacters) {
   StatePtr state = save_test::NewGame();
-  state->City(0).name = "坏\xff名";
+  state->City(0).Rename("坏\xff名");
   const StatePtr loaded = Load(SaveCodec::ToSaveText(*state));
   ASSERT_NE(loaded, nullptr);
-  EXPECT_EQ(loaded->City(0).name, "坏\xef\xbf\xbd名");
+  EXPECT_EQ(loaded->City(0).Name(), "坏\xef\xbf\xbd名");
 }
 
 }  // namespace

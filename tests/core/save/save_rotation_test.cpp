@@ -192,7 +192,7 @@ TEST_F(SaveRotationTest, LeavingTheAppSavesOnlyAGameThatChangedAndLives) {
   // No save after the fall of the player's country.
   const StatePtr lost = OrvanGlobal::GetInstance();
   for (auto& city : lost->cityList) {
-    if (city.ascription == kPlayerCountryId) city.ascription = 0;
+    if (city.Ascription() == kPlayerCountryId) city.ChangeOwner(0);
   }
   EXPECT_EQ(SaveStore::SaveOnLeaving(), Leaving::kGameOver);
   EXPECT_EQ(SaveText(), afterLoad);

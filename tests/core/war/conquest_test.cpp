@@ -22,7 +22,7 @@ TEST_F(Conquest, AttackerWithoutStacksLosesEverythingItCarried) {
   worlds::Expedition(attr).Goods(worlds::Goods("粮食").Count(9));
   attr->cost = 500;
   ArriveAll();
-  EXPECT_EQ(city.ascription, kNobody);
+  EXPECT_EQ(city.Ascription(), kNobody);
   EXPECT_TRUE(city.generalList.empty());
   EXPECT_EQ(city.GetFoods(), 0);
   EXPECT_EQ(city.golds, 0);
@@ -37,7 +37,7 @@ TEST_F(Conquest, DefendersKeepTheirSurvivorsAndGeneralsAfterAFailedAttack) {
   city.generalList.push_back(defender);
   Send(kWei, 43, 44, {Stack("一级步兵", 1, 100)});
   ArriveAll();
-  EXPECT_EQ(city.ascription, kWu);
+  EXPECT_EQ(city.Ascription(), kWu);
   const std::int64_t left = city.soldierMap.Find("三级弓兵")->count;
   EXPECT_LT(left, 500);
   EXPECT_GT(left, 0);
@@ -50,11 +50,11 @@ TEST_F(Conquest, OneEmptyStackTakesACityWithoutStacks) {
   Send(kWei, 43, 44, {Stack("一级步兵", 1, 0)});
   ArriveAll();
   const CityModel& city = state->City(44);
-  EXPECT_EQ(city.ascription, kWei);
-  EXPECT_EQ(SplitCharacters(city.name).size(), 2U);  // a computer country renames what it takes
+  EXPECT_EQ(city.Ascription(), kWei);
+  EXPECT_EQ(SplitCharacters(city.Name()).size(), 2U);  // a computer country renames what it takes
   ASSERT_EQ(city.soldierMap.size(), 1U);
   EXPECT_EQ(city.soldierMap.Find("一级步兵")->count, 0);  // fallen stacks move in too
-  EXPECT_EQ(state->messageList[0], Logged("魏国成功的拿下了" + city.name));
+  EXPECT_EQ(state->messageList[0], Logged("魏国成功的拿下了" + city.Name()));
   EXPECT_EQ(state->messageList.size(), 1U);  // an ownerless city is no wiped-out country
 }
 
@@ -86,7 +86,7 @@ TEST_F(Conquest, CaptureKeepsTheCityAndHandsOverTheArmy) {
   attr->cost = 300;
   ArriveAll();
 
-  ASSERT_EQ(city.ascription, kWei);
+  ASSERT_EQ(city.Ascription(), kWei);
   EXPECT_EQ(city.color2, state->FindCountry(kWei)->color2);
   EXPECT_EQ(worlds::Serials(city.generalList), worlds::Serials({rising, top}));
   EXPECT_EQ(city.generalList[0].level, 4);
@@ -116,7 +116,7 @@ TEST_F(Conquest, CaptureKeepsTheCityAndHandsOverTheArmy) {
 TEST_F(Conquest, PlayerKeepsTheNameOfWhatItTakes) {
   Send(kPlayerCountryId, 43, 44, {Stack("一级步兵", 1, 5)});
   ArriveAll();
-  EXPECT_EQ(state->City(44).name, "空城");
+  EXPECT_EQ(state->City(44).Name(), "空城");
   EXPECT_EQ(state->City(44).color2, Common::COUNTRYSCOLOR()[8]);
   EXPECT_EQ(state->messageList[0], Logged("大汉国成功的拿下了空城"));
 }
@@ -130,11 +130,11 @@ TEST_F(Conquest, ATakenCapitalTrainsAsItsNewNameAndOwnerSay) {
   Send(kWei, 43, 44, {Stack("一级步兵", 1, 5)});
   Send(kPlayerCountryId, 53, 54, {Stack("一级步兵", 1, 5)});
   ArriveAll();
-  ASSERT_EQ(state->City(44).ascription, kWei);
+  ASSERT_EQ(state->City(44).Ascription(), kWei);
   EXPECT_FALSE(state->City(44).HasCapitalName());
   EXPECT_FALSE(IsComputerCapital(state->City(44)));
-  ASSERT_EQ(state->City(54).ascription, kPlayerCountryId);
-  EXPECT_EQ(state->City(54).name, "吴主城");
+  ASSERT_EQ(state->City(54).Ascription(), kPlayerCountryId);
+  EXPECT_EQ(state->City(54).Name(), "吴主城");
   EXPECT_FALSE(IsComputerCapital(state->City(54)));
 }
 
@@ -144,7 +144,7 @@ TEST_F(Conquest, LastCityOfAComputerCountryIsAnnouncedBeforeTheCapture) {
   ArriveAll();
   ASSERT_EQ(state->messageList.size(), 2U);
   EXPECT_EQ(state->messageList[1], Logged("吴国灭国!"));
-  EXPECT_EQ(state->messageList[0], Logged("魏国成功的拿下了" + state->City(44).name));
+  EXPECT_EQ(state->messageList[0], Logged("魏国成功的拿下了" + state->City(44).Name()));
   EXPECT_TRUE(Ports().dialogs.SimpleDialogs().empty());
   EXPECT_TRUE(state->countryMap.Contains(kWu));  // countries are never removed
 }

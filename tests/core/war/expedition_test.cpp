@@ -54,7 +54,7 @@ TEST_F(RunAttrMarch, ReinforcementMergesEverythingAndLogsNothing) {
   EXPECT_EQ(city.GetFoods(), 35);
   EXPECT_EQ(city.warehouse.Find("一级弓兵装备")->count, 2);
   EXPECT_EQ(city.golds, 350);
-  EXPECT_EQ(city.ascription, kWu);
+  EXPECT_EQ(city.Ascription(), kWu);
   EXPECT_TRUE(state->messageList.empty());
   EXPECT_EQ(Ports().dialogs.BattleReports().size(), 0U);
 }
@@ -75,10 +75,10 @@ TEST_F(RunAttrMarch, TwoArrivalsInOneHourAreHandledNewestFirst) {
   Tick(24);
   EXPECT_TRUE(state->attrList.empty());
   const CityModel& city = state->City(55);
-  EXPECT_EQ(city.ascription, kWu);
+  EXPECT_EQ(city.Ascription(), kWu);
   ASSERT_EQ(state->messageList.size(), 2U);
-  EXPECT_EQ(state->messageList[1], Logged("吴国成功的拿下了" + city.name));
-  EXPECT_EQ(state->messageList[0], Logged("魏国进攻" + city.name + "失败,全军覆没"));
+  EXPECT_EQ(state->messageList[1], Logged("吴国成功的拿下了" + city.Name()));
+  EXPECT_EQ(state->messageList[0], Logged("魏国进攻" + city.Name() + "失败,全军覆没"));
 }
 
 TEST_F(RunAttrMarch, OnlyArrivalsLeaveTheListAndTheOthersKeepTheirOrder) {
@@ -105,7 +105,7 @@ TEST_F(RunAttrMarch, RecalledExpeditionArrivesHomeAfterTheHoursItStillHad) {
   Tick();
   EXPECT_TRUE(state->attrList.empty());
   EXPECT_EQ(home.GetSoldierMapCount(), 40);
-  EXPECT_EQ(state->City(7).ascription, kNobody);
+  EXPECT_EQ(state->City(7).Ascription(), kNobody);
 }
 
 TEST_F(RunAttrMarch, RecalledToALostOriginAttacksIt) {
@@ -113,7 +113,7 @@ TEST_F(RunAttrMarch, RecalledToALostOriginAttacksIt) {
   const worlds::Expedition attr = Send(kPlayerCountryId, 5, 7, {Stack("一级步兵", 1, 40)});
   attr->endCity = attr->startCity;
   Tick(48);
-  EXPECT_EQ(state->City(5).ascription, kPlayerCountryId);
+  EXPECT_EQ(state->City(5).Ascription(), kPlayerCountryId);
   EXPECT_EQ(state->messageList[0], Logged("大汉国成功的拿下了魏城"));
 }
 

@@ -263,8 +263,8 @@ class RealBattleTest : public BattleReportTest {
     for (int id = 0; id < 100; ++id) state->cityList.emplace_back(id, "空城", kNobody);
     worlds::World(*state).Country(kPlayerCountryId, "大汉国");
     CityModel& capital = state->cityList[kCapital];
-    capital.ascription = kPlayerCountryId;
-    capital.name = "大汉主城";
+    capital.ChangeOwner(kPlayerCountryId);
+    capital.Rename("大汉主城");
     state->selectId = kCapital;
 
     CityModel& target = state->cityList[kTarget];
@@ -298,7 +298,7 @@ TEST_F(RealBattleTest, TheClocksStepOpensTheReportThroughTheQtPort) {
   EXPECT_TRUE(Rows("startGeneralBox").empty());
   {
     GameStateLock lock;
-    EXPECT_EQ(State()->cityList[kTarget].ascription, kPlayerCountryId);
+    EXPECT_EQ(State()->cityList[kTarget].Ascription(), kPlayerCountryId);
     EXPECT_TRUE(State()->cityList[kTarget].generalList.empty());
   }
   Shot("phone/battle_report_real_battle");
@@ -328,10 +328,10 @@ class SelectedCityFallsTest : public BattleReportTest {
     worlds::World(*state)
         .Country(kPlayerCountryId, "大汉国")
         .Country(kEnemy, "北魏国", Color{200, 40, 40, 255});
-    for (const int id : {kSelected, kOther}) state->cityList[id].ascription = kPlayerCountryId;
-    state->cityList[kSelected].name = "大汉主城";
-    state->cityList[kOther].name = "大汉边城";
-    state->cityList[kEnemyCity].ascription = kEnemy;
+    for (const int id : {kSelected, kOther}) state->cityList[id].ChangeOwner(kPlayerCountryId);
+    state->cityList[kSelected].Rename("大汉主城");
+    state->cityList[kOther].Rename("大汉边城");
+    state->cityList[kEnemyCity].ChangeOwner(kEnemy);
     state->selectId = kSelected;
 
     worlds::World(*state).Send(kEnemy, kEnemyCity, kSelected).Hours(1).Stack("三级骑兵", 3, 500);
@@ -351,7 +351,7 @@ TEST_F(SelectedCityFallsTest, TheReportOutlivesTheHomeScreensReload) {
   Drain();
   {
     GameStateLock lock;
-    ASSERT_EQ(State()->cityList[kSelected].ascription, kEnemy) << "the selected city fell";
+    ASSERT_EQ(State()->cityList[kSelected].Ascription(), kEnemy) << "the selected city fell";
     EXPECT_EQ(State()->selectId, kOther);
   }
   EXPECT_TRUE(oldHome.isNull()) << "the home screen was opened again for the new selected city";

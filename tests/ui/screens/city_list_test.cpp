@@ -41,7 +41,7 @@ TEST_F(CityListTest, ShowsEveryCityOfThePlayerWithItsNumbers) {
   ASSERT_EQ(rows.size(), 2U);
   const bool capitalFirst = CapitalId() < second;
   const Node capitalRow = rows[capitalFirst ? 0 : 1];
-  EXPECT_EQ(capitalRow.Find("name").Text(), CityAt(CapitalId()).name);
+  EXPECT_EQ(capitalRow.Find("name").Text(), CityAt(CapitalId()).Name());
   EXPECT_EQ(capitalRow.Find("level").Text(), "25");
   EXPECT_EQ(capitalRow.Find("golds").Text(), "9876543210");
   EXPECT_EQ(capitalRow.Find("foods").Text(), std::to_string(CityAt(CapitalId()).GetFoods()));
@@ -61,10 +61,10 @@ TEST_F(CityListTest, ShowsEveryCityOfThePlayerWithItsNumbers) {
 
 TEST_F(CityListTest, ANameOfFourIsTakenAndOneOfFiveRefused) {
   ASSERT_TRUE(Press("city"));
-  const std::string before = CityAt(CapitalId()).name;
+  const std::string before = CityAt(CapitalId()).Name();
   ASSERT_TRUE(Rename(0, "长安古城外"));
   EXPECT_EQ(Toasts().back(), "名字过长");
-  EXPECT_EQ(CityAt(CapitalId()).name, before);
+  EXPECT_EQ(CityAt(CapitalId()).Name(), before);
   EXPECT_EQ(RowsAt(kRows)[0].Find("name").Text(), before);
 
   ASSERT_TRUE(PressRow(kRows, 0, "more"));
@@ -75,12 +75,12 @@ TEST_F(CityListTest, ANameOfFourIsTakenAndOneOfFiveRefused) {
   PhoneShot("city_list_rename");
   ASSERT_TRUE(Press("list/submit"));
   EXPECT_EQ(Toasts().back(), "修改成功");
-  EXPECT_EQ(CityAt(CapitalId()).name, "长安古城");
+  EXPECT_EQ(CityAt(CapitalId()).Name(), "长安古城");
   EXPECT_EQ(RowsAt(kRows)[0].Find("name").Text(), "长安古城");
 
   ASSERT_TRUE(Rename(0, "   "));
   EXPECT_EQ(Toasts().back(), "名字不能为空");
-  EXPECT_EQ(CityAt(CapitalId()).name, "长安古城");
+  EXPECT_EQ(CityAt(CapitalId()).Name(), "长安古城");
 
   ASSERT_TRUE(Press("back"));
   Advance(0.5);
@@ -97,7 +97,7 @@ TEST_F(CityListTest, SwitchingReopensTheHomeScreenOnTheChosenCity) {
   Drain();
   EXPECT_EQ(State()->selectId, second);
   EXPECT_TRUE(Dialogs().empty()) << "the home scene came anew";
-  EXPECT_EQ(TextAt("cityName"), CityAt(second).name);
+  EXPECT_EQ(TextAt("cityName"), CityAt(second).Name());
 
   // The only city of the player, the current one: the home screen reopens on it.
   ASSERT_TRUE(Press("city"));

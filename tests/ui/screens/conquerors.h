@@ -22,7 +22,7 @@ inline void SendConquerorsToTheCapital(OrvanGlobal& state) {
   AttrModel attr;
   for (auto& city : state.cityList) {
     if (city.IsComputers()) {
-      attr.countryId = city.ascription;
+      attr.countryId = city.Ascription();
       attr.startCity = city.id;
       break;
     }

@@ -46,8 +46,8 @@ class EndOfGameTest : public UiHarness {
     {
       GameStateLock lock;
       for (auto& city : State()->cityList) {
-        if (lent.size() < 2 && city.ascription == kNobody) {
-          city.ascription = kPlayerCountryId;
+        if (lent.size() < 2 && city.Ascription() == kNobody) {
+          city.ChangeOwner(kPlayerCountryId);
           lent.push_back(city.id);
         }
       }
@@ -55,7 +55,7 @@ class EndOfGameTest : public UiHarness {
     StepHours(1);  // the first of February: a point of three cities
     {
       GameStateLock lock;
-      for (int id : lent) State()->City(id).ascription = kNobody;
+      for (int id : lent) State()->City(id).ChangeOwner(kNobody);
     }
     ASSERT_TRUE(SaveStore::SaveGame());
     living_ = SaveBytes();

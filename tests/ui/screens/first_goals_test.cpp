@@ -72,7 +72,7 @@ class FirstGoalsTest : public UiHarness {
     for (auto& city : State()->cityList) {
       if (!city.IsComputers()) continue;
       AttrModel attr;
-      attr.countryId = city.ascription;
+      attr.countryId = city.Ascription();
       attr.startCity = city.id;
       attr.endCity = State()->selectId;
       attr.time = 48;

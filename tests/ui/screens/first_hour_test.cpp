@@ -129,10 +129,10 @@ TEST_F(FirstHourTest, ASaveOfALostGameIsRefusedAtContinueAndAtLoad) {
     lost->StartNewGame("大汉");
     int conqueror = 0;
     for (auto& city : lost->cityList) {
-      if (city.IsComputers()) conqueror = city.ascription;
+      if (city.IsComputers()) conqueror = city.Ascription();
     }
     for (auto& city : lost->cityList) {
-      if (city.IsPlayers()) city.ascription = conqueror;
+      if (city.IsPlayers()) city.ChangeOwner(conqueror);
     }
     ASSERT_TRUE(PlayerHasFallen(*lost));
     ASSERT_TRUE(SaveStore::WriteSaveFile(SaveStore::SavePath(), *lost).ok());

@@ -50,8 +50,8 @@ class JourneyTest : public UiHarness {
     GameStateLock lock;
     StatePtr state = State();
     CityModel& origin = state->City(kOrigin);
-    origin.ascription = kPlayerCountryId;
-    origin.name = "北城";
+    origin.ChangeOwner(kPlayerCountryId);
+    origin.Rename("北城");
     origin.golds = 500;
     origin.soldierMap.clear();
     for (const auto& [name, count] : {std::pair{"一级步兵", 100}, std::pair{"一级弓兵", 0}}) {
@@ -71,12 +71,12 @@ class JourneyTest : public UiHarness {
 
     computerId_ = state->countryMap.begin()->first;
     CityModel& east = state->City(kComputersCity);
-    east.ascription = computerId_;
-    east.name = "东城";
+    east.ChangeOwner(computerId_);
+    east.Rename("东城");
     east.color2 = Computer().color2;
     CityModel& south = state->City(kOwnerlessCity);
-    south.ascription = kNobody;
-    south.name = "南城";
+    south.ChangeOwner(kNobody);
+    south.Rename("南城");
   }
 
   CityModel& Origin() { return State()->City(kOrigin); }
@@ -314,11 +314,11 @@ TEST_F(JourneyTest, OpenedFromTheMapWithAFarTargetAsksForThreeStepsOfMarch) {
   const CityHandle far(State(), kThreeStepsAway);
   {
     GameStateLock lock;
-    far->ascription = kPlayerCountryId;
+    far->ChangeOwner(kPlayerCountryId);
   }
   ScenesUtils::Showjourney(far);
   ASSERT_EQ(Dialogs(), std::vector<std::string>{kJourney});
-  EXPECT_EQ(TextAt("cityTv"), far->name);
+  EXPECT_EQ(TextAt("cityTv"), far->Name());
   PickFood(50);
   ASSERT_TRUE(Press("go"));
   EXPECT_EQ(TextAt("Holder/Message/Text"), "出征需00:01:12,是否确定?\n注:攻击国家将直接宣战");

@@ -47,7 +47,7 @@ class MapScreensTest : public UiHarness {
   void GiveToPlayer(int cityId) const {
     GameStateLock lock;
     CityModel& city = CityAt(cityId);
-    city.ascription = kPlayerCountryId;
+    city.ChangeOwner(kPlayerCountryId);
     city.color2 = State()->FindCountry(kPlayerCountryId)->color2;
   }
 

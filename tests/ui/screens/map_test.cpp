@@ -46,8 +46,8 @@ TEST_F(MapTest, HundredTilesInIdOrderTintedByOwnerWithTheCurrentCityMarked) {
       continue;
     }
     ++owned;
-    EXPECT_EQ(tile.Find("Box/name").Text(), city.name);
-    EXPECT_EQ(tile.Find("Box/ascription").Text(), State()->FindCountry(city.ascription)->name);
+    EXPECT_EQ(tile.Find("Box/name").Text(), city.Name());
+    EXPECT_EQ(tile.Find("Box/ascription").Text(), State()->FindCountry(city.Ascription())->name);
     EXPECT_EQ(tile.Find("Box/level").Text(), "LV1");
     EXPECT_EQ(tile.Tint(), ToQColor(city.color2));
     EXPECT_EQ(tile.Find("select").IsActive(), city.id == CapitalId());
@@ -95,20 +95,20 @@ TEST_F(MapTest, ExpeditionsAreTransportOrWarByTodaysOwners) {
   const worlds::Expedition war = March(capital, theirs, 48);
   March(0, capital, 5);
   AttrModel computers = *war;
-  computers.countryId = CityAt(theirs).ascription;
+  computers.countryId = CityAt(theirs).Ascription();
   State()->SendExpedition(std::move(computers));
 
   ASSERT_TRUE(Press("mapBtn"));
   ASSERT_TRUE(Press("attrBtn"));
   EXPECT_EQ(Dialogs(), (std::vector<std::string>{kMap, kExpeditions}));
   ASSERT_EQ(RowsAt(kRows).size(), 3U) << "a computer's expedition is not listed";
-  const std::string home = CityAt(capital).name;
-  EXPECT_EQ(RowTexts(0), (std::vector<std::string>{home, "运输", CityAt(mine).name, "00:00:30"}));
-  EXPECT_EQ(RowTexts(1), (std::vector<std::string>{home, "战争", CityAt(theirs).name, "00:00:48"}));
+  const std::string home = CityAt(capital).Name();
+  EXPECT_EQ(RowTexts(0), (std::vector<std::string>{home, "运输", CityAt(mine).Name(), "00:00:30"}));
+  EXPECT_EQ(RowTexts(1), (std::vector<std::string>{home, "战争", CityAt(theirs).Name(), "00:00:48"}));
   // City 0 is a city like any other: its name, and the kind by its owner (nobody, in a new game
   // where it is not the capital).
-  const std::string zeroKind = CityAt(0).ascription == CityAt(capital).ascription ? "运输" : "战争";
-  EXPECT_EQ(RowTexts(2), (std::vector<std::string>{CityAt(0).name, zeroKind, home, "00:00:05"}));
+  const std::string zeroKind = CityAt(0).Ascription() == CityAt(capital).Ascription() ? "运输" : "战争";
+  EXPECT_EQ(RowTexts(2), (std::vector<std::string>{CityAt(0).Name(), zeroKind, home, "00:00:05"}));
   PhoneShot("expedition_list");
   ASSERT_TRUE(Press("Box/back"));
 
@@ -134,7 +134,7 @@ TEST_F(MapTest, ARecallWithTenHoursLeftArrivesHomeTenHoursLater) {
   PhoneShot("expedition_recall");
   ASSERT_TRUE(Press("Holder/SubmitBox/success"));
   EXPECT_EQ(Toasts().back(), "召回成功");
-  EXPECT_EQ(RowTexts(0)[2], CityAt(capital).name) << "the row names the way home";
+  EXPECT_EQ(RowTexts(0)[2], CityAt(capital).Name()) << "the row names the way home";
   EXPECT_EQ(attr->endCity, capital);
   EXPECT_EQ(attr->time, 10) << "the hours left stay";
 
@@ -171,8 +171,8 @@ TEST_F(MapTest, ARecallToCityZeroNamesIt) {
   ASSERT_TRUE(PressRow(kRows, 0, "more"));
   ASSERT_TRUE(Choose("召回"));
   ASSERT_TRUE(Press("Holder/SubmitBox/success"));
-  EXPECT_EQ(RowTexts(0)[0], CityAt(0).name);
-  EXPECT_EQ(RowTexts(0)[2], CityAt(0).name) << "city 0 is a city, not \"-\"";
+  EXPECT_EQ(RowTexts(0)[0], CityAt(0).Name());
+  EXPECT_EQ(RowTexts(0)[2], CityAt(0).Name()) << "city 0 is a city, not \"-\"";
 }
 
 TEST_F(MapTest, TheBackKeyClosesTheTopmostPanelFirst) {

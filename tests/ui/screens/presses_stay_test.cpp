@@ -150,7 +150,7 @@ class PressesStayTest : public MapScreensTest, public ::testing::WithParamInterf
     March(capital_, computer_, 5);
     worlds::Expedition hostile = March(computer_, second_, 60);
     GameStateLock lock;
-    hostile->countryId = CityAt(computer_).ascription;
+    hostile->countryId = CityAt(computer_).Ascription();
   }
 
   // Takes the steps of the opening from the home screen, or from the title scene.

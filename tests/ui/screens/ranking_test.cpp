@@ -39,7 +39,7 @@ class RankingTest : public MapScreensTest {
     return ToStdString(QStringLiteral("<font color=\"%1\"><b>").arg(colour.name())) + country.name +
            "</b></font>";
   }
-  int CountryOf(int cityId) const { return CityAt(cityId).ascription; }
+  int CountryOf(int cityId) const { return CityAt(cityId).Ascription(); }
 };
 
 TEST_F(RankingTest, ANewGameShowsEveryCountryWithOneCityAndNeutral) {

@@ -23,7 +23,7 @@ class ProbeScreen : public Screen {
  protected:
   void Opened() override {
     CityHandle city = City();
-    log_->push_back("opened in " + (city ? city->name : std::string("-")));
+    log_->push_back("opened in " + (city ? city->Name() : std::string("-")));
   }
   void Back() override {
     log_->push_back("back");
@@ -42,7 +42,7 @@ class ScenesUtilsTest : public UiHarness {
   ScenesUtilsTest() { StartNewGame("大汉"); }
   std::string CurrentCityName() {
     const CityModel* city = State()->CurrentCity();
-    return city ? city->name : "-";
+    return city ? city->Name() : "-";
   }
 };
 

@@ -110,8 +110,8 @@ TEST_F(ScoutTest, AHundredGoldShowsTheCityAsItStandsAndMarksItsTile) {
   ScoutTarget();
   EXPECT_EQ(Gold(), before - 100);
   ASSERT_EQ(Dialogs(), (std::vector<std::string>{kMap, kReport}));
-  EXPECT_EQ(TextAt("cityName"), CityAt(target_).name);
-  EXPECT_EQ(TextAt("owner"), State()->FindCountry(CityAt(target_).ascription)->name);
+  EXPECT_EQ(TextAt("cityName"), CityAt(target_).Name());
+  EXPECT_EQ(TextAt("owner"), State()->FindCountry(CityAt(target_).Ascription())->name);
   EXPECT_NE(At("owner").Item()->property("color").value<QColor>(), QColor("#1e1a17")) << "in its colour";
   EXPECT_EQ(TextAt("level"), "LV1");
   EXPECT_EQ(TextAt("date"), "0700/01/01 (刚刚)");

@@ -246,7 +246,7 @@ TEST_F(ScreenSheet, TheWholeMapShowsOwnersByColourAndATapNamesTheCity) {
 
   ASSERT_TRUE(PressRow("listBox", static_cast<std::size_t>(CapitalId())));
   EXPECT_EQ(TextAt("hint"),
-            CityAt(CapitalId()).name + " · " + State()->FindCountry(kPlayerCountryId)->name + " · LV1");
+            CityAt(CapitalId()).Name() + " · " + State()->FindCountry(kPlayerCountryId)->name + " · LV1");
   EXPECT_EQ(Dialogs().back(), "dialog/alert/SelectDialog") << "the tile's menu opens as ever";
 }
 

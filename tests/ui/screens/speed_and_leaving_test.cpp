@@ -133,14 +133,14 @@ TEST_F(LeavingSaveTest, NothingIsSavedAfterThePlayersOwnQuitOrTheFall) {
   {
     GameStateLock lock;
     for (auto& city : State()->cityList) {
-      if (city.IsPlayers()) city.ascription = 0;
+      if (city.IsPlayers()) city.ChangeOwner(0);
     }
   }
   GoToTheBackground();
   EXPECT_FALSE(SaveStore::HasSave()) << "the fallen country's game is not saved";
   {
     GameStateLock lock;
-    State()->City(State()->selectId).ascription = kPlayerCountryId;
+    State()->City(State()->selectId).ChangeOwner(kPlayerCountryId);
   }
   ports_.scenes.Quit();
   GoToTheBackground();

@@ -52,7 +52,7 @@ TEST_F(SwitchCityTest, TheClockRunsAfterASwitchOnlyIfItRanBefore) {
     Drain();
     EXPECT_EQ(State()->selectId, target);
     EXPECT_TRUE(Dialogs().empty()) << "the home scene came anew";
-    EXPECT_EQ(TextAt("cityName"), CityAt(target).name);
+    EXPECT_EQ(TextAt("cityName"), CityAt(target).Name());
     EXPECT_EQ(ClockRuns(), c.running);
     EXPECT_EQ(TextAt("startTv"), c.running ? "暂停" : "开始") << "the button tells the clock as it is";
     Advance(0.5);

@@ -92,7 +92,7 @@ TEST_F(TitleSceneTest, TrimmedNameStartsAGameAndOpensHome) {
   EXPECT_EQ(state->difficulty, 2);
   ASSERT_NE(state->FindCountry(kPlayerCountryId), nullptr);
   EXPECT_EQ(state->FindCountry(kPlayerCountryId)->name, "大汉国");
-  EXPECT_EQ(CurrentCity(*state).name, "大汉主城");
+  EXPECT_EQ(CurrentCity(*state).Name(), "大汉主城");
   EXPECT_EQ(state->threadId, OrvanGlobal::kStoppedToken) << "the clock waits while the hint is open";
   EXPECT_EQ(TextAt("startTv"), "开始");
   ASSERT_TRUE(Press("Holder/SubmitBox/success"));
@@ -140,7 +140,7 @@ TEST_F(HomeSceneTest, RefreshFollowsTheGameEveryHalfSecond) {
     State()->selectId = (State()->selectId + 1) % kCityCount;
   }
   Advance(0.5);
-  EXPECT_EQ(TextAt("cityName"), CurrentCity(*State()).name);
+  EXPECT_EQ(TextAt("cityName"), CurrentCity(*State()).Name());
 }
 
 TEST_F(HomeSceneTest, LogShowsTheNewestFiftyOnTheNotification) {

@@ -33,7 +33,7 @@ class TransportTest : public UiHarness {
     EXPECT_TRUE(Press("Holder/SubmitBox/success"));  // the first-visit hint
     GameStateLock lock;
     for (auto& city : State()->cityList) {
-      if (city.IsPlayers()) city.ascription = kNobody;
+      if (city.IsPlayers()) city.ChangeOwner(kNobody);
     }
     Own(kTarget, "都城", 1000, 0);
     Own(kThreeStepsAway, "甲城", 300, 200);
@@ -43,8 +43,8 @@ class TransportTest : public UiHarness {
 
   void Own(int id, const std::string& name, std::int64_t gold, std::int64_t food) {
     CityModel& city = State()->City(id);
-    city.ascription = kPlayerCountryId;
-    city.name = name;
+    city.ChangeOwner(kPlayerCountryId);
+    city.Rename(name);
     city.golds = gold;
     city.warehouse.clear();
     if (food > 0) city.AddProp(Common::kFood, food);
@@ -101,8 +101,8 @@ TEST_F(TransportTest, TheTargetIsNoSourceAndEveryOtherCityShowsWhatItHas) {
 TEST_F(TransportTest, RowsAreNamedAfterTheirTemplateWhateverTheCitysName) {
   {
     GameStateLock lock;
-    City(kNextDoor).name = "甲/乙";
-    City(kThreeStepsAway).name = "丙#2";
+    City(kNextDoor).Rename("甲/乙");
+    City(kThreeStepsAway).Rename("丙#2");
   }
   OpenForTarget();
   const std::vector<Node> rows = At("listBox").Children();
@@ -262,8 +262,8 @@ TEST_F(TransportTest, TheBackKeyLeavesLikeBackAndRestartsTheRunningClock) {
 TEST_F(TransportTest, ASingleCityCarriesOutNothingAndStillSucceeds) {
   {
     GameStateLock lock;
-    City(kThreeStepsAway).ascription = kNobody;
-    City(kNextDoor).ascription = kNobody;
+    City(kThreeStepsAway).ChangeOwner(kNobody);
+    City(kNextDoor).ChangeOwner(kNobody);
   }
   OpenForTarget();
   EXPECT_TRUE(At("listBox").Children().empty());

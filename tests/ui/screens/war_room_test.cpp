@@ -30,7 +30,7 @@ class WarRoomTest : public MapScreensTest {
     attr.startCity = from;
     attr.endCity = to;
     attr.time = hours;
-    attr.countryId = CityAt(from).ascription;
+    attr.countryId = CityAt(from).Ascription();
     worlds::Expedition(attr).Stack(worlds::Stack("一级骑兵", 1, soldiers));
     for (int i = 0; i < generals; ++i) attr.generalList.push_back(GeneralModel());
     GameStateLock lock;
@@ -43,7 +43,7 @@ class WarRoomTest : public MapScreensTest {
     return texts;
   }
 
-  std::string CountryOf(int cityId) const { return State()->FindCountry(CityAt(cityId).ascription)->name; }
+  std::string CountryOf(int cityId) const { return State()->FindCountry(CityAt(cityId).Ascription())->name; }
 
   // Both phone sizes, screenshots/phone/NAME_450x800.png and _360x640.png.
   void ShotsAtBothSizes(const std::string& name) {
@@ -61,7 +61,7 @@ class WarRoomTest : public MapScreensTest {
     const int id = ComputerCityId();
     GameStateLock lock;
     CityModel& city = CityAt(id);
-    State()->FindCountry(city.ascription)->enemy = true;
+    State()->FindCountry(city.Ascription())->enemy = true;
     worlds::Garrison(city, worlds::Stack("一级步兵", 1, 3000));
     State()->timeDate = GameDate::Of(700, 1, 1, 2);
     State()->time = State()->timeDate.ToClockText();
@@ -96,7 +96,7 @@ TEST_F(WarRoomTest, ThreeOwnAndTwoHostileMarchesSoonestFirstCountingDownWhileOpe
   EXPECT_EQ(Column("kind"), (std::vector<std::string>{"来犯", "运输", "运输", "战争", "来犯"}));
   EXPECT_EQ(Column("time"),
             (std::vector<std::string>{"00:00:10", "00:00:20", "00:00:30", "00:00:40", "00:00:50"}));
-  EXPECT_EQ(Column("route")[0], CityAt(enemy).name + " → " + CityAt(capital).name);
+  EXPECT_EQ(Column("route")[0], CityAt(enemy).Name() + " → " + CityAt(capital).Name());
   EXPECT_NE(Column("detail")[0].find(CountryOf(enemy)), std::string::npos);
   EXPECT_NE(Column("detail")[0].find("兵3000 · 将4"), std::string::npos);
   EXPECT_NE(Column("detail")[1].find("铜钱800"), std::string::npos);
@@ -125,7 +125,7 @@ TEST_F(WarRoomTest, ARecallFromItsRowIsTheExpeditionListsRecall) {
   EXPECT_EQ(Toasts().back(), "召回成功");
   EXPECT_EQ(attr->endCity, capital);
   Advance(0.5);
-  EXPECT_EQ(Column("route")[0], CityAt(capital).name + " → " + CityAt(capital).name);
+  EXPECT_EQ(Column("route")[0], CityAt(capital).Name() + " → " + CityAt(capital).Name());
   EXPECT_EQ(Column("kind")[0], "运输") << "on its way home, as the expedition list tells it";
 }
 
@@ -172,7 +172,7 @@ TEST_F(WarRoomTest, AnArmySentAt0300IsToldAtOnceMarkedAndStopsTheClock) {
   const std::vector<std::string> toasts = Toasts();
   ASSERT_FALSE(toasts.empty());
   EXPECT_EQ(
-      toasts.back().rfind("敌军来袭:" + CountryOf(enemy) + "出兵1500人进攻" + CityAt(CapitalId()).name, 0),
+      toasts.back().rfind("敌军来袭:" + CountryOf(enemy) + "出兵1500人进攻" + CityAt(CapitalId()).Name(), 0),
       0U)
       << toasts.back();
   EXPECT_NE(toasts.back().find("小时后抵达,游戏已暂停"), std::string::npos) << toasts.back();
@@ -195,7 +195,7 @@ TEST_F(WarRoomTest, AnArmySentAt0300IsToldAtOnceMarkedAndStopsTheClock) {
   ASSERT_GT(hoursLeft, 0);
   StepHours(hoursLeft);
   ASSERT_EQ(Dialogs().back(), "dialog/journey/attrLog");
-  EXPECT_EQ(TextAt("battleName"), CityAt(CapitalId()).name + "之战 · " + CountryOf(enemy) + " 攻 大汉");
+  EXPECT_EQ(TextAt("battleName"), CityAt(CapitalId()).Name() + "之战 · " + CountryOf(enemy) + " 攻 大汉");
   EXPECT_EQ(TextAt("playerResult"), "我军胜利");
   EXPECT_EQ(TextAt("status"), "防守方胜利");
   ShotsAtBothSizes("battle_report_named");
@@ -266,7 +266,7 @@ TEST_F(WarRoomTest, StarvingSoldiersAreToldWithTheCountTheCityLost) {
   ASSERT_GT(lost, 0);
   ASSERT_FALSE(Toasts().empty());
   // Computer armies may set out against the city in the same hour; the starvation has its own line.
-  EXPECT_NE(Toasts().back().find(CityAt(CapitalId()).name + "缺粮,饿死士兵" + std::to_string(lost) + "人"),
+  EXPECT_NE(Toasts().back().find(CityAt(CapitalId()).Name() + "缺粮,饿死士兵" + std::to_string(lost) + "人"),
             std::string::npos)
       << Toasts().back();
   EXPECT_TRUE(ClockStopped());
@@ -300,7 +300,7 @@ TEST_F(WarRoomTest, FinishedWorkIsToldOnlyWithItsSwitchOn) {
   Advance(0.1);
   Advance(0.5);
   ASSERT_FALSE(Toasts().empty());
-  EXPECT_EQ(Toasts().back(), CityAt(CapitalId()).name + ":金矿建造完成,游戏已暂停");
+  EXPECT_EQ(Toasts().back(), CityAt(CapitalId()).Name() + ":金矿建造完成,游戏已暂停");
   EXPECT_TRUE(ClockStopped());
   EXPECT_EQ(TextAt("startTv"), "开始");
   ShotsAtBothSizes("toast_finished_work");

@@ -48,7 +48,7 @@ int RunNew(const std::vector<std::string>& argumentList) {
   WriteOutput(out, SaveCodec::ToSaveText(*state));
 
   std::cout << "created " << out << ": " << name << ", difficulty " << difficulty << ", seed " << seed
-            << ", capital " << state->City(state->selectId).name << "\n";
+            << ", capital " << state->City(state->selectId).Name() << "\n";
   return kExitOk;
 }
 
