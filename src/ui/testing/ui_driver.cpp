@@ -86,6 +86,16 @@ void LayOut(QQuickItem* item) {
   for (QQuickItem* it : chain) it->ensurePolished();
 }
 
+// Lays out every element whose layout is pending, children before their parent: a column takes
+// its height from rows laid out first, and a list its content's size from that column. A window
+// lays them out only as it draws its next frame, which waits on a timer of the platform; under a
+// loaded machine the events can all be handled before it fires, and a scroll would then read the
+// sizes of before the rows were made.
+void LayOutFromTheLeaves(QQuickItem* item) {
+  for (QQuickItem* child : item->childItems()) LayOutFromTheLeaves(child);
+  item->ensurePolished();
+}
+
 bool TakesPresses(QQuickItem* item) {
   if (item->acceptedMouseButtons() & Qt::LeftButton) return true;
   const QObjectList children = item->children();
@@ -308,6 +318,8 @@ void UiDriver::Settle() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+    // What a round made (rows, a dialog) is laid out before the next round reads or scrolls it.
+    LayOutFromTheLeaves(stage_.Window().contentItem());
   }
 }
 
