@@ -51,16 +51,15 @@ void HomeScript::Open() {
   Find("defense").OnClick([] { ScenesUtils::ShowDefense(); });
   Find("goals").OnClick([] { GoalsScript::Show(); });
   WireWarRoom();
-  {
-    GameStateLock lock;
-    // A new or loaded game starts its clock here (a new one once its hint is read), and so does a
-    // change of city, unless the player had paused the game.
-    const actions::Outcome opened = actions::Apply(*state, actions::OpenHome{});
-    if (!opened.text.empty()) ShowHintThenStart(opened.text);
-    PlayMusic(state->isPlaying);
-    if (const CountryModel* country = state->FindCountry(kPlayerCountryId))
-      Find("countryName").SetText(country->name);
-  }
+  // The screen's first drawing reads the game in one locked section, so it shows one hour of it.
+  GameStateLock lock;
+  // A new or loaded game starts its clock here (a new one once its hint is read), and so does a
+  // change of city, unless the player had paused the game.
+  const actions::Outcome opened = actions::Apply(*state, actions::OpenHome{});
+  if (!opened.text.empty()) ShowHintThenStart(opened.text);
+  PlayMusic(state->isPlaying);
+  if (const CountryModel* country = state->FindCountry(kPlayerCountryId))
+    Find("countryName").SetText(country->name);
   // The values show at once, not only after the first half second of the loop.
   goalsShown_ = actions::FirstGoalsPanelOf(*state).shown;
   ShowValues();
