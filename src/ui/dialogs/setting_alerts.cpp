@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "actions/pause_switches.h"
-#include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "ports/ports.h"
 #include "save/save_store.h"
@@ -59,9 +58,10 @@ void SettingAlert::WirePauseSwitches() {
 
 void SettingAlert::SwitchMusic() {
   // The state's choice, read as the dialog opened, changes only through this switch meanwhile.
-  musicOn_ = !musicOn_;
-  const actions::Outcome outcome =
-      actions::Apply(*OrvanGlobal::GetInstance(), actions::SetMusic{.on = musicOn_});
+  const actions::SetMusic command{.on = !musicOn_};
+  const actions::Outcome outcome = actions::Apply(*OrvanGlobal::GetInstance(), command);
+  if (!outcome.done) return;
+  musicOn_ = command.on;
   if (musicOn_) {
     BackgroundMusic::Get().Play();
   } else {
