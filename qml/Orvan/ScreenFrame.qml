@@ -25,6 +25,9 @@ Item {
 
     // The middle of the toast band: the free strip above the sheet.
     readonly property real toastCentreY: sheet.y / 2
+    // Where the toasts' room ends: the sheet's paper above its heading is free too, so a stack of
+    // toasts may reach down to the seal and the title, never over them.
+    readonly property real toastRoomBottom: sheet.y + sheet.padding
 
     InkLandscape {
         anchors.fill: parent

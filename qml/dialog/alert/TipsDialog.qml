@@ -11,6 +11,9 @@ Item {
     // The canvas height at which the toast's middle stands, chosen when it is shown: the band the
     // scene keeps free of controls, or the top edge above an open dialog.
     property real centreY: parent ? parent.height * 0.5 : 0
+    // Set where toasts stack in a strip that holds one of the usual height: less ink around the
+    // message, the message as large.
+    property bool compact: false
 
     Rectangle {
         id: box
@@ -18,7 +21,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: toast.centreY - height / 2
         width: Math.min(920, message.implicitWidth + 120)
-        height: message.implicitHeight + 40
+        height: message.implicitHeight + (toast.compact ? 12 : 40)
         radius: height / 2 > 60 ? 40 : height / 2
         color: "#e61e1a17"
         border.color: Theme.gold

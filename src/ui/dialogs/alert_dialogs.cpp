@@ -5,8 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "model/game_state_lock.h"
-#include "model/orvan_global.h"
+#include "actions/session_actions.h"
 #include "ui/kit/rows.h"
 #include "ui/kit/stage.h"
 
@@ -178,20 +177,11 @@ void NewGameAlert::Choose(int difficulty) {
 }
 
 void NewGameAlert::Go() {
-  const std::string name = Trimmed(Find("Box/InputField").Text());
-  if (name.empty()) {
-    Alert::ShowToast(kEmptyNameToast);
+  const actions::Outcome outcome =
+      actions::Apply(actions::StartNewGame{.name = Find("Box/InputField").Text(), .difficulty = difficulty_});
+  if (!outcome.done) {
+    Alert::ShowToast(outcome.text);
     return;
-  }
-  {
-    GameStateLock lock;
-    // Always a fresh state: the title screen may already hold a loaded world, and a new world
-    // is only ever made on an empty one.
-    auto state = std::make_shared<OrvanGlobal>();
-    state->difficulty = difficulty_;
-    OrvanGlobal::SetInstance(state);
-    state->StartNewGame(name);
-    state->StartGame();
   }
   Stage::Current().LoadScene("Home");
 }

@@ -97,8 +97,6 @@ class InputAlert : public Component {
 class NewGameAlert : public Component {
   Q_OBJECT
  public:
-  static constexpr char kEmptyNameToast[] = "国家名不能为空";
-
   explicit NewGameAlert(const Node& root);
   void Open() override;
   static TemplateNames Names();

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "actions/pause_switches.h"
-#include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "ports/ports.h"
 #include "save/save_store.h"
@@ -30,18 +29,13 @@ bool clockRanBeforeSettings = false;
 SettingAlert::SettingAlert(const Node& root) : Component(root), resumeClock_(clockRanBeforeSettings) {}
 
 void SettingAlert::StopTheClock() {
-  StatePtr state = OrvanGlobal::GetInstance();
-  GameStateLock lock;
-  clockRanBeforeSettings = state->threadId != OrvanGlobal::kStoppedToken;
-  state->StopGame();
+  clockRanBeforeSettings = actions::Apply(*OrvanGlobal::GetInstance(), actions::HoldClock{}).done;
 }
 
 void SettingAlert::Open() {
   soundText_ = Find("Box/sound/Text");
-  {
-    GameStateLock lock;
-    ShowMusicState(OrvanGlobal::GetInstance()->isPlaying);
-  }
+  musicOn_ = actions::MusicOn(*OrvanGlobal::GetInstance());
+  soundText_.SetText(actions::MusicText(musicOn_));
   Find("Box/save").OnClick([] { SaveStore::SaveGame(); });
   Find("Box/load").OnClick([] { AskToLoad(); });
   Find("Box/sound").OnClick([this] { SwitchMusic(); });
@@ -62,19 +56,18 @@ void SettingAlert::WirePauseSwitches() {
   }
 }
 
-void SettingAlert::ShowMusicState(bool playing) { soundText_.SetText(playing ? kMusicOn : kMusicOff); }
-
 void SettingAlert::SwitchMusic() {
-  StatePtr state = OrvanGlobal::GetInstance();
-  GameStateLock lock;
-  const bool playing = !state->isPlaying;
-  if (playing) {
+  // The state's choice, read as the dialog opened, changes only through this switch meanwhile.
+  const actions::SetMusic command{.on = !musicOn_};
+  const actions::Outcome outcome = actions::Apply(*OrvanGlobal::GetInstance(), command);
+  if (!outcome.done) return;
+  musicOn_ = command.on;
+  if (musicOn_) {
     BackgroundMusic::Get().Play();
   } else {
     BackgroundMusic::Get().Stop();
   }
-  ShowMusicState(playing);
-  state->isPlaying = playing;
+  soundText_.SetText(outcome.text);
 }
 
 void SettingAlert::AskToQuit() {
@@ -98,10 +91,7 @@ void SettingAlert::AskToLoad() {
 }
 
 void SettingAlert::Back() {
-  if (resumeClock_) {
-    GameStateLock lock;
-    OrvanGlobal::GetInstance()->StartGame();
-  }
+  actions::Apply(*OrvanGlobal::GetInstance(), actions::ReleaseClock{.clockRan = resumeClock_});
   Alert::Dismiss(Root());
 }
 

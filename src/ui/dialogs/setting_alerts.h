@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "actions/session_actions.h"
 #include "ui/kit/component.h"
 
 namespace orvan::ui {
@@ -15,8 +16,8 @@ namespace orvan::ui {
 class SettingAlert : public Component {
   Q_OBJECT
  public:
-  static constexpr char kMusicOn[] = "音乐:开";
-  static constexpr char kMusicOff[] = "音乐:关";
+  static constexpr const char* kMusicOn = actions::kMusicOnText;
+  static constexpr const char* kMusicOff = actions::kMusicOffText;
   static constexpr char kQuitQuestion[] = "退出前请注意保存游戏进度";
   static constexpr char kLoadQuestion[] = "读取存档将放弃当前游戏中未保存的进度，确定读取吗?";
   static constexpr char kLoadedToast[] = "已读取存档";
@@ -31,7 +32,6 @@ class SettingAlert : public Component {
   static void AskToQuit();
 
  private:
-  void ShowMusicState(bool playing);
   // The switches of the events the clock stops for, each stored as the player turns it.
   void WirePauseSwitches();
   void SwitchMusic();
@@ -43,6 +43,7 @@ class SettingAlert : public Component {
 
   // The music button's label.
   Node soundText_;
+  bool musicOn_ = true;
 };
 
 // "dialog/setting/HelpDialog": the help text is the template's own.

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "ui/screens/outcome_toast.h"
 #include "ui/screens/scenes_utils.h"
@@ -26,6 +27,8 @@ void ScenesUtils::ShowDefense() { ShowScreen<DefenseScript>(DefenseScript::kTemp
 void DefenseScript::Opened() {
   city_ = City();
   if (!city_) return;
+  // Both works' texts in one locked read, so they show one hour of the game.
+  GameStateLock lock;
   for (DefenceWork work : kWorks) {
     ShowLevel(work);
     ShowValue(work);

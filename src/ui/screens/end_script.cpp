@@ -1,6 +1,7 @@
 #include "ui/screens/end_script.h"
 
 #include "actions/game_summary.h"
+#include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "ports/ports.h"
 #include "ui/dialogs/alert.h"
@@ -11,6 +12,8 @@ namespace orvan::ui {
 
 void EndScript::Open() {
   const StatePtr state = OrvanGlobal::GetInstance();
+  // The summary and the course of the war in one locked read.
+  GameStateLock lock;
   const actions::GameSummary summary = actions::SummaryOf(*state);
   Find("countryName").SetText(summary.countryName);
   Find("fall").SetText(summary.fallText);

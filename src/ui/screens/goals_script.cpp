@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actions/first_goals.h"
+#include "actions/session_actions.h"
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "ui/kit/rows.h"
@@ -21,8 +22,7 @@ void GoalsScript::Opened() {
   // The clock stopped and the goals read in one locked section, then drawn without the lock.
   {
     GameStateLock lock;
-    clockRan_ = state->threadId != OrvanGlobal::kStoppedToken;
-    state->StopGame();
+    clockRan_ = actions::Apply(*state, actions::HoldClock{}).done;
     goals = actions::FirstGoals(*state);
   }
   ShowRows(Find("listBox"), RowSource::RowTemplate(Root(), "goalItem"), goals,
@@ -47,9 +47,7 @@ void GoalsScript::CloseGoals() {
 }
 
 void GoalsScript::ResumeTheClock() {
-  if (!clockRan_) return;
-  GameStateLock lock;
-  OrvanGlobal::GetInstance()->StartGame();
+  actions::Apply(*OrvanGlobal::GetInstance(), actions::ReleaseClock{.clockRan = clockRan_});
 }
 
 TemplateNames GoalsScript::Names() {

@@ -4,6 +4,7 @@
 
 #include "actions/first_goals.h"
 #include "actions/game_speed.h"
+#include "actions/session_actions.h"
 #include "actions/war_room.h"
 #include "ads/ad_utils.h"
 #include "model/city_model.h"
@@ -37,31 +38,28 @@ void HomeScript::Open() {
   Find("speed/Text").SetText(actions::GameSpeed::Text());
   Receive("ShowMessage", [this](const std::string& argument) { ShowMessage(argument); });
   StatePtr state = OrvanGlobal::GetInstance();
-  {
-    GameStateLock lock;
-    const bool hint = !state->isOne;
-    if (hint) ShowHintThenStart(*state);
-    PlayMusic(state->isPlaying);
-    Find("setting").OnClick([] { Alert::ShowSettingDialog(); });
-    Find("bag").OnClick([this] { OfferGold(); });
-    Find("journey").OnClick([] { ScenesUtils::Showjourney(); });
-    Find("soldier").OnClick([] { ScenesUtils::ShowSoldier(); });
-    Find("warehouse").OnClick([] { ScenesUtils::ShowWarehouse(); });
-    Find("city").OnClick([] { ScenesUtils::ShowCity(); });
-    Find("mapBtn").OnClick([] { ScenesUtils::ShowMap(); });
-    Find("ranking").OnClick([] { ScenesUtils::ShowRanking(); });
-    Find("build").OnClick([] { ScenesUtils::ShowBuild(); });
-    Find("general").OnClick([] { ScenesUtils::ShowGeneral(); });
-    Find("defense").OnClick([] { ScenesUtils::ShowDefense(); });
-    Find("goals").OnClick([] { GoalsScript::Show(); });
-    WireWarRoom();
-    // A new or loaded game starts its clock here (a new one once its hint is read), and so does a
-    // change of city, unless the player had paused the game: the clock runs after a switch only if
-    // it ran before.
-    if (!hint && !state->pausedByPlayer) state->StartGame();
-    if (const CountryModel* country = state->FindCountry(kPlayerCountryId))
-      Find("countryName").SetText(country->name);
-  }
+  Find("setting").OnClick([] { Alert::ShowSettingDialog(); });
+  Find("bag").OnClick([this] { OfferGold(); });
+  Find("journey").OnClick([] { ScenesUtils::Showjourney(); });
+  Find("soldier").OnClick([] { ScenesUtils::ShowSoldier(); });
+  Find("warehouse").OnClick([] { ScenesUtils::ShowWarehouse(); });
+  Find("city").OnClick([] { ScenesUtils::ShowCity(); });
+  Find("mapBtn").OnClick([] { ScenesUtils::ShowMap(); });
+  Find("ranking").OnClick([] { ScenesUtils::ShowRanking(); });
+  Find("build").OnClick([] { ScenesUtils::ShowBuild(); });
+  Find("general").OnClick([] { ScenesUtils::ShowGeneral(); });
+  Find("defense").OnClick([] { ScenesUtils::ShowDefense(); });
+  Find("goals").OnClick([] { GoalsScript::Show(); });
+  WireWarRoom();
+  // The screen's first drawing reads the game in one locked section, so it shows one hour of it.
+  GameStateLock lock;
+  // A new or loaded game starts its clock here (a new one once its hint is read), and so does a
+  // change of city, unless the player had paused the game.
+  const actions::Outcome opened = actions::Apply(*state, actions::OpenHome{});
+  if (!opened.text.empty()) ShowHintThenStart(opened.text);
+  PlayMusic(state->isPlaying);
+  if (const CountryModel* country = state->FindCountry(kPlayerCountryId))
+    Find("countryName").SetText(country->name);
   // The values show at once, not only after the first half second of the loop.
   goalsShown_ = actions::FirstGoalsPanelOf(*state).shown;
   ShowValues();
@@ -110,14 +108,9 @@ void HomeScript::ShowGoals() {
   goalsShown_ = panel.shown;
 }
 
-void HomeScript::ShowHintThenStart(OrvanGlobal& state) {
-  // A new game's clock was started by the new-game dialog; it waits for the player to have read.
-  state.StopGame();
-  state.isOne = true;
-  Alert::ShowSimpleDialog(kHintTitle, kHintText, [] {
-    GameStateLock lock;
-    OrvanGlobal::GetInstance()->StartGame();
-  });
+void HomeScript::ShowHintThenStart(const std::string& hint) {
+  Alert::ShowSimpleDialog(kHintTitle, hint,
+                          [] { actions::Apply(*OrvanGlobal::GetInstance(), actions::ReleaseClock{}); });
 }
 
 void HomeScript::ShowMessage(const std::string& /*argument*/) {
@@ -136,19 +129,7 @@ void HomeScript::ShowMessage(const std::string& /*argument*/) {
 }
 
 void HomeScript::StartOrPause() {
-  StatePtr state = OrvanGlobal::GetInstance();
-  {
-    GameStateLock lock;
-    if (state->threadId == OrvanGlobal::kStoppedToken) {
-      state->pausedByPlayer = false;
-      state->StartGame();
-      Find("start/Text").SetText("开始");
-    } else {
-      state->pausedByPlayer = true;
-      state->threadId = OrvanGlobal::kStoppedToken;
-      Find("start/Text").SetText("暂停");
-    }
-  }
+  Find("start/Text").SetText(actions::Apply(*OrvanGlobal::GetInstance(), actions::StartOrPause{}).text);
   ShowValues();
 }
 

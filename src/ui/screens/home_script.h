@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "actions/session_actions.h"
 #include "model/records_fwd.h"
 #include "ui/kit/component.h"
 
@@ -15,8 +16,7 @@ class HomeScript : public Component {
  public:
   static constexpr double kRefreshSeconds = 0.5;
   static constexpr char kHintTitle[] = "一句话攻略";
-  static constexpr char kHintText[] =
-      "开局建议三块地<金矿><工部><兵营>,上二级城后增加<农田>,详细攻略点击设置里有";
+  static constexpr const char* kHintText = actions::kFirstVisitHintText;
   static constexpr char kGoldOfferText[] = "确认通过观看广告获取铜钱?";
 
   using Component::Component;
@@ -35,7 +35,7 @@ class HomeScript : public Component {
   // when the last one is met).
   void ShowGoals();
   // The clock waits while the first-visit hint is open; it starts when the hint is confirmed.
-  void ShowHintThenStart(OrvanGlobal& state);
+  void ShowHintThenStart(const std::string& hint);
   void StartOrPause();
   void PlayMusic(bool playing);
   // The gold bag: a rewarded video for the city shown when the player confirms.

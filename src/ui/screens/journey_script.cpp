@@ -91,6 +91,8 @@ void JourneyScript::Opened() {
   Find("addAllGeneral").OnClick([this] { AddAllGeneral(); });
   Find("AddCost").OnClick([this] { AddCost(); });
   Find("go").OnClick([this] { Go(); });
+  // The draft's texts and lists in one locked read, so they show one hour of the game.
+  GameStateLock lock;
   ShowTarget();
   ShowGold();
   ShowSoldierList();

@@ -8,6 +8,7 @@
 #include "actions/soldier_actions.h"
 #include "ads/ad_utils.h"
 #include "model/city_model.h"
+#include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "model/soldier_model.h"
 #include "ui/dialogs/alert.h"
@@ -39,6 +40,8 @@ void SoldierScript::Opened() {
     });
   });
   Receive(kShowBuildList, [this](const std::string& /*cityId*/) { ShowBuildList(city_); });
+  // The garrison and the training queue in one locked read, so they show one hour of the game.
+  GameStateLock lock;
   ShowList(city_);
   ShowBuildList(city_);
 }

@@ -63,6 +63,8 @@ void TransportScript::Opened() {
 }
 
 void TransportScript::ShowList(int cityId) {
+  // The plan, the target's name and the rows in one locked read.
+  GameStateLock lock;
   plan_ = std::make_unique<actions::TransportPlan>(*OrvanGlobal::GetInstance(), cityId);
   Find("targetName").SetText(CityName(cityId));
   DrawRows();

@@ -80,10 +80,21 @@ void CollectTexts(QQuickItem* root, QQuickItem* item, std::vector<UiDriver::Show
 
 // Positioners lay out their children when the next frame is prepared; a press cannot wait for
 // one, so the element's ancestors are laid out first, outermost first.
-void LayOut(QQuickItem* item) {
-  QList<QQuickItem*> chain;
-  for (QQuickItem* it = item; it != nullptr; it = it->parentItem()) chain.prepend(it);
-  for (QQuickItem* it : chain) it->ensurePolished();
+// Lays out what lies in `item` and then the elements it lies in, innermost first, as the window's
+// next frame would: a column takes its height from rows laid out first, and a list its content's
+// size from that column. Laid out the other way round, an outer column would place what it holds
+// by their sizes of before. The window lays them out only as it draws its next frame, which waits
+// on a timer of the platform; on a loaded machine every queued event can be handled before it
+// fires, and a scroll would then read the sizes of before the rows were made.
+void LayOutFromTheLeaves(QQuickItem* item) {
+  if (!item->isVisible()) return;  // nothing to read or press there
+  for (QQuickItem* child : item->childItems()) LayOutFromTheLeaves(child);
+  item->ensurePolished();
+}
+
+void LayOutAround(QQuickItem* item) {
+  LayOutFromTheLeaves(item);
+  for (QQuickItem* it = item->parentItem(); it != nullptr; it = it->parentItem()) it->ensurePolished();
 }
 
 bool TakesPresses(QQuickItem* item) {
@@ -159,10 +170,10 @@ UiDriver::Result UiDriver::Aim(const std::string& path, Target& target) {
   QQuickItem* item = node.Item();
   if (!IsShown(item)) return Result::Fail(path + " is not shown");
   if (!node.IsClickable()) return Result::Fail(path + " is not a button");
-  LayOut(item);
+  LayOutAround(item);
   ScrollIntoView(item);
   Settle();
-  LayOut(item);
+  LayOutAround(item);
   QQuickWindow* window = item->window();
   const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
   if (window == nullptr || !QRectF(QPointF(0, 0), window->size()).contains(at)) {
@@ -170,6 +181,10 @@ UiDriver::Result UiDriver::Aim(const std::string& path, Target& target) {
   }
   target = {item, window, at};
   return {};
+}
+
+void UiDriver::LayOut(const Node& node) const {
+  if (node) LayOutAround(node.Item());
 }
 
 UiDriver::Result UiDriver::Click(const std::string& path) {

@@ -70,6 +70,9 @@ class UiDriver {
   // Lets queued actions, deferred deletions and layout run, as the event loop would between two
   // touches of the player.
   void Settle();
+  // Lays out `node`, what lies in it and the elements it lies in at once, innermost first, as the
+  // window's next frame would: a list's sizes read afterwards are those of its rows as they are now.
+  void LayOut(const Node& node) const;
   // Writes what the window shows to `file` (PNG); false if it could not be written.
   bool Shot(const std::string& file);
 

@@ -185,6 +185,8 @@ TEST_F(ScoutTest, OnlyTheStacksInViewAreMadeUntilScrolledTo) {
 
   QQuickItem* list = ScrollOf(waiting.front());
   ASSERT_NE(list, nullptr);
+  // The list's sizes as its rows stand now, not whenever the window draws its next frame.
+  driver_.LayOut(driver_.Lookup("stackBox"));
   list->setProperty("contentY", list->property("contentHeight").toDouble() - list->height());
   Drain();
   PhoneShot("scout_report_75_scrolled");

@@ -221,6 +221,32 @@ TEST_F(ToastBand, OverAScreenToastsStandAboveItsSheetAndStackWithoutOverlapping)
   EXPECT_LE(ToastSpans().at(0).bottom, sheet);
 }
 
+TEST_F(ToastBand, TwoToastsOverAScreenLeaveItsHeadingClearAndALaterOneStandsAsBefore) {
+  ScenesUtils::ShowSoldier();
+  Drain();
+  Alert::ShowToast("解散成功");
+  Drain();
+  const ToastSpan alone = ToastSpans().at(0);
+  Alert::ShowToast("队列已满");
+  Drain();
+  const std::vector<ToastSpan> spans = ToastSpans();
+  ASSERT_EQ(spans.size(), 2U);
+  const double heading = stage_.Instances().front().Item()->property("toastRoomBottom").toDouble();
+  ASSERT_GT(heading, 0);
+  EXPECT_GE(spans[0].top, 0);
+  EXPECT_GE(spans[1].top, spans[0].bottom) << "the second stands below the first";
+  EXPECT_LE(spans[1].bottom, heading) << "and above the sheet's seal and title";
+  EXPECT_GT(spans[1].bottom - spans[1].top, (alone.bottom - alone.top) / 2) << "slimmer, not squeezed";
+
+  Advance(Alert::kToastSeconds + 1);
+  ASSERT_TRUE(Toasts().empty());
+  Alert::ShowToast("铜钱不足");
+  Drain();
+  const ToastSpan later = ToastSpans().at(0);
+  EXPECT_DOUBLE_EQ(later.top, alone.top) << "a toast alone stands in the middle of the strip again";
+  EXPECT_DOUBLE_EQ(later.bottom, alone.bottom);
+}
+
 TEST_F(ToastBand, OnTheHomeScreenAToastStandsInTheScenesBand) {
   Alert::ShowToast("保存成功");
   Drain();
