@@ -31,8 +31,4 @@ ExpeditionRow DescribeExpedition(const OrvanGlobal& state, const AttrModel& attr
 // The row of the expedition with that serial, or none once it has arrived.
 std::optional<ExpeditionRow> DescribeExpedition(const OrvanGlobal& state, std::uint64_t serial);
 
-// Turns one of the player's expeditions back to its origin, where it arrives after the hours it
-// still had to march ("召回成功"). Refused for an expedition that has arrived meanwhile.
-Outcome Recall(OrvanGlobal& state, std::uint64_t serial);
-
 }  // namespace orvan::actions

@@ -40,9 +40,5 @@ inline constexpr std::size_t kMaxGenerals = 30;
 // Before any price is asked or advertisement shown: refused with "当前城池武将已满" (a simple
 // dialog titled "提示") when the city has 30 generals.
 Outcome CheckGeneralRoom(const CityModel& city);
-Quote RecruitQuote(RecruitGrade grade);
-// Charges the grade's price and adds a new general of that grade; the special grade comes only
-// from its advertisement (RecruitRewardGeneral).
-Outcome Recruit(OrvanGlobal& state, CityModel& city, RecruitGrade grade);
 
 }  // namespace orvan::actions

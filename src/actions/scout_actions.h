@@ -20,10 +20,6 @@ inline const std::string kCannotScoutOwnCity = "不能侦察本国城池";
 inline constexpr char kScoutReportTitle[] = "侦察报告";
 inline constexpr char kUnscoutedLine[] = "未侦察，胜负难料";
 
-// Charges the player's city `cityId` 100 gold and keeps a report of `targetId` as it stands in this
-// hour, in place of any earlier report of it. Refused "铜钱不足" with nothing taken or written.
-Outcome Scout(OrvanGlobal& state, int cityId, int targetId);
-
 // The latest report of a city, or nullptr when it was never scouted. The caller holds the lock.
 const ScoutReport* FindScoutReport(const OrvanGlobal& state, int cityId);
 bool HasScoutReport(const OrvanGlobal& state, int cityId);

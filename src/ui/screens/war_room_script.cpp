@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "actions/command.h"
 #include "actions/country_label.h"
 #include "actions/expedition_list_actions.h"
 #include "actions/war_room.h"
@@ -79,8 +80,9 @@ void Fill(const Node& row, const actions::WarRoomRow& line) {
 }
 
 void OfferRecall(std::uint64_t serial) {
-  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kRecallQuestion,
-                          [serial] { ToastOutcome(actions::Recall(*OrvanGlobal::GetInstance(), serial)); });
+  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kRecallQuestion, [serial] {
+    ToastOutcome(actions::ApplyCommand(*OrvanGlobal::GetInstance(), actions::Recall{serial}));
+  });
 }
 
 // The city a hostile army marches on; null if the id is not a city. Read under the lock.

@@ -1,0 +1,163 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "actions/defence_actions.h"
+#include "actions/general_actions.h"
+#include "actions/order_menu.h"
+#include "actions/outcome.h"
+#include "model/records_fwd.h"
+
+// Every player action as a value: what the player asked for, named by handles (a city's id, a
+// plot's place in its city, an order's or an expedition's serial) and plain values, never by a
+// record. A screen, orvan-cli or a watched advertisement builds one and hands it to QuoteCommand
+// (a dry run: the question and price the confirmation shows, nothing changed) or ApplyCommand.
+// Both run the action's one body, so the price asked is the price charged and the checks agree.
+namespace orvan::actions {
+
+// The build screen. `plot` is the plot's place in the city's list of plots.
+struct Build {
+  int city = 0;
+  std::size_t plot = 0;
+  std::string building;
+};
+struct Upgrade {
+  int city = 0;
+  std::size_t plot = 0;
+};
+// Empties the plot whatever its state; nothing is refunded.
+struct Remove {
+  int city = 0;
+  std::size_t plot = 0;
+};
+struct RaiseCity {
+  int city = 0;
+};
+
+// The city list.
+struct RenameCity {
+  int city = 0;
+  std::string name;
+};
+// Makes the city current and reopens the home screen on it; done with no text.
+struct SwitchCity {
+  int city = 0;
+};
+
+// The defence screen.
+struct UpgradeDefence {
+  int city = 0;
+  DefenceWork work = DefenceWork::kWall;
+};
+struct FillDefence {
+  int city = 0;
+  DefenceWork work = DefenceWork::kWall;
+  std::int64_t count = 0;
+};
+
+// The expedition list: turns the expedition back to its origin.
+struct Recall {
+  std::uint64_t expedition = 0;
+};
+
+// The first goals' panel, closed for good.
+struct CloseFirstGoals {};
+
+// The general screen; the special grade comes only from its advertisement (RecruitRewardGeneral).
+struct Recruit {
+  int city = 0;
+  RecruitGrade grade = RecruitGrade::kOrdinary;
+};
+
+// The rewards of a watched advertisement. Orders are named by their serials (a training order's
+// OrderSerial, WorkshopQueue::SerialAt).
+struct HalveCityLevelUp {
+  int city = 0;
+};
+struct HalvePlotTime {
+  int city = 0;
+  std::size_t plot = 0;
+};
+struct HalveTrainingTime {
+  std::uint64_t order = 0;
+};
+struct HalveProductionTime {
+  std::uint64_t order = 0;
+};
+struct GrantGoldBag {
+  int city = 0;
+};
+// A general of grade 4 for the city that is current when the reward arrives.
+struct RecruitRewardGeneral {};
+
+// Scouting `target` for 100 gold of the player's city `city`.
+struct Scout {
+  int city = 0;
+  int target = 0;
+};
+
+// The soldier screen.
+struct Dismiss {
+  int city = 0;
+  std::string stack;
+};
+struct Train {
+  int city = 0;
+  std::string soldier;
+  std::int64_t count = 0;
+};
+struct SpeedUpTraining {
+  int city = 0;
+  std::uint64_t order = 0;
+  OrderChoice choice = OrderChoice::kFiveMinutes;
+};
+struct CancelTraining {
+  int city = 0;
+  std::uint64_t order = 0;
+};
+
+// The warehouse and the workshop.
+struct Discard {
+  int city = 0;
+  std::string goods;
+};
+struct Produce {
+  int city = 0;
+  std::string product;
+  std::int64_t count = 0;
+};
+struct SpeedUpProduction {
+  int city = 0;
+  std::uint64_t order = 0;
+  OrderChoice choice = OrderChoice::kFiveMinutes;
+};
+struct CancelProduction {
+  int city = 0;
+  std::uint64_t order = 0;
+};
+
+using Command =
+    std::variant<Build, Upgrade, Remove, RaiseCity, RenameCity, SwitchCity, UpgradeDefence, FillDefence,
+                 Recall, CloseFirstGoals, Recruit, HalveCityLevelUp, HalvePlotTime, HalveTrainingTime,
+                 HalveProductionTime, GrantGoldBag, RecruitRewardGeneral, Scout, Dismiss, Train,
+                 SpeedUpTraining, CancelTraining, Discard, Produce, SpeedUpProduction, CancelProduction>;
+
+// A dry run's answer: the quote when the action may go ahead to its confirmation, else the refusal
+// the application would give. Checks the confirmation comes before (the gold, on most priced
+// actions) are left to the application, as the screens ask them.
+struct Quoted {
+  std::optional<Quote> quote;
+  Outcome refusal;
+
+  explicit operator bool() const { return quote.has_value(); }
+};
+
+// Each takes the game-state lock itself. The dry run changes nothing and draws nothing.
+Quoted QuoteCommand(OrvanGlobal& state, const Command& command);
+Outcome ApplyCommand(OrvanGlobal& state, const Command& command);
+
+}  // namespace orvan::actions
