@@ -71,9 +71,9 @@ PlotMenu BuildingMenu(const BuildModel& plot) {
   return {plot.Name() + "(LV" + std::to_string(plot.Level()) + ")", {kUpgradeOption, kRemoveOption}};
 }
 
-Quote PlotSpeedUpQuote() { return {"确认观看广告减少一半建筑时间吗?", 0, 0}; }
-
 namespace detail {
+
+Quote PlotAdvertisementQuote() { return {"确认观看广告减少一半建筑时间吗?", 0, 0}; }
 
 Outcome Run(Step& step, OrvanGlobal& state, const Upgrade& command) {
   CityModel* city = CommandCity(state, command.city);

@@ -33,7 +33,6 @@ inline const std::string kUpgradeOption = "升级";
 inline const std::string kRemoveOption = "拆除";
 PlotMenu BuildingMenu(const BuildModel& plot);
 
-Quote PlotSpeedUpQuote();
 // The menu and the questions of the plot at `plot` of `city`, read under the lock: a screen's press
 // comes after its rows were drawn, while the clock runs on. A place the city lacks has none.
 PlotMenu BuildingMenu(const CityModel& city, std::size_t plot);

@@ -41,7 +41,8 @@ class Step {
 CityModel* CommandCity(OrvanGlobal& state, int id);
 inline const std::string kNoSuchCity = "没有这座城池";
 
-// The questions the order menus ask before their advertisement is shown.
+// The questions the menus of a plot and of the orders ask before their advertisement is shown.
+Quote PlotAdvertisementQuote();
 Quote TrainingAdvertisementQuote();
 Quote ProductionAdvertisementQuote();
 

@@ -67,7 +67,7 @@ Outcome Run(Step& step, OrvanGlobal& state, const HalvePlotTime& command) {
   if (city->buildList[command.plot].IsEmptyPlot()) return Outcome::Refused(kNoBuilding);
   // Only a construction or an upgrade has a time to halve.
   if (city->buildList[command.plot].IsIdle()) return Outcome::Refused(kNoBuildingWork);
-  if (step.StopsBeforeChange(PlotSpeedUpQuote())) return {};
+  if (step.StopsBeforeChange(PlotAdvertisementQuote())) return {};
   const int before = city->buildList.HalveTime(command.plot);
   return Halved(before, city->buildList[command.plot].Time());
 }

@@ -111,8 +111,8 @@ void BuildScript::OpenBuildingMenu(std::size_t plot) {
 
 void BuildScript::ChooseFromMenu(std::size_t plot, const std::string& option) {
   if (option == actions::kSpeedUpOption) {
-    Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::PlotSpeedUpQuote().question,
-                            [city = city_, plot] { AdUtils::GetAd().GoBuildUp(city, plot); });
+    AskForVideo(city_.World(), actions::HalvePlotTime{city_.Id(), plot},
+                [city = city_, plot] { AdUtils::GetAd().GoBuildUp(city, plot); });
   } else if (option == actions::kUpgradeOption) {
     AskUpgrade(plot);
   } else if (option == actions::kRemoveOption) {
@@ -135,19 +135,19 @@ void BuildScript::AskRemove(std::size_t plot) {
 }
 
 void BuildScript::OfferCityLevelUp() {
-  const actions::CityLevelUpOffer offer = actions::CityLevelUpOfferFor(*city_);
-  if (offer.speedUp) {
-    Alert::ShowDoubleDialog(Alert::kDefaultTitle, offer.quote.question,
-                            [city = city_] { AdUtils::GetAd().GoCityUp(city); });
+  if (actions::CityLevelUpOfferFor(*city_).speedUp) {
+    AskForVideo(city_.World(), actions::HalveCityLevelUp{city_.Id()},
+                [city = city_] { AdUtils::GetAd().GoCityUp(city); });
     return;
   }
   // The button's label and the level stay as they are until the screen opens again.
   QPointer<BuildScript> self(this);
-  Alert::ShowDoubleDialog(Alert::kDefaultTitle, offer.quote.question, [self, city = city_] {
-    ToastOutcome(ApplyIn(city.World(), actions::RaiseCity{city.Id()}));
-    const std::string time = actions::CityLevelUpTimeText(*city);
-    if (self && !time.empty()) self->Find("time").SetText(time);
-  });
+  AskCommand(city_.World(), actions::RaiseCity{city_.Id()},
+             [self, city = city_](const actions::Outcome& raised) {
+               ToastOutcome(raised);
+               const std::string time = actions::CityLevelUpTimeText(*city);
+               if (self && !time.empty()) self->Find("time").SetText(time);
+             });
 }
 
 TemplateNames BuildScript::Names() {

@@ -50,4 +50,15 @@ inline void AskCommand(StatePtr world, actions::Command command,
                            applied = std::move(applied)] { applied(ApplyIn(world, command)); });
 }
 
+// Asks whether to watch an advertisement for `reward`, with the question the reward's dry run gives;
+// `watch` shows the video once the player confirms. A reward the dry run refuses is refused at once.
+inline void AskForVideo(const StatePtr& world, const actions::Command& reward, Alert::Action watch) {
+  const actions::Quoted quoted = QuoteIn(world, reward);
+  if (!quoted) {
+    ToastOutcome(quoted.refusal);
+    return;
+  }
+  Alert::ShowDoubleDialog(Alert::kDefaultTitle, quoted.quote->question, std::move(watch));
+}
+
 }  // namespace orvan::ui

@@ -96,11 +96,8 @@ void SoldierScript::OpenOrderMenu(const CityHandle& city, const actions::Trainin
         const std::optional<actions::OrderChoice> choice = actions::OrderChoiceOf(text);
         if (!choice) return;  // "返回"
         if (*choice == actions::OrderChoice::kAdvertisement) {
-          // The video's reward is the halving; the question is the one its dry run gives.
-          const actions::Quoted quoted = QuoteIn(city.World(), actions::HalveTrainingTime{order});
-          if (!quoted) return ToastOutcome(quoted.refusal);
-          Alert::ShowDoubleDialog(Alert::kDefaultTitle, quoted.quote->question,
-                                  [order] { AdUtils::GetAd().GoSoldier(order); });
+          AskForVideo(city.World(), actions::HalveTrainingTime{order},
+                      [order] { AdUtils::GetAd().GoSoldier(order); });
           return;
         }
         if (*choice == actions::OrderChoice::kCancel) {

@@ -53,34 +53,31 @@ void WarehouseAlert::ShowList(const Node& dialog, const Node& listBox, const Cit
 
 void WarehouseAlert::OpenOrderMenu(const Node& dialog, const CityHandle& city, std::uint64_t order,
                                    const Node& row) {
-  ShowSelectListDialog(
-      OrderMenu(), actions::kProductionMenuTitle, [dialog, city, order, row](const std::string& text) {
-        const std::optional<actions::OrderChoice> choice = actions::OrderChoiceOf(text);
-        if (!choice) return;  // "返回"
-        if (*choice == actions::OrderChoice::kAdvertisement) {
-          // The video's reward is the halving; the question is the one its dry run gives.
-          const actions::Quoted quoted = QuoteIn(city.World(), actions::HalveProductionTime{order});
-          if (!quoted) return ToastOutcome(quoted.refusal);
-          ShowDoubleDialog(kDefaultTitle, quoted.quote->question, [dialog, order] {
-            AdUtils::GetAd().GoWarehouse(order);
-            Dismiss(dialog);
-          });
-          return;
-        }
-        if (*choice == actions::OrderChoice::kCancel) {
-          AskCommand(city.World(), actions::CancelProduction{city.Id(), order},
-                     [row](const actions::Outcome& outcome) {
-                       ToastOutcome(outcome);
-                       if (outcome.done) row.Destroy();
-                     });
-          return;
-        }
-        AskCommand(city.World(), actions::SpeedUpProduction{city.Id(), order, *choice},
-                   [dialog](const actions::Outcome& outcome) {
-                     ToastOutcome(outcome);
-                     if (outcome.done) Dismiss(dialog);
-                   });
-      });
+  ShowSelectListDialog(OrderMenu(), actions::kProductionMenuTitle,
+                       [dialog, city, order, row](const std::string& text) {
+                         const std::optional<actions::OrderChoice> choice = actions::OrderChoiceOf(text);
+                         if (!choice) return;  // "返回"
+                         if (*choice == actions::OrderChoice::kAdvertisement) {
+                           AskForVideo(city.World(), actions::HalveProductionTime{order}, [dialog, order] {
+                             AdUtils::GetAd().GoWarehouse(order);
+                             Dismiss(dialog);
+                           });
+                           return;
+                         }
+                         if (*choice == actions::OrderChoice::kCancel) {
+                           AskCommand(city.World(), actions::CancelProduction{city.Id(), order},
+                                      [row](const actions::Outcome& outcome) {
+                                        ToastOutcome(outcome);
+                                        if (outcome.done) row.Destroy();
+                                      });
+                           return;
+                         }
+                         AskCommand(city.World(), actions::SpeedUpProduction{city.Id(), order, *choice},
+                                    [dialog](const actions::Outcome& outcome) {
+                                      ToastOutcome(outcome);
+                                      if (outcome.done) Dismiss(dialog);
+                                    });
+                       });
 }
 
 Node WarehouseAlert::ShowWarehouseCreateListDialog(const CityHandle& city, Action callback) {
