@@ -17,6 +17,7 @@
 // record. A screen, orvan-cli or a watched advertisement builds one and hands it to QuoteCommand
 // (a dry run: the question and price the confirmation shows, nothing changed) or ApplyCommand.
 // Both run the action's one body, so the price asked is the price charged and the checks agree.
+// Two commands are equal when they ask for the same thing.
 namespace orvan::actions {
 
 // The build screen. `plot` is the plot's place in the city's list of plots.
@@ -24,120 +25,148 @@ struct Build {
   int city = 0;
   std::size_t plot = 0;
   std::string building;
+  bool operator==(const Build&) const = default;
 };
 struct Upgrade {
   int city = 0;
   std::size_t plot = 0;
+  bool operator==(const Upgrade&) const = default;
 };
 // Empties the plot whatever its state; nothing is refunded.
 struct Remove {
   int city = 0;
   std::size_t plot = 0;
+  bool operator==(const Remove&) const = default;
 };
 struct RaiseCity {
   int city = 0;
+  bool operator==(const RaiseCity&) const = default;
 };
 
 // The city list.
 struct RenameCity {
   int city = 0;
   std::string name;
+  bool operator==(const RenameCity&) const = default;
 };
 // Makes the city current and reopens the home screen on it; done with no text.
 struct SwitchCity {
   int city = 0;
+  bool operator==(const SwitchCity&) const = default;
 };
 
 // The defence screen.
 struct UpgradeDefence {
   int city = 0;
   DefenceWork work = DefenceWork::kWall;
+  bool operator==(const UpgradeDefence&) const = default;
 };
 struct FillDefence {
   int city = 0;
   DefenceWork work = DefenceWork::kWall;
   std::int64_t count = 0;
+  bool operator==(const FillDefence&) const = default;
 };
 
 // The expedition list: turns the expedition back to its origin.
 struct Recall {
   std::uint64_t expedition = 0;
+  bool operator==(const Recall&) const = default;
 };
 
 // The first goals' panel, closed for good.
-struct CloseFirstGoals {};
+struct CloseFirstGoals {
+  bool operator==(const CloseFirstGoals&) const = default;
+};
 
 // The general screen; the special grade comes only from its advertisement (RecruitRewardGeneral).
 struct Recruit {
   int city = 0;
   RecruitGrade grade = RecruitGrade::kOrdinary;
+  bool operator==(const Recruit&) const = default;
 };
 
 // The rewards of a watched advertisement. Orders are named by their serials (a training order's
 // OrderSerial, WorkshopQueue::SerialAt).
 struct HalveCityLevelUp {
   int city = 0;
+  bool operator==(const HalveCityLevelUp&) const = default;
 };
 struct HalvePlotTime {
   int city = 0;
   std::size_t plot = 0;
+  bool operator==(const HalvePlotTime&) const = default;
 };
 struct HalveTrainingTime {
   std::uint64_t order = 0;
+  bool operator==(const HalveTrainingTime&) const = default;
 };
 struct HalveProductionTime {
   std::uint64_t order = 0;
+  bool operator==(const HalveProductionTime&) const = default;
 };
 struct GrantGoldBag {
   int city = 0;
+  bool operator==(const GrantGoldBag&) const = default;
 };
 // A general of grade 4 for the city that is current when the reward arrives.
-struct RecruitRewardGeneral {};
+struct RecruitRewardGeneral {
+  bool operator==(const RecruitRewardGeneral&) const = default;
+};
 
 // Scouting `target` for 100 gold of the player's city `city`.
 struct Scout {
   int city = 0;
   int target = 0;
+  bool operator==(const Scout&) const = default;
 };
 
 // The soldier screen.
 struct Dismiss {
   int city = 0;
   std::string stack;
+  bool operator==(const Dismiss&) const = default;
 };
 struct Train {
   int city = 0;
   std::string soldier;
   std::int64_t count = 0;
+  bool operator==(const Train&) const = default;
 };
 struct SpeedUpTraining {
   int city = 0;
   std::uint64_t order = 0;
   OrderChoice choice = OrderChoice::kFiveMinutes;
+  bool operator==(const SpeedUpTraining&) const = default;
 };
 struct CancelTraining {
   int city = 0;
   std::uint64_t order = 0;
+  bool operator==(const CancelTraining&) const = default;
 };
 
 // The warehouse and the workshop.
 struct Discard {
   int city = 0;
   std::string goods;
+  bool operator==(const Discard&) const = default;
 };
 struct Produce {
   int city = 0;
   std::string product;
   std::int64_t count = 0;
+  bool operator==(const Produce&) const = default;
 };
 struct SpeedUpProduction {
   int city = 0;
   std::uint64_t order = 0;
   OrderChoice choice = OrderChoice::kFiveMinutes;
+  bool operator==(const SpeedUpProduction&) const = default;
 };
 struct CancelProduction {
   int city = 0;
   std::uint64_t order = 0;
+  bool operator==(const CancelProduction&) const = default;
 };
 
 using Command =
