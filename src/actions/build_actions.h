@@ -7,8 +7,9 @@
 #include "actions/outcome.h"
 #include "model/records_fwd.h"
 
-// The build screen: building on an empty plot, upgrading and removing buildings, raising the city.
-// Every function takes the game-state lock itself.
+// The build screen: what it shows of the plots and the city's level. Building on an empty plot,
+// upgrading and removing buildings and raising the city are commands (actions/command.h). Every
+// function takes the game-state lock itself.
 namespace orvan::actions {
 
 // One of the six buildings of the build dialog, with the question that confirms it.

@@ -21,12 +21,14 @@
 namespace orvan::actions {
 
 // The build screen. `plot` is the plot's place in the city's list of plots.
+// Charges 100 gold and starts building `building` on an empty plot.
 struct Build {
   int city = 0;
   std::size_t plot = 0;
   std::string building;
   bool operator==(const Build&) const = default;
 };
+// Charges BUILDCOST x L³ and starts the upgrade of a finished, idle building.
 struct Upgrade {
   int city = 0;
   std::size_t plot = 0;
@@ -38,29 +40,36 @@ struct Remove {
   std::size_t plot = 0;
   bool operator==(const Remove&) const = default;
 };
+// Charges L x BUILDCOST x 10 and starts raising the city.
 struct RaiseCity {
   int city = 0;
   bool operator==(const RaiseCity&) const = default;
 };
 
 // The city list.
+// Renames one of the player's cities. A name blank after trimming is refused ("名字不能为空"), one
+// longer than four units as given is refused ("名字过长"); otherwise it is stored exactly as given,
+// blanks included ("修改成功").
 struct RenameCity {
   int city = 0;
   std::string name;
   bool operator==(const RenameCity&) const = default;
 };
-// Makes the city current and reopens the home screen on it; done with no text.
+// Makes one of the player's cities the current city and reopens the home screen on it (also when
+// it is the current city already). Done with no text: the home screen is the answer.
 struct SwitchCity {
   int city = 0;
   bool operator==(const SwitchCity&) const = default;
 };
 
 // The defence screen.
+// Charges BUILDCOST x level and starts raising the work by one level.
 struct UpgradeDefence {
   int city = 0;
   DefenceWork work = DefenceWork::kWall;
   bool operator==(const UpgradeDefence&) const = default;
 };
+// Takes `count` items from the warehouse into the work.
 struct FillDefence {
   int city = 0;
   DefenceWork work = DefenceWork::kWall;
@@ -68,7 +77,9 @@ struct FillDefence {
   bool operator==(const FillDefence&) const = default;
 };
 
-// The expedition list: turns the expedition back to its origin.
+// The expedition list. Turns one of the player's expeditions back to its origin, where it arrives
+// after the hours it still had to march ("召回成功"). Refused for an expedition that has arrived
+// meanwhile.
 struct Recall {
   std::uint64_t expedition = 0;
   bool operator==(const Recall&) const = default;
@@ -79,15 +90,16 @@ struct CloseFirstGoals {
   bool operator==(const CloseFirstGoals&) const = default;
 };
 
-// The general screen; the special grade comes only from its advertisement (RecruitRewardGeneral).
+// The general screen. Charges the grade's price and adds a new general of that grade; the special
+// grade comes only from its advertisement (RecruitRewardGeneral).
 struct Recruit {
   int city = 0;
   RecruitGrade grade = RecruitGrade::kOrdinary;
   bool operator==(const Recruit&) const = default;
 };
 
-// The rewards of a watched advertisement. Orders are named by their serials (a training order's
-// OrderSerial, WorkshopQueue::SerialAt).
+// The rewards of a watched advertisement (reward_actions.h says what each refuses). Orders are
+// named by their serials (a training order's OrderSerial, WorkshopQueue::SerialAt).
 struct HalveCityLevelUp {
   int city = 0;
   bool operator==(const HalveCityLevelUp&) const = default;
@@ -105,16 +117,19 @@ struct HalveProductionTime {
   std::uint64_t order = 0;
   bool operator==(const HalveProductionTime&) const = default;
 };
+// 2000 to 5000 gold, both included, for `city`, one of the player's.
 struct GrantGoldBag {
   int city = 0;
   bool operator==(const GrantGoldBag&) const = default;
 };
-// A general of grade 4 for the city that is current when the reward arrives.
+// A general of grade 4 for the city that is current when the reward arrives: "成功招募到" and the
+// general's name.
 struct RecruitRewardGeneral {
   bool operator==(const RecruitRewardGeneral&) const = default;
 };
 
-// Scouting `target` for 100 gold of the player's city `city`.
+// Charges the player's city `city` 100 gold and keeps a report of `target` as it stands in this
+// hour, in place of any earlier report of it. Refused "铜钱不足" with nothing taken or written.
 struct Scout {
   int city = 0;
   int target = 0;
@@ -122,23 +137,28 @@ struct Scout {
 };
 
 // The soldier screen.
+// The whole stack leaves the city; nothing is refunded.
 struct Dismiss {
   int city = 0;
   std::string stack;
   bool operator==(const Dismiss&) const = default;
 };
+// The count dialog's submit: consumes `count` pieces of equipment and queues an order of
+// `count` x 10 hours for the trainable soldier `soldier`.
 struct Train {
   int city = 0;
   std::string soldier;
   std::int64_t count = 0;
   bool operator==(const Train&) const = default;
 };
+// Charges the gold speed-up of `choice` and takes its hours off the order (it may go below 0).
 struct SpeedUpTraining {
   int city = 0;
   std::uint64_t order = 0;
   OrderChoice choice = OrderChoice::kFiveMinutes;
   bool operator==(const SpeedUpTraining&) const = default;
 };
+// Takes the order out of the queue; the equipment spent is not returned.
 struct CancelTraining {
   int city = 0;
   std::uint64_t order = 0;
@@ -146,23 +166,27 @@ struct CancelTraining {
 };
 
 // The warehouse and the workshop.
+// The whole stock of the goods leaves the warehouse.
 struct Discard {
   int city = 0;
   std::string goods;
   bool operator==(const Discard&) const = default;
 };
+// The count dialog's submit: charges 10 gold a unit and queues an order of 10 hours a unit.
 struct Produce {
   int city = 0;
   std::string product;
   std::int64_t count = 0;
   bool operator==(const Produce&) const = default;
 };
+// Charges the gold speed-up of `choice` and takes its hours off the order (it may go below 0).
 struct SpeedUpProduction {
   int city = 0;
   std::uint64_t order = 0;
   OrderChoice choice = OrderChoice::kFiveMinutes;
   bool operator==(const SpeedUpProduction&) const = default;
 };
+// Takes the order out of the queue; the gold paid is not returned.
 struct CancelProduction {
   int city = 0;
   std::uint64_t order = 0;

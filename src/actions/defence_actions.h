@@ -7,8 +7,8 @@
 #include "actions/outcome.h"
 #include "model/records_fwd.h"
 
-// The defence screen: raising the wall and the traps, and filling them from the warehouse. Every
-// function takes the game-state lock itself.
+// The defence screen: what it shows of the wall and the traps. Raising them and filling them from
+// the warehouse are commands (actions/command.h). Every function takes the game-state lock itself.
 namespace orvan::actions {
 
 enum class DefenceWork { kWall, kTraps };

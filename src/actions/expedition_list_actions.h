@@ -10,7 +10,7 @@
 
 namespace orvan::actions {
 
-// The list of the player's expeditions under way, and their recall.
+// The list of the player's expeditions under way; their recall is a command (actions/command.h).
 inline constexpr const char* kExpeditionMenuTitle = "请选择操作";
 inline constexpr const char* kRecallEntry = "召回";
 inline constexpr const char* kRecallQuestion = "确认召回吗？";

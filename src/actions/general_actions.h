@@ -7,8 +7,8 @@
 #include "actions/outcome.h"
 #include "model/records_fwd.h"
 
-// The general screen: the generals of a city and their recruitment. Every function takes the
-// game-state lock itself.
+// The general screen: the generals of a city and the recruitment menu; a recruitment is a command
+// (actions/command.h). Every function takes the game-state lock itself.
 namespace orvan::actions {
 
 // A general as its row shows it ("80/120", "12.5%"); `star` picks the picture (1 to 5; any other

@@ -7,8 +7,9 @@
 #include "actions/outcome.h"
 #include "model/records_fwd.h"
 
-// The rewards of a watched advertisement. The network's callback arrives on the UI thread; each
-// reward takes the game-state lock itself, so it never interleaves with the clock's step.
+// The rewards of a watched advertisement, which are commands (actions/command.h): what they say and
+// why they are refused. The network's callback arrives on the UI thread; applying a reward takes the
+// game-state lock, so it never interleaves with the clock's step.
 namespace orvan::actions {
 
 // Each reward's outcome says what it gave: the halved timer from and to, the gold, the general.

@@ -10,8 +10,9 @@
 #include "model/records_fwd.h"
 #include "war/battle_odds.h"
 
-// Scouting a city of another owner before an attack, and the odds of the attack that its report
-// gives. Every function takes the game-state lock itself.
+// Scouting a city of another owner before an attack (the scouting itself is a command,
+// actions/command.h), its report, and the odds of the attack that the report gives. Every function
+// takes the game-state lock itself unless it says otherwise.
 namespace orvan::actions {
 
 inline constexpr std::int64_t kScoutPrice = 100;

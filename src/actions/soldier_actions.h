@@ -8,8 +8,9 @@
 #include "actions/outcome.h"
 #include "model/records_fwd.h"
 
-// The soldier screen and its training dialogs: stacks, training orders, their speed-ups and
-// cancellation. Every function takes the game-state lock itself.
+// The soldier screen and its training dialogs: what they show of stacks and training orders.
+// Training, its speed-ups and cancellation and a dismissal are commands (actions/command.h). Every
+// function takes the game-state lock itself.
 namespace orvan::actions {
 
 // A stack stationed in the city, as its row shows it (strengths cut to whole numbers).

@@ -8,8 +8,9 @@
 #include "actions/outcome.h"
 #include "model/records_fwd.h"
 
-// The warehouse screen and the workshop dialogs: goods, production orders, their speed-ups and
-// cancellation. Every function takes the game-state lock itself.
+// The warehouse screen and the workshop dialogs: what they show of goods and production orders.
+// Discarding, producing, the speed-ups and cancellation are commands (actions/command.h). Every
+// function takes the game-state lock itself.
 namespace orvan::actions {
 
 // Goods as their row shows them: a price only for goods for sale ("-" otherwise), "是"/"否".
