@@ -16,6 +16,7 @@
 #include "cli/shown_text.h"
 #include "model/city_model.h"
 #include "model/game_random.h"
+#include "model/game_state_lock.h"
 #include "model/general_model.h"
 #include "model/orvan_global.h"
 #include "save/save_codec.h"
@@ -172,6 +173,8 @@ actions::Outcome Described(const OrvanGlobal& state, const actions::Command& com
 // The command the words make, read as the save stands.
 actions::Command ReadCommand(const actions::CommandForm& form, const OrvanGlobal& state,
                              const std::vector<std::string>& words) {
+  // The game's clock does not run here; the lock is the one every reader of the records holds.
+  GameStateLock lock;
   try {
     return form.read(state, words);
   } catch (const actions::CommandWordsError& error) {
