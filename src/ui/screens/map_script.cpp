@@ -16,6 +16,7 @@
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "ui/kit/rows.h"
+#include "ui/screens/command_dialog.h"
 #include "ui/screens/outcome_toast.h"
 #include "ui/screens/scenes_utils.h"
 #include "ui/screens/scout_report_dialog.h"
@@ -68,8 +69,7 @@ void ShowScoutMark(const Node& tile, const std::string& age) {
 
 // The recall, once confirmed: the row then names where the expedition now marches.
 void ConfirmRecall(const StatePtr& state, std::uint64_t serial, const Node& row) {
-  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kRecallQuestion, [state, serial, row] {
-    const actions::Outcome outcome = actions::ApplyCommand(*state, actions::Recall{serial});
+  AskCommand(state, actions::Recall{serial}, [state, serial, row](const actions::Outcome& outcome) {
     ToastOutcome(outcome);
     if (!outcome.done) return;
     if (const auto recalled = actions::DescribeExpedition(*state, serial))
