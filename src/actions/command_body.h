@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "actions/command.h"
+#include "actions/map_side_checks.h"
 #include "actions/outcome.h"
 #include "model/records_fwd.h"
 
@@ -37,9 +38,9 @@ class Step {
   std::optional<Quote> quote_;
 };
 
-// The city a command names, or nullptr for an id the world lacks.
+// The city a command names, or nullptr for an id the world lacks ("没有这座城池").
 CityModel* CommandCity(OrvanGlobal& state, int id);
-inline const std::string kNoSuchCity = "没有这座城池";
+using map_side::kNoSuchCity;
 
 // The questions the menus of a plot and of the orders ask before their advertisement is shown.
 Quote PlotAdvertisementQuote();
