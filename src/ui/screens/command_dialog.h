@@ -12,20 +12,14 @@
 
 namespace orvan::ui {
 
-// The player's command applied in `world` (the one the screen was opened on).
+// The player's command applied in `world` (the one the screen was opened on; the game's when none).
 inline actions::Outcome ApplyIn(const StatePtr& world, const actions::Command& command) {
   return actions::ApplyCommand(world ? *world : *OrvanGlobal::GetInstance(), command);
 }
 
+// Its dry run in `world`.
 inline actions::Quoted QuoteIn(const StatePtr& world, const actions::Command& command) {
   return actions::QuoteCommand(world ? *world : *OrvanGlobal::GetInstance(), command);
-}
-
-// The question of a command's confirmation, as its dry run gives it; empty for a command the dry
-// run refuses.
-inline std::string QuestionOf(const StatePtr& world, const actions::Command& command) {
-  const actions::Quoted quoted = QuoteIn(world, command);
-  return quoted ? quoted.quote->question : std::string();
 }
 
 // The price and time a command's dry run names, as a button shows them ("100铜钱 · 00:01:12"); empty
