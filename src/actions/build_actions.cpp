@@ -3,11 +3,13 @@
 #include <string>
 
 #include "actions/action_rules.h"
+#include "actions/command_body.h"
 #include "engine/prices.h"
 #include "model/build_model.h"
 #include "model/city_model.h"
 #include "model/common.h"
 #include "model/game_state_lock.h"
+#include "model/orvan_global.h"
 #include "model/x_utils.h"
 
 namespace orvan::actions {
@@ -32,21 +34,25 @@ std::vector<BuildingChoice> BuildingChoices() {
   return choices;
 }
 
-Quote BuildQuote(const std::string& buildingName) {
-  return {BuildQuestion(buildingName), ConstructionPrice(), ConstructionHours()};
+namespace detail {
+
+Outcome Run(Step& step, OrvanGlobal& state, const Build& command) {
+  CityModel* city = CommandCity(state, command.city);
+  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
+  if (!city->IsPlayers()) return NotPlayersCity();
+  if (!city->buildList.Holds(command.plot)) return NotThisCitysPlot();
+  if (!Common::buildMap().Contains(command.building))
+    return Outcome::Refused("没有名为" + command.building + "的建筑");
+  if (!city->buildList[command.plot].IsEmptyPlot()) return Outcome::Refused("该地块已有建筑");
+  const std::int64_t price = ConstructionPrice();
+  const std::int64_t hours = ConstructionHours();
+  if (step.StopsBeforeChange({BuildQuestion(command.building), price, hours})) return {};
+  if (!city->ReduceGolds(price)) return Outcome::Refused(kGoldShort);
+  city->buildList.Build(command.plot, command.building);
+  return Charged({}, price, hours);
 }
 
-Outcome Build(OrvanGlobal& /*state*/, CityModel& city, std::size_t plot, const std::string& buildingName) {
-  GameStateLock lock;
-  if (!city.IsPlayers()) return detail::NotPlayersCity();
-  if (!city.buildList.Holds(plot)) return NotThisCitysPlot();
-  if (!Common::buildMap().Contains(buildingName))
-    return Outcome::Refused("没有名为" + buildingName + "的建筑");
-  if (!city.buildList[plot].IsEmptyPlot()) return Outcome::Refused("该地块已有建筑");
-  if (!city.ReduceGolds(ConstructionPrice())) return Outcome::Refused(kGoldShort);
-  city.buildList.Build(plot, buildingName);
-  return Charged({}, ConstructionPrice(), city.buildList[plot].Time());
-}
+}  // namespace detail
 
 std::string PlotLevelText(const BuildModel& plot) {
   GameStateLock lock;
@@ -65,59 +71,49 @@ PlotMenu BuildingMenu(const BuildModel& plot) {
   return {plot.Name() + "(LV" + std::to_string(plot.Level()) + ")", {kUpgradeOption, kRemoveOption}};
 }
 
-Quote PlotSpeedUpQuote() { return {"确认观看广告减少一半建筑时间吗?", 0, 0}; }
+namespace detail {
 
-Quote UpgradeQuote(const BuildModel& plot) {
-  GameStateLock lock;
-  const std::int64_t price = BuildingUpgradePrice(plot.Level());
-  const int hours = BuildingUpgradeHours(plot.Level());
-  return {"升级" + plot.Name() + "需\n铜钱x" + std::to_string(price) + " 时间:" + XUtils::Sec_to_hms(hours),
-          price, hours};
-}
+Quote PlotAdvertisementQuote() { return {"确认观看广告减少一半建筑时间吗?", 0, 0}; }
 
-Outcome Upgrade(OrvanGlobal& /*state*/, CityModel& city, std::size_t index) {
-  GameStateLock lock;
-  if (!city.IsPlayers()) return detail::NotPlayersCity();
-  if (!city.buildList.Holds(index)) return NotThisCitysPlot();
-  const BuildModel& plot = city.buildList[index];
+Outcome Run(Step& step, OrvanGlobal& state, const Upgrade& command) {
+  CityModel* city = CommandCity(state, command.city);
+  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
+  if (!city->IsPlayers()) return NotPlayersCity();
+  if (!city->buildList.Holds(command.plot)) return NotThisCitysPlot();
+  const BuildModel& plot = city->buildList[command.plot];
   // BuildModel::Update ignores a plot that is not finished and idle; charging for it would lose the gold.
   if (plot.IsEmptyPlot()) return Outcome::Refused("空地无法升级");
   if (plot.IsUpdate()) return Outcome::Refused("该建筑正在升级中");
   if (!plot.IsBuild()) return Outcome::Refused("该建筑正在建造中");
-  if (!detail::IsPricedLevel(plot.Level())) return Outcome::Refused(detail::kBadLevel);
+  if (!IsPricedLevel(plot.Level())) return Outcome::Refused(kBadLevel);
   const std::int64_t price = BuildingUpgradePrice(plot.Level());
-  if (!city.ReduceGolds(price)) return Outcome::Refused(kGoldShort);
-  city.buildList.Update(index);
-  return Charged("升级成功", price, plot.Time());
+  const std::int64_t hours = BuildingUpgradeHours(plot.Level());
+  if (step.StopsBeforeChange(
+          {"升级" + plot.Name() + "需\n铜钱x" + std::to_string(price) + " 时间:" + XUtils::Sec_to_hms(hours),
+           price, hours}))
+    return {};
+  if (!city->ReduceGolds(price)) return Outcome::Refused(kGoldShort);
+  city->buildList.Update(command.plot);
+  return Charged("升级成功", price, hours);
 }
 
-Quote RemoveQuote(const BuildModel& plot) {
-  GameStateLock lock;
-  return {"确认拆除" + plot.Name() + "吗?", 0, 0};
-}
-
-Outcome Remove(OrvanGlobal& /*state*/, CityModel& city, std::size_t plot) {
-  GameStateLock lock;
-  if (!city.IsPlayers()) return detail::NotPlayersCity();
-  if (!city.buildList.Holds(plot)) return NotThisCitysPlot();
-  if (city.buildList[plot].IsEmptyPlot()) return Outcome::Refused("该地块没有建筑");
-  city.buildList.Remove(plot);
+Outcome Run(Step& step, OrvanGlobal& state, const Remove& command) {
+  CityModel* city = CommandCity(state, command.city);
+  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
+  if (!city->IsPlayers()) return NotPlayersCity();
+  if (!city->buildList.Holds(command.plot)) return NotThisCitysPlot();
+  const BuildModel& plot = city->buildList[command.plot];
+  if (plot.IsEmptyPlot()) return Outcome::Refused("该地块没有建筑");
+  if (step.StopsBeforeChange({"确认拆除" + plot.Name() + "吗?", 0, 0})) return {};
+  city->buildList.Remove(command.plot);
   return Outcome::Done("拆除成功");
 }
+
+}  // namespace detail
 
 PlotMenu BuildingMenu(const CityModel& city, std::size_t plot) {
   GameStateLock lock;
   return city.buildList.Holds(plot) ? BuildingMenu(city.buildList[plot]) : PlotMenu{};
-}
-
-Quote UpgradeQuote(const CityModel& city, std::size_t plot) {
-  GameStateLock lock;
-  return city.buildList.Holds(plot) ? UpgradeQuote(city.buildList[plot]) : Quote{};
-}
-
-Quote RemoveQuote(const CityModel& city, std::size_t plot) {
-  GameStateLock lock;
-  return city.buildList.Holds(plot) ? RemoveQuote(city.buildList[plot]) : Quote{};
 }
 
 std::string CityLevelText(const CityModel& city) {
@@ -139,16 +135,22 @@ CityLevelUpOffer CityLevelUpOfferFor(const CityModel& city) {
           {"升级该城市需" + std::to_string(price) + "个铜钱", price, CityUpgradeHours(city.level)}};
 }
 
-Outcome RaiseCity(OrvanGlobal& /*state*/, CityModel& city) {
-  GameStateLock lock;
-  if (!city.IsPlayers()) return detail::NotPlayersCity();
+namespace detail {
+
+Outcome Run(Step& step, OrvanGlobal& state, const RaiseCity& command) {
+  CityModel* city = CommandCity(state, command.city);
+  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
+  if (!city->IsPlayers()) return NotPlayersCity();
   // CityModel::Up charges and toasts its own refusals; asking first keeps the toasts to the screen.
-  if (city.isUp) return Outcome::Refused("当前正在升级中");
-  if (!detail::IsPricedLevel(city.level)) return Outcome::Refused(detail::kBadLevel);
-  const std::int64_t price = CityUpgradePrice(city.level);
-  if (city.golds < price) return Outcome::Refused(kGoldShort);
-  city.Up();
-  return Charged({}, price, city.time);
+  if (city->isUp) return Outcome::Refused("当前正在升级中");
+  if (!IsPricedLevel(city->level)) return Outcome::Refused(kBadLevel);
+  const CityLevelUpOffer offer = CityLevelUpOfferFor(*city);
+  if (step.StopsBeforeChange(offer.quote)) return {};
+  if (city->golds < offer.quote.price) return Outcome::Refused(kGoldShort);
+  city->Up();
+  return Charged({}, offer.quote.price, offer.quote.hours);
 }
+
+}  // namespace detail
 
 }  // namespace orvan::actions

@@ -7,8 +7,9 @@
 #include "actions/outcome.h"
 #include "model/records_fwd.h"
 
-// The build screen: building on an empty plot, upgrading and removing buildings, raising the city.
-// Every function takes the game-state lock itself.
+// The build screen: what it shows of the plots and the city's level. Building on an empty plot,
+// upgrading and removing buildings and raising the city are commands (actions/command.h). Every
+// function takes the game-state lock itself.
 namespace orvan::actions {
 
 // One of the six buildings of the build dialog, with the question that confirms it.
@@ -18,11 +19,6 @@ struct BuildingChoice {
 };
 // The six buildings in the order of the building table ("金矿" first).
 std::vector<BuildingChoice> BuildingChoices();
-
-Quote BuildQuote(const std::string& buildingName);
-// Charges 100 gold and starts building `buildingName` on the empty plot `plot` of `city` (its place
-// in the city's list of plots).
-Outcome Build(OrvanGlobal& state, CityModel& city, std::size_t plot, const std::string& buildingName);
 
 // The "level" text of a plot's row: "升级中", "LV3" or "建造中".
 std::string PlotLevelText(const BuildModel& plot);
@@ -38,18 +34,9 @@ inline const std::string kUpgradeOption = "升级";
 inline const std::string kRemoveOption = "拆除";
 PlotMenu BuildingMenu(const BuildModel& plot);
 
-Quote PlotSpeedUpQuote();
-Quote UpgradeQuote(const BuildModel& plot);
-// Charges BUILDCOST x L³ and starts the upgrade of a finished, idle building.
-Outcome Upgrade(OrvanGlobal& state, CityModel& city, std::size_t plot);
-Quote RemoveQuote(const BuildModel& plot);
 // The menu and the questions of the plot at `plot` of `city`, read under the lock: a screen's press
 // comes after its rows were drawn, while the clock runs on. A place the city lacks has none.
 PlotMenu BuildingMenu(const CityModel& city, std::size_t plot);
-Quote UpgradeQuote(const CityModel& city, std::size_t plot);
-Quote RemoveQuote(const CityModel& city, std::size_t plot);
-// Empties the plot whatever its state; nothing is refunded.
-Outcome Remove(OrvanGlobal& state, CityModel& city, std::size_t plot);
 
 // The city's level ("等级:LV3") and its level-up under way ("升级中 00:02:00"; empty when none).
 std::string CityLevelText(const CityModel& city);
@@ -63,7 +50,5 @@ struct CityLevelUpOffer {
   Quote quote;
 };
 CityLevelUpOffer CityLevelUpOfferFor(const CityModel& city);
-// Charges L x BUILDCOST x 10 and starts raising the city.
-Outcome RaiseCity(OrvanGlobal& state, CityModel& city);
 
 }  // namespace orvan::actions

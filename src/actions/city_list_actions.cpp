@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "actions/command_body.h"
 #include "actions/map_side_checks.h"
 #include "model/city_model.h"
 #include "model/game_state_lock.h"
@@ -74,26 +75,29 @@ bool HasControlCharacter(std::string_view text) {
 
 }  // namespace
 
-Outcome RenameCity(OrvanGlobal& state, int cityId, const std::string& name) {
-  GameStateLock lock;
-  CityModel* city = PlayerCityOrNull(state, cityId);
+namespace detail {
+
+Outcome Run(Step& step, OrvanGlobal& state, const RenameCity& command) {
+  CityModel* city = PlayerCityOrNull(state, command.city);
   if (city == nullptr) return Outcome::Refused(kNotPlayersCity);
+  const std::string& name = command.name;
   if (TrimWhiteSpace(name).empty()) return Outcome::Refused(kBlankName);
   const std::optional<std::size_t> units = Utf16Length(name);
   if (!units || HasControlCharacter(name)) return Outcome::Refused(kNotUtf8);
   if (*units > kMaxCityNameUnits) return Outcome::Refused(kNameTooLong);
+  if (step.StopsBeforeChange()) return {};
   city->Rename(name);
   return Outcome::Done(kRenamed);
 }
 
-Outcome SwitchCity(OrvanGlobal& state, int cityId) {
-  {
-    GameStateLock lock;
-    if (PlayerCityOrNull(state, cityId) == nullptr) return Outcome::Refused(kNotPlayersCity);
-  }
-  state.ChangeSelectId(cityId);
+Outcome Run(Step& step, OrvanGlobal& state, const SwitchCity& command) {
+  if (PlayerCityOrNull(state, command.city) == nullptr) return Outcome::Refused(kNotPlayersCity);
+  if (step.StopsBeforeChange()) return {};
+  state.ChangeSelectId(command.city);
   return Outcome::Done();
 }
+
+}  // namespace detail
 
 std::vector<int> PlayerCities(const OrvanGlobal& state) {
   GameStateLock lock;

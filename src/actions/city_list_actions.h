@@ -18,15 +18,6 @@ inline constexpr const char* kRenamePlaceholder = "城市名小于4个字";
 // Longest city name, in UTF-16 units as the name is given (blanks count).
 inline constexpr std::size_t kMaxCityNameUnits = 4;
 
-// Renames one of the player's cities. A name blank after trimming is refused ("名字不能为空"), one
-// longer than four units as given is refused ("名字过长"); otherwise it is stored exactly as given,
-// blanks included ("修改成功").
-Outcome RenameCity(OrvanGlobal& state, int cityId, const std::string& name);
-
-// Makes one of the player's cities the current city and reopens the home screen on it (also when
-// it is the current city already). Done with no text: the home screen is the answer.
-Outcome SwitchCity(OrvanGlobal& state, int cityId);
-
 // The ids of the player's cities in map order, the rows of the list.
 std::vector<int> PlayerCities(const OrvanGlobal& state);
 

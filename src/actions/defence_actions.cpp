@@ -4,12 +4,14 @@
 #include <string>
 
 #include "actions/action_rules.h"
+#include "actions/command_body.h"
 #include "actions/quote_text.h"
 #include "engine/prices.h"
 #include "model/city_model.h"
 #include "model/common.h"
 #include "model/defense_model.h"
 #include "model/game_state_lock.h"
+#include "model/orvan_global.h"
 #include "model/prop_model.h"
 #include "model/x_utils.h"
 
@@ -34,6 +36,14 @@ std::int64_t Stock(const CityModel& city, const std::string& item) {
   return stock == nullptr ? 0 : std::max<std::int64_t>(stock->count, 0);
 }
 
+Quote DefenceUpgradeQuote(const CityModel& city, DefenceWork work) {
+  const DefenseModel* defence = Work(city, work);
+  if (defence == nullptr) return {};
+  const std::int64_t price = DefenceUpgradePrice(defence->Level());
+  return {std::string(IsWall(work) ? "升级城墙需要铜钱x" : "升级陷阱需要铜钱x") + std::to_string(price),
+          price, DefenceUpgradeHours(defence->Level())};
+}
+
 }  // namespace
 
 DefenceTexts DefenceTextsOf(const CityModel& city, DefenceWork work) {
@@ -53,15 +63,6 @@ DefenceMenu DefenceMenuOf(const CityModel& city, DefenceWork work) {
   return {"请选择", {kDefenceUpgradeOption, kDefenceFillOption}, false};
 }
 
-Quote DefenceUpgradeQuote(const CityModel& city, DefenceWork work) {
-  GameStateLock lock;
-  const DefenseModel* defence = Work(city, work);
-  if (defence == nullptr) return {};
-  const std::int64_t price = DefenceUpgradePrice(defence->Level());
-  return {std::string(IsWall(work) ? "升级城墙需要铜钱x" : "升级陷阱需要铜钱x") + std::to_string(price),
-          price, DefenceUpgradeHours(defence->Level())};
-}
-
 std::string DefenceUpgradePriceText(const CityModel& city, DefenceWork work) {
   GameStateLock lock;
   const DefenseModel* defence = Work(city, work);
@@ -70,19 +71,25 @@ std::string DefenceUpgradePriceText(const CityModel& city, DefenceWork work) {
   return kDefenceUpgradeOption + ":" + QuoteText(DefenceUpgradeQuote(city, work));
 }
 
-Outcome UpgradeDefence(OrvanGlobal& /*state*/, CityModel& city, DefenceWork work) {
-  GameStateLock lock;
-  if (!city.IsPlayers()) return detail::NotPlayersCity();
-  DefenseModel* defence = Work(city, work);
+namespace detail {
+
+Outcome Run(Step& step, OrvanGlobal& state, const UpgradeDefence& command) {
+  CityModel* city = CommandCity(state, command.city);
+  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
+  if (!city->IsPlayers()) return NotPlayersCity();
+  DefenseModel* defence = Work(*city, command.work);
   if (defence == nullptr) return NoSuchWork();
   // DefenseModel::Up ignores a work already being raised; charging for it would lose the gold.
   if (defence->IsBuild()) return Outcome::Refused("当前正在升级中");
-  if (!detail::IsPricedLevel(defence->Level())) return Outcome::Refused(detail::kBadLevel);
-  const std::int64_t price = DefenceUpgradePrice(defence->Level());
-  if (!city.ReduceGolds(price)) return Outcome::Refused(detail::kGoldShort);
+  if (!IsPricedLevel(defence->Level())) return Outcome::Refused(kBadLevel);
+  const Quote quote = DefenceUpgradeQuote(*city, command.work);
+  if (step.StopsBeforeChange(quote)) return {};
+  if (!city->ReduceGolds(quote.price)) return Outcome::Refused(kGoldShort);
   defence->Up();
-  return Charged({}, price, defence->Time());
+  return Charged({}, quote.price, quote.hours);
 }
+
+}  // namespace detail
 
 std::string FillItem(const CityModel& city, DefenceWork work) {
   GameStateLock lock;
@@ -109,19 +116,24 @@ std::int64_t FillMaximum(const CityModel& city, DefenceWork work) {
   return std::min(Stock(city, FillItem(city, work)), room);
 }
 
-Outcome FillDefence(OrvanGlobal& /*state*/, CityModel& city, DefenceWork work, std::int64_t count) {
-  GameStateLock lock;
-  if (!city.IsPlayers()) return detail::NotPlayersCity();
-  DefenseModel* defence = Work(city, work);
+namespace detail {
+
+Outcome Run(Step& step, OrvanGlobal& state, const FillDefence& command) {
+  CityModel* city = CommandCity(state, command.city);
+  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
+  if (!city->IsPlayers()) return NotPlayersCity();
+  DefenseModel* defence = Work(*city, command.work);
   if (defence == nullptr) return NoSuchWork();
-  if (Outcome stock = CheckFillStock(city, work); !stock.done) return stock;
-  if (count <= 0) return Outcome::Refused("添加数量必须大于0");
+  if (Outcome stock = CheckFillStock(*city, command.work); !stock.done) return stock;
+  if (command.count <= 0) return Outcome::Refused("添加数量必须大于0");
   // Never past the work's capacity: the slider stops there, and so does the action.
-  if (count > FillMaximum(city, work) || !city.ReduceProp(FillItem(city, work), count)) {
-    return Outcome::Refused("添加失败");
-  }
-  defence->Fill(count);
+  if (command.count > FillMaximum(*city, command.work)) return Outcome::Refused("添加失败");
+  if (step.StopsBeforeChange()) return {};
+  if (!city->ReduceProp(FillItem(*city, command.work), command.count)) return Outcome::Refused("添加失败");
+  defence->Fill(command.count);
   return Outcome::Done("添加成功");
 }
+
+}  // namespace detail
 
 }  // namespace orvan::actions

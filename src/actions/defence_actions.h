@@ -7,8 +7,8 @@
 #include "actions/outcome.h"
 #include "model/records_fwd.h"
 
-// The defence screen: raising the wall and the traps, and filling them from the warehouse. Every
-// function takes the game-state lock itself.
+// The defence screen: what it shows of the wall and the traps. Raising them and filling them from
+// the warehouse are commands (actions/command.h). Every function takes the game-state lock itself.
 namespace orvan::actions {
 
 enum class DefenceWork { kWall, kTraps };
@@ -31,12 +31,9 @@ inline const std::string kDefenceUpgradeOption = "升级";
 inline const std::string kDefenceFillOption = "添加";
 DefenceMenu DefenceMenuOf(const CityModel& city, DefenceWork work);
 
-Quote DefenceUpgradeQuote(const CityModel& city, DefenceWork work);
 // What the work's card shows of its next level before the menu is opened: "升级:2000铜钱 · 00:03:12"
 // from the quote the confirmation asks, or "升级中" and the time left while it is being raised.
 std::string DefenceUpgradePriceText(const CityModel& city, DefenceWork work);
-// Charges BUILDCOST x level and starts raising the work by one level.
-Outcome UpgradeDefence(OrvanGlobal& state, CityModel& city, DefenceWork work);
 
 // The warehouse item a work is filled from ("二级砖", "三级陷阱"); a work above level 25, where the
 // level words end, takes the level-25 item, the highest the workshop makes.
@@ -47,7 +44,5 @@ inline const std::string kFillCountTitle = "请选择添加数量";
 Outcome CheckFillStock(const CityModel& city, DefenceWork work);
 // The slider's maximum: the smaller of the stock and the room left in the work.
 std::int64_t FillMaximum(const CityModel& city, DefenceWork work);
-// Takes `count` items from the warehouse into the work.
-Outcome FillDefence(OrvanGlobal& state, CityModel& city, DefenceWork work, std::int64_t count);
 
 }  // namespace orvan::actions

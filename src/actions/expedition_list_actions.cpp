@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actions/command_body.h"
 #include "actions/map_side_checks.h"
 #include "model/attr_model.h"
 #include "model/city_model.h"
@@ -57,12 +58,16 @@ std::vector<ExpeditionRow> ExpeditionRows(const OrvanGlobal& state) {
   return rows;
 }
 
-Outcome Recall(OrvanGlobal& state, std::uint64_t serial) {
-  GameStateLock lock;
-  AttrModel* attr = state.FindExpedition(serial);
+namespace detail {
+
+Outcome Run(Step& step, OrvanGlobal& state, const Recall& command) {
+  AttrModel* attr = state.FindExpedition(command.expedition);
   if (attr == nullptr || attr->countryId != kPlayerCountryId) return Outcome::Refused(kArrivedAlready);
+  if (step.StopsBeforeChange({kRecallQuestion, 0, 0})) return {};
   attr->endCity = attr->startCity;
   return Outcome::Done(kRecalled);
 }
+
+}  // namespace detail
 
 }  // namespace orvan::actions

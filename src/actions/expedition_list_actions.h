@@ -10,7 +10,7 @@
 
 namespace orvan::actions {
 
-// The list of the player's expeditions under way, and their recall.
+// The list of the player's expeditions under way; their recall is a command (actions/command.h).
 inline constexpr const char* kExpeditionMenuTitle = "请选择操作";
 inline constexpr const char* kRecallEntry = "召回";
 inline constexpr const char* kRecallQuestion = "确认召回吗？";
@@ -30,9 +30,5 @@ std::vector<ExpeditionRow> ExpeditionRows(const OrvanGlobal& state);
 ExpeditionRow DescribeExpedition(const OrvanGlobal& state, const AttrModel& attr);
 // The row of the expedition with that serial, or none once it has arrived.
 std::optional<ExpeditionRow> DescribeExpedition(const OrvanGlobal& state, std::uint64_t serial);
-
-// Turns one of the player's expeditions back to its origin, where it arrives after the hours it
-// still had to march ("召回成功"). Refused for an expedition that has arrived meanwhile.
-Outcome Recall(OrvanGlobal& state, std::uint64_t serial);
 
 }  // namespace orvan::actions

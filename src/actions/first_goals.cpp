@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "actions/command_body.h"
 #include "model/attr_model.h"
 #include "model/build_model.h"
 #include "model/city_model.h"
@@ -172,10 +173,14 @@ FirstGoalsPanel FirstGoalsPanelOf(const OrvanGlobal& state) {
           goals.size(), next->title, next->why};
 }
 
-Outcome CloseFirstGoals(OrvanGlobal& state) {
-  GameStateLock lock;
+namespace detail {
+
+Outcome Run(Step& step, OrvanGlobal& state, const CloseFirstGoals& /*command*/) {
+  if (step.StopsBeforeChange()) return {};
   state.goalsClosed.set = true;
   return Outcome::Done();
 }
+
+}  // namespace detail
 
 }  // namespace orvan::actions

@@ -45,8 +45,8 @@ FirstGoalsPanel FirstGoalsPanelOf(const OrvanGlobal& state);
 inline const std::string kGoalDoneMark = "已完成";
 inline const std::string kGoalOpenMark = "未完成";
 
-// The player closes the goals for this game; they do not come back after a save and a continue.
+// The player closes the goals for this game (the command CloseFirstGoals); they do not come back
+// after a save and a continue.
 inline const std::string kCloseGoalsOption = "不再显示目标";
-Outcome CloseFirstGoals(OrvanGlobal& state);
 
 }  // namespace orvan::actions

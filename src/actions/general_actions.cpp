@@ -3,11 +3,13 @@
 #include <string>
 
 #include "actions/action_rules.h"
+#include "actions/command_body.h"
 #include "actions/number_text.h"
 #include "model/city_model.h"
 #include "model/game_state_lock.h"
 #include "model/general_model.h"
 #include "model/general_utils.h"
+#include "model/orvan_global.h"
 
 namespace orvan::actions {
 
@@ -40,21 +42,23 @@ Outcome CheckGeneralRoom(const CityModel& city) {
   return Outcome::Done();
 }
 
-Quote RecruitQuote(RecruitGrade grade) {
-  const RecruitOption& option = RecruitOptions()[static_cast<std::size_t>(grade) - 1];
-  if (grade == RecruitGrade::kSpecial) return {};
-  return {"确定花费" + std::to_string(option.price) + "铜钱来" + option.text + "吗?", option.price, 0};
+namespace detail {
+
+Outcome Run(Step& step, OrvanGlobal& state, const Recruit& command) {
+  CityModel* city = CommandCity(state, command.city);
+  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
+  if (!city->IsPlayers()) return NotPlayersCity();
+  if (Outcome room = CheckGeneralRoom(*city); !room.done) return room;
+  if (command.grade == RecruitGrade::kSpecial) return Outcome::Refused("特级招募需观看广告");
+  const RecruitOption& option = RecruitOptions()[static_cast<std::size_t>(command.grade) - 1];
+  const std::int64_t price = option.price;
+  if (step.StopsBeforeChange({"确定花费" + std::to_string(price) + "铜钱来" + option.text + "吗?", price, 0}))
+    return {};
+  if (!city->ReduceGolds(price)) return Outcome::Refused(kGoldShort);
+  city->generalList.push_back(GeneralUtils::createPerson(static_cast<int>(command.grade)));
+  return Charged({}, price, 0);
 }
 
-Outcome Recruit(OrvanGlobal& /*state*/, CityModel& city, RecruitGrade grade) {
-  GameStateLock lock;
-  if (!city.IsPlayers()) return detail::NotPlayersCity();
-  if (Outcome room = CheckGeneralRoom(city); !room.done) return room;
-  if (grade == RecruitGrade::kSpecial) return Outcome::Refused("特级招募需观看广告");
-  const std::int64_t price = RecruitQuote(grade).price;
-  if (!city.ReduceGolds(price)) return Outcome::Refused(detail::kGoldShort);
-  city.generalList.push_back(GeneralUtils::createPerson(static_cast<int>(grade)));
-  return detail::Charged({}, price, 0);
-}
+}  // namespace detail
 
 }  // namespace orvan::actions

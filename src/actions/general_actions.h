@@ -7,8 +7,8 @@
 #include "actions/outcome.h"
 #include "model/records_fwd.h"
 
-// The general screen: the generals of a city and their recruitment. Every function takes the
-// game-state lock itself.
+// The general screen: the generals of a city and the recruitment menu; a recruitment is a command
+// (actions/command.h). Every function takes the game-state lock itself.
 namespace orvan::actions {
 
 // A general as its row shows it ("80/120", "12.5%"); `star` picks the picture (1 to 5; any other
@@ -40,9 +40,5 @@ inline constexpr std::size_t kMaxGenerals = 30;
 // Before any price is asked or advertisement shown: refused with "当前城池武将已满" (a simple
 // dialog titled "提示") when the city has 30 generals.
 Outcome CheckGeneralRoom(const CityModel& city);
-Quote RecruitQuote(RecruitGrade grade);
-// Charges the grade's price and adds a new general of that grade; the special grade comes only
-// from its advertisement (RecruitRewardGeneral).
-Outcome Recruit(OrvanGlobal& state, CityModel& city, RecruitGrade grade);
 
 }  // namespace orvan::actions

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "actions/action_rules.h"
+#include "actions/build_actions.h"
+#include "actions/command_body.h"
 #include "actions/general_actions.h"
 #include "actions/map_side_checks.h"
 #include "model/build_model.h"
@@ -47,60 +49,71 @@ Outcome Halve(Time& time) {
 
 }  // namespace
 
-Outcome HalveCityLevelUp(OrvanGlobal& /*state*/, CityModel& city) {
-  GameStateLock lock;
-  if (!city.IsPlayers()) return Outcome::Refused(kNotPlayersCity);
-  if (!city.isUp) return Outcome::Refused(kNoCityLevelUp);
-  return Halve(city.time);
+namespace detail {
+
+Outcome Run(Step& step, OrvanGlobal& state, const HalveCityLevelUp& command) {
+  CityModel* city = CommandCity(state, command.city);
+  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
+  if (!city->IsPlayers()) return Outcome::Refused(kNotPlayersCity);
+  if (!city->isUp) return Outcome::Refused(kNoCityLevelUp);
+  if (step.StopsBeforeChange(CityLevelUpOfferFor(*city).quote)) return {};
+  return Halve(city->time);
 }
 
-Outcome HalvePlotTime(OrvanGlobal& /*state*/, CityModel& city, std::size_t plot) {
-  GameStateLock lock;
-  if (!city.IsPlayers() || !city.buildList.Holds(plot)) return Outcome::Refused(kNotPlayersCity);
-  if (city.buildList[plot].IsEmptyPlot()) return Outcome::Refused(kNoBuilding);
+Outcome Run(Step& step, OrvanGlobal& state, const HalvePlotTime& command) {
+  CityModel* city = CommandCity(state, command.city);
+  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
+  if (!city->IsPlayers() || !city->buildList.Holds(command.plot)) return Outcome::Refused(kNotPlayersCity);
+  if (city->buildList[command.plot].IsEmptyPlot()) return Outcome::Refused(kNoBuilding);
   // Only a construction or an upgrade has a time to halve.
-  if (city.buildList[plot].IsIdle()) return Outcome::Refused(kNoBuildingWork);
-  const int before = city.buildList.HalveTime(plot);
-  return Halved(before, city.buildList[plot].Time());
+  if (city->buildList[command.plot].IsIdle()) return Outcome::Refused(kNoBuildingWork);
+  if (step.StopsBeforeChange(PlotAdvertisementQuote())) return {};
+  const int before = city->buildList.HalveTime(command.plot);
+  return Halved(before, city->buildList[command.plot].Time());
 }
 
-Outcome HalveTrainingTime(OrvanGlobal& state, std::uint64_t order) {
-  GameStateLock lock;
+Outcome Run(Step& step, OrvanGlobal& state, const HalveTrainingTime& command) {
   for (auto& city : state.cityList) {
-    SoldierModel* queued = city.FindTrainingOrder(order);
+    SoldierModel* queued = city.FindTrainingOrder(command.order);
     if (queued == nullptr) continue;
     if (!city.IsPlayers()) return Outcome::Refused(kNotPlayersCity);
+    if (step.StopsBeforeChange(TrainingAdvertisementQuote())) return {};
     return Halve(queued->time);
   }
   return Outcome::Refused(kOrderGone);
 }
 
-Outcome HalveProductionTime(OrvanGlobal& state, std::uint64_t orderSerial) {
-  GameStateLock lock;
+Outcome Run(Step& step, OrvanGlobal& state, const HalveProductionTime& command) {
   for (auto& city : state.cityList) {
-    PropModel* order = city.propBuildList.Find(orderSerial);
+    PropModel* order = city.propBuildList.Find(command.order);
     if (order == nullptr) continue;
     if (!city.IsPlayers()) return Outcome::Refused(kNotPlayersCity);
+    if (step.StopsBeforeChange(ProductionAdvertisementQuote())) return {};
     return Halve(order->time);
   }
   return Outcome::Refused(kOrderGone);
 }
 
-Outcome GrantGoldBag(OrvanGlobal& /*state*/, CityModel& city) {
-  GameStateLock lock;
-  if (!city.IsPlayers()) return Outcome::Refused(kNotPlayersCity);
+Outcome Run(Step& step, OrvanGlobal& state, const GrantGoldBag& command) {
+  CityModel* city = CommandCity(state, command.city);
+  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
+  if (!city->IsPlayers()) return Outcome::Refused(kNotPlayersCity);
+  // The bag is drawn only when it is granted: a dry run draws nothing from the game's random source.
+  if (step.StopsBeforeChange()) return {};
   const int gold = XUtils::GetRandomNumInt(kGoldBagMin, kGoldBagMax);
-  city.golds += gold;
+  city->golds += gold;
   return Outcome::Done(GoldBagText(gold));
 }
 
-Outcome RecruitRewardGeneral(OrvanGlobal& state) {
-  GameStateLock lock;
+Outcome Run(Step& step, OrvanGlobal& state, const RecruitRewardGeneral& /*command*/) {
   CityModel* city = state.CurrentCity();
   if (city == nullptr) return Outcome::Refused("没有当前城池");
   if (!city->IsPlayers()) return Outcome::Refused(kNotPlayersCity);
+  if (step.StopsBeforeChange()) return {};
   city->generalList.push_back(GeneralUtils::createPerson(static_cast<int>(RecruitGrade::kSpecial)));
   return Outcome::Done("成功招募到" + city->generalList.back().name);
 }
+
+}  // namespace detail
 
 }  // namespace orvan::actions

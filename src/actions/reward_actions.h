@@ -7,8 +7,9 @@
 #include "actions/outcome.h"
 #include "model/records_fwd.h"
 
-// The rewards of a watched advertisement. The network's callback arrives on the UI thread; each
-// reward takes the game-state lock itself, so it never interleaves with the clock's step.
+// The rewards of a watched advertisement, which are commands (actions/command.h): what they say and
+// why they are refused. The network's callback arrives on the UI thread; applying a reward takes the
+// game-state lock, so it never interleaves with the clock's step.
 namespace orvan::actions {
 
 // Each reward's outcome says what it gave: the halved timer from and to, the gold, the general.
@@ -23,19 +24,8 @@ inline const std::string kNoCityLevelUp = "当前城池没有在升级";
 inline const std::string kNoBuilding = "该地块没有建筑";
 inline const std::string kNoBuildingWork = "该建筑没有在建造或升级";
 inline const std::string kOrderGone = "该队列已完成";
-Outcome HalveCityLevelUp(OrvanGlobal& state, CityModel& city);
-// `plot` is the plot's place in the city's list of plots.
-Outcome HalvePlotTime(OrvanGlobal& state, CityModel& city, std::size_t plot);
-Outcome HalveTrainingTime(OrvanGlobal& state, std::uint64_t order);
-// A workshop order is named by its serial (WorkshopQueue::SerialAt).
-Outcome HalveProductionTime(OrvanGlobal& state, std::uint64_t order);
 
 inline constexpr int kGoldBagMin = 2000;
 inline constexpr int kGoldBagMax = 5000;
-// 2000 to 5000 gold, both included, for `city`, one of the player's.
-Outcome GrantGoldBag(OrvanGlobal& state, CityModel& city);
-
-// A general of grade 4 for the city that is current now: "成功招募到" and the general's name.
-Outcome RecruitRewardGeneral(OrvanGlobal& state);
 
 }  // namespace orvan::actions

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "actions/action_rules.h"
+#include "actions/command_body.h"
 #include "actions/map_side_checks.h"
 #include "model/city_model.h"
 #include "model/country_model.h"
@@ -85,18 +86,22 @@ std::string RoundedText(double value) {
 
 }  // namespace
 
-Outcome Scout(OrvanGlobal& state, int cityId, int targetId) {
-  GameStateLock lock;
-  if (map_side::CityOrNull(state, cityId) == nullptr) return Outcome::Refused(map_side::kNoSuchCity);
-  CityModel* city = map_side::PlayerCityOrNull(state, cityId);
+namespace detail {
+
+Outcome Run(Step& step, OrvanGlobal& state, const Scout& command) {
+  if (map_side::CityOrNull(state, command.city) == nullptr) return Outcome::Refused(map_side::kNoSuchCity);
+  CityModel* city = map_side::PlayerCityOrNull(state, command.city);
   if (city == nullptr) return Outcome::Refused(map_side::kNotPlayersCity);
-  const CityModel* target = map_side::CityOrNull(state, targetId);
+  const CityModel* target = map_side::CityOrNull(state, command.target);
   if (target == nullptr) return Outcome::Refused(map_side::kNoSuchCity);
   if (target->IsPlayers()) return Outcome::Refused(kCannotScoutOwnCity);
-  if (!city->ReduceGolds(kScoutPrice)) return Outcome::Refused(detail::kGoldShort);
+  if (step.StopsBeforeChange({kScoutQuestion, kScoutPrice, 0})) return {};
+  if (!city->ReduceGolds(kScoutPrice)) return Outcome::Refused(kGoldShort);
   state.scoutReports.Keep(ReportOf(state, *target));
-  return detail::Charged({}, kScoutPrice, 0);
+  return Charged({}, kScoutPrice, 0);
 }
+
+}  // namespace detail
 
 const ScoutReport* FindScoutReport(const OrvanGlobal& state, int cityId) {
   return state.scoutReports.Find(cityId);

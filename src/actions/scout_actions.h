@@ -10,8 +10,9 @@
 #include "model/records_fwd.h"
 #include "war/battle_odds.h"
 
-// Scouting a city of another owner before an attack, and the odds of the attack that its report
-// gives. Every function takes the game-state lock itself.
+// Scouting a city of another owner before an attack (the scouting itself is a command,
+// actions/command.h), its report, and the odds of the attack that the report gives. Every function
+// takes the game-state lock itself unless it says otherwise.
 namespace orvan::actions {
 
 inline constexpr std::int64_t kScoutPrice = 100;
@@ -19,10 +20,6 @@ inline constexpr char kScoutQuestion[] = "侦察需铜钱x100,是否确定?";
 inline const std::string kCannotScoutOwnCity = "不能侦察本国城池";
 inline constexpr char kScoutReportTitle[] = "侦察报告";
 inline constexpr char kUnscoutedLine[] = "未侦察，胜负难料";
-
-// Charges the player's city `cityId` 100 gold and keeps a report of `targetId` as it stands in this
-// hour, in place of any earlier report of it. Refused "铜钱不足" with nothing taken or written.
-Outcome Scout(OrvanGlobal& state, int cityId, int targetId);
 
 // The latest report of a city, or nullptr when it was never scouted. The caller holds the lock.
 const ScoutReport* FindScoutReport(const OrvanGlobal& state, int cityId);

@@ -8,12 +8,14 @@
 #include <utility>
 
 #include "actions/action_rules.h"
+#include "actions/command_body.h"
 #include "actions/number_text.h"
 #include "actions/quote_text.h"
 #include "model/build_model.h"
 #include "model/city_model.h"
 #include "model/common.h"
 #include "model/game_state_lock.h"
+#include "model/orvan_global.h"
 #include "model/prop_model.h"
 #include "model/soldier_model.h"
 #include "model/x_utils.h"
@@ -78,16 +80,19 @@ std::vector<StackRow> StackRows(const CityModel& city) {
   return rows;
 }
 
-Quote DismissQuote(const std::string& stackName) {
-  return {"确认解散" + stackName + "么？\n注:解散将永久消失", 0, 0};
-}
+namespace detail {
 
-Outcome Dismiss(OrvanGlobal& /*state*/, CityModel& city, const std::string& stackName) {
-  GameStateLock lock;
-  if (!city.IsPlayers()) return detail::NotPlayersCity();
-  if (!city.soldierMap.Erase(stackName)) return Outcome::Refused("当前城池没有" + stackName);
+Outcome Run(Step& step, OrvanGlobal& state, const Dismiss& command) {
+  CityModel* city = CommandCity(state, command.city);
+  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
+  if (!city->IsPlayers()) return NotPlayersCity();
+  if (!city->soldierMap.Contains(command.stack)) return Outcome::Refused("当前城池没有" + command.stack);
+  if (step.StopsBeforeChange({"确认解散" + command.stack + "么？\n注:解散将永久消失", 0, 0})) return {};
+  city->soldierMap.Erase(command.stack);
   return Outcome::Done("解散成功");
 }
+
+}  // namespace detail
 
 std::string TrainingTimeText(const SoldierModel& order) {
   GameStateLock lock;
@@ -149,27 +154,9 @@ std::string TrainingPriceText(const CityModel& city, const std::string& soldierN
          std::to_string(TrainingMaximum(city, soldierName)) + "件";
 }
 
-Outcome Train(OrvanGlobal& /*state*/, CityModel& city, const std::string& soldierName, std::int64_t count) {
-  GameStateLock lock;
-  if (!city.IsPlayers()) return detail::NotPlayersCity();
-  if (Outcome room = CheckTrainingQueueRoom(city); !room.done) return room;
-  const std::optional<TrainableRow> row = FindTrainable(city, soldierName);
-  if (!row) return Outcome::Refused("当前城池无法训练" + soldierName);
-  if (count <= 0) return Outcome::Refused("征兵数量不能小于0");
-  const std::int64_t maximum = TrainingMaximum(city, soldierName);
-  if (maximum <= 0 || count > maximum || !city.ReduceProp(row->need, count)) {
-    return Outcome::Refused(row->need + "不足");
-  }
-  SoldierModel order(row->name, row->level);
-  order.count = count;
-  order.time = detail::SaturatingMultiply(count, kHoursPerSoldier);
-  const std::int64_t hours = order.time;
-  city.QueueSoldiers(std::move(order));
-  return Charged("已成功加入队列", 0, hours);
-}
+namespace {
 
 Quote TrainingMenuQuote(const std::string& orderName, OrderChoice choice) {
-  GameStateLock lock;
   switch (choice) {
     case OrderChoice::kAdvertisement:
       return {"确认观看广告加速一半建造时间吗？", 0, 0};
@@ -184,24 +171,60 @@ Quote TrainingMenuQuote(const std::string& orderName, OrderChoice choice) {
   }
 }
 
-Outcome SpeedUpTraining(OrvanGlobal& /*state*/, CityModel& city, std::uint64_t order, OrderChoice choice) {
-  GameStateLock lock;
-  if (!city.IsPlayers()) return detail::NotPlayersCity();
-  const std::optional<GoldSpeedUp> speedUp = GoldSpeedUpOf(choice);
+}  // namespace
+
+namespace detail {
+
+Outcome Run(Step& step, OrvanGlobal& state, const Train& command) {
+  CityModel* city = CommandCity(state, command.city);
+  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
+  if (!city->IsPlayers()) return NotPlayersCity();
+  if (Outcome room = CheckTrainingQueueRoom(*city); !room.done) return room;
+  const std::optional<TrainableRow> row = FindTrainable(*city, command.soldier);
+  if (!row) return Outcome::Refused("当前城池无法训练" + command.soldier);
+  if (command.count <= 0) return Outcome::Refused("征兵数量不能小于0");
+  const std::int64_t maximum = TrainingMaximum(*city, command.soldier);
+  if (maximum <= 0 || command.count > maximum) return Outcome::Refused(row->need + "不足");
+  const std::int64_t hours = SaturatingMultiply(command.count, kHoursPerSoldier);
+  if (step.StopsBeforeChange({{}, 0, hours})) return {};
+  if (!city->ReduceProp(row->need, command.count)) return Outcome::Refused(row->need + "不足");
+  SoldierModel order(row->name, row->level);
+  order.count = command.count;
+  order.time = hours;
+  city->QueueSoldiers(std::move(order));
+  return Charged("已成功加入队列", 0, hours);
+}
+
+Outcome Run(Step& step, OrvanGlobal& state, const SpeedUpTraining& command) {
+  CityModel* city = CommandCity(state, command.city);
+  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
+  if (!city->IsPlayers()) return NotPlayersCity();
+  const std::optional<GoldSpeedUp> speedUp = GoldSpeedUpOf(command.choice);
   if (!speedUp) return Outcome::Refused("该操作不是铜钱加速");
   // An order the clock has finished meanwhile has nothing left to speed up; it keeps the gold.
-  SoldierModel* queued = city.FindTrainingOrder(order);
+  SoldierModel* queued = city->FindTrainingOrder(command.order);
   if (queued == nullptr) return OrderGone();
-  if (!city.ReduceGolds(speedUp->price)) return Outcome::Refused(kGoldShort);
-  queued->time = detail::SaturatingSubtract(queued->time, speedUp->hours);
+  if (step.StopsBeforeChange(TrainingMenuQuote(queued->Name(), command.choice))) return {};
+  if (!city->ReduceGolds(speedUp->price)) return Outcome::Refused(kGoldShort);
+  queued->time = SaturatingSubtract(queued->time, speedUp->hours);
   return Charged({}, speedUp->price, queued->time);
 }
 
-Outcome CancelTraining(OrvanGlobal& /*state*/, CityModel& city, std::uint64_t order) {
-  GameStateLock lock;
-  if (!city.IsPlayers()) return detail::NotPlayersCity();
-  if (!city.DropTrainingOrder(order)) return OrderGone();
+Outcome Run(Step& step, OrvanGlobal& state, const CancelTraining& command) {
+  CityModel* city = CommandCity(state, command.city);
+  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
+  if (!city->IsPlayers()) return NotPlayersCity();
+  const SoldierModel* queued = city->FindTrainingOrder(command.order);
+  if (queued == nullptr) return OrderGone();
+  if (step.StopsBeforeChange(TrainingMenuQuote(queued->Name(), OrderChoice::kCancel))) return {};
+  city->DropTrainingOrder(command.order);
   return Outcome::Done("取消成功");
 }
+
+// The advertisement's question is the one the order menu asks; the reward is granted in
+// reward_actions.cpp.
+Quote TrainingAdvertisementQuote() { return TrainingMenuQuote({}, OrderChoice::kAdvertisement); }
+
+}  // namespace detail
 
 }  // namespace orvan::actions

@@ -8,8 +8,9 @@
 #include "actions/outcome.h"
 #include "model/records_fwd.h"
 
-// The soldier screen and its training dialogs: stacks, training orders, their speed-ups and
-// cancellation. Every function takes the game-state lock itself.
+// The soldier screen and its training dialogs: what they show of stacks and training orders.
+// Training, its speed-ups and cancellation and a dismissal are commands (actions/command.h). Every
+// function takes the game-state lock itself.
 namespace orvan::actions {
 
 // A stack stationed in the city, as its row shows it (strengths cut to whole numbers).
@@ -23,10 +24,6 @@ struct StackRow {
 };
 // The city's stacks in the map's order, without the empty ones.
 std::vector<StackRow> StackRows(const CityModel& city);
-
-Quote DismissQuote(const std::string& stackName);
-// The whole stack leaves the city; nothing is refunded.
-Outcome Dismiss(OrvanGlobal& state, CityModel& city, const std::string& stackName);
 
 // A training order as its row shows it ("数量:5", "剩余时间:00:00:50").
 struct TrainingOrderRow {
@@ -67,17 +64,9 @@ std::int64_t TrainingMaximum(const CityModel& city, const std::string& soldierNa
 // What a soldier costs before its count is asked: "每名1件装备 · 00:00:10 · 库存12件", the price Train
 // charges each soldier and the city's stock of the equipment.
 std::string TrainingPriceText(const CityModel& city, const std::string& soldierName);
-// The count dialog's submit: consumes `count` pieces of equipment and queues an order of
-// `count` x 10 hours for the trainable soldier `soldierName`.
-Outcome Train(OrvanGlobal& state, CityModel& city, const std::string& soldierName, std::int64_t count);
 
 // The order menu ("请选择") and its confirmations, for the order of that name. The actions name the
 // order by its serial, which stays its own while orders before it leave the queue.
 inline const std::string kTrainingMenuTitle = "请选择";
-Quote TrainingMenuQuote(const std::string& orderName, OrderChoice choice);
-// Charges the gold speed-up of `choice` and takes its hours off the order (it may go below 0).
-Outcome SpeedUpTraining(OrvanGlobal& state, CityModel& city, std::uint64_t order, OrderChoice choice);
-// Takes the order out of the queue; the equipment spent is not returned.
-Outcome CancelTraining(OrvanGlobal& state, CityModel& city, std::uint64_t order);
 
 }  // namespace orvan::actions

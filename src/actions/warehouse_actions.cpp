@@ -5,10 +5,12 @@
 #include <string>
 
 #include "actions/action_rules.h"
+#include "actions/command_body.h"
 #include "model/build_model.h"
 #include "model/city_model.h"
 #include "model/common.h"
 #include "model/game_state_lock.h"
+#include "model/orvan_global.h"
 #include "model/prop_model.h"
 #include "model/x_utils.h"
 
@@ -47,14 +49,19 @@ std::vector<GoodsRow> GoodsRows(const CityModel& city) {
   return rows;
 }
 
-Quote DiscardQuote(const std::string& goodsName) { return {"确认丢弃" + goodsName + "吗?", 0, 0}; }
+namespace detail {
 
-Outcome Discard(OrvanGlobal& /*state*/, CityModel& city, const std::string& goodsName) {
-  GameStateLock lock;
-  if (!city.IsPlayers()) return detail::NotPlayersCity();
-  if (!city.warehouse.Erase(goodsName)) return Outcome::Refused("仓库中没有" + goodsName);
+Outcome Run(Step& step, OrvanGlobal& state, const Discard& command) {
+  CityModel* city = CommandCity(state, command.city);
+  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
+  if (!city->IsPlayers()) return NotPlayersCity();
+  if (!city->warehouse.Contains(command.goods)) return Outcome::Refused("仓库中没有" + command.goods);
+  if (step.StopsBeforeChange({"确认丢弃" + command.goods + "吗?", 0, 0})) return {};
+  city->warehouse.Erase(command.goods);
   return Outcome::Done("丢弃成功");
 }
+
+}  // namespace detail
 
 std::vector<Product> Products(const CityModel& city) {
   GameStateLock lock;
@@ -95,23 +102,7 @@ std::int64_t ProductionMaximum(const CityModel& city) {
   return std::max<std::int64_t>(city.golds, 0) / kGoldPerUnit;
 }
 
-Outcome Produce(OrvanGlobal& /*state*/, CityModel& city, const std::string& productName, std::int64_t count) {
-  GameStateLock lock;
-  if (!city.IsPlayers()) return detail::NotPlayersCity();
-  if (Outcome room = CheckProductionQueueRoom(city); !room.done) return room;
-  if (!Offers(city, productName)) return Outcome::Refused("当前工部无法生产" + productName);
-  if (count <= 0) return Outcome::Refused("生产数量不能小于0");
-  const std::int64_t maximum = ProductionMaximum(city);
-  // count <= maximum keeps count x 10 within the city's gold, so the price cannot wrap.
-  if (maximum <= 0 || count > maximum) return Outcome::Refused(kProductionPayment + "不足");
-  const std::int64_t price = count * kGoldPerUnit;
-  if (!city.ReduceGolds(price)) return Outcome::Refused(kGoldShort);
-  PropModel order(productName, count);
-  order.time = count * kHoursPerUnit;
-  const std::int64_t hours = order.time;
-  city.propBuildList.Queue(std::move(order));
-  return Charged("已成功加入生产队列", price, hours);
-}
+namespace {
 
 Quote ProductionMenuQuote(OrderChoice choice) {
   switch (choice) {
@@ -128,25 +119,57 @@ Quote ProductionMenuQuote(OrderChoice choice) {
   }
 }
 
-Outcome SpeedUpProduction(OrvanGlobal& /*state*/, CityModel& city, std::uint64_t orderSerial,
-                          OrderChoice choice) {
-  GameStateLock lock;
-  if (!city.IsPlayers()) return detail::NotPlayersCity();
-  const std::optional<GoldSpeedUp> speedUp = GoldSpeedUpOf(choice);
+}  // namespace
+
+namespace detail {
+
+Outcome Run(Step& step, OrvanGlobal& state, const Produce& command) {
+  CityModel* city = CommandCity(state, command.city);
+  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
+  if (!city->IsPlayers()) return NotPlayersCity();
+  if (Outcome room = CheckProductionQueueRoom(*city); !room.done) return room;
+  if (!Offers(*city, command.product)) return Outcome::Refused("当前工部无法生产" + command.product);
+  if (command.count <= 0) return Outcome::Refused("生产数量不能小于0");
+  const std::int64_t maximum = ProductionMaximum(*city);
+  // count <= maximum keeps count x 10 within the city's gold, so the price cannot wrap.
+  if (maximum <= 0 || command.count > maximum) return Outcome::Refused(kProductionPayment + "不足");
+  const std::int64_t price = command.count * kGoldPerUnit;
+  const std::int64_t hours = command.count * kHoursPerUnit;
+  if (step.StopsBeforeChange({{}, price, hours})) return {};
+  if (!city->ReduceGolds(price)) return Outcome::Refused(kGoldShort);
+  PropModel order(command.product, command.count);
+  order.time = hours;
+  city->propBuildList.Queue(std::move(order));
+  return Charged("已成功加入生产队列", price, hours);
+}
+
+Outcome Run(Step& step, OrvanGlobal& state, const SpeedUpProduction& command) {
+  CityModel* city = CommandCity(state, command.city);
+  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
+  if (!city->IsPlayers()) return NotPlayersCity();
+  const std::optional<GoldSpeedUp> speedUp = GoldSpeedUpOf(command.choice);
   if (!speedUp) return Outcome::Refused("该操作不是铜钱加速");
   // An order the clock has finished meanwhile has nothing left to speed up; it keeps the gold.
-  PropModel* order = city.propBuildList.Find(orderSerial);
+  PropModel* order = city->propBuildList.Find(command.order);
   if (order == nullptr) return OrderGone();
-  if (!city.ReduceGolds(speedUp->price)) return Outcome::Refused(kGoldShort);
-  order->time = detail::SaturatingSubtract(order->time, speedUp->hours);
+  if (step.StopsBeforeChange(ProductionMenuQuote(command.choice))) return {};
+  if (!city->ReduceGolds(speedUp->price)) return Outcome::Refused(kGoldShort);
+  order->time = SaturatingSubtract(order->time, speedUp->hours);
   return Charged({}, speedUp->price, order->time);
 }
 
-Outcome CancelProduction(OrvanGlobal& /*state*/, CityModel& city, std::uint64_t orderSerial) {
-  GameStateLock lock;
-  if (!city.IsPlayers()) return detail::NotPlayersCity();
-  if (!city.propBuildList.Cancel(orderSerial)) return OrderGone();
+Outcome Run(Step& step, OrvanGlobal& state, const CancelProduction& command) {
+  CityModel* city = CommandCity(state, command.city);
+  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
+  if (!city->IsPlayers()) return NotPlayersCity();
+  if (city->propBuildList.Find(command.order) == nullptr) return OrderGone();
+  if (step.StopsBeforeChange(ProductionMenuQuote(OrderChoice::kCancel))) return {};
+  city->propBuildList.Cancel(command.order);
   return Outcome::Done("取消成功");
 }
+
+Quote ProductionAdvertisementQuote() { return ProductionMenuQuote(OrderChoice::kAdvertisement); }
+
+}  // namespace detail
 
 }  // namespace orvan::actions

@@ -8,8 +8,9 @@
 #include "actions/outcome.h"
 #include "model/records_fwd.h"
 
-// The warehouse screen and the workshop dialogs: goods, production orders, their speed-ups and
-// cancellation. Every function takes the game-state lock itself.
+// The warehouse screen and the workshop dialogs: what they show of goods and production orders.
+// Discarding, producing, the speed-ups and cancellation are commands (actions/command.h). Every
+// function takes the game-state lock itself.
 namespace orvan::actions {
 
 // Goods as their row shows them: a price only for goods for sale ("-" otherwise), "是"/"否".
@@ -23,9 +24,6 @@ std::vector<GoodsRow> GoodsRows(const CityModel& city);
 
 inline const std::string kGoodsMenuTitle = "请选择";
 inline const std::string kDiscardOption = "丢弃";
-Quote DiscardQuote(const std::string& goodsName);
-// The whole stock of the goods leaves the warehouse.
-Outcome Discard(OrvanGlobal& state, CityModel& city, const std::string& goodsName);
 
 // A product of the workshop and what one unit costs ("铜钱x10").
 struct Product {
@@ -53,17 +51,10 @@ inline const std::string kProductionCountTitle = "请选择生产数量";
 inline const std::string kProductionPayment = "铜钱";
 // The count dialog's maximum: as many units as the city's gold pays for.
 std::int64_t ProductionMaximum(const CityModel& city);
-// The count dialog's submit: charges 10 gold a unit and queues an order of 10 hours a unit.
-Outcome Produce(OrvanGlobal& state, CityModel& city, const std::string& productName, std::int64_t count);
 
 // The order menu ("请选择操作") and its confirmations.
 inline const std::string kProductionMenuTitle = "请选择操作";
-Quote ProductionMenuQuote(OrderChoice choice);
 // Orders are named by their serial (WorkshopQueue::SerialAt); one that has left the queue meanwhile is
 // "该队列已完成".
-// Charges the gold speed-up of `choice` and takes its hours off the order (it may go below 0).
-Outcome SpeedUpProduction(OrvanGlobal& state, CityModel& city, std::uint64_t order, OrderChoice choice);
-// Takes the order out of the queue; the gold paid is not returned.
-Outcome CancelProduction(OrvanGlobal& state, CityModel& city, std::uint64_t order);
 
 }  // namespace orvan::actions

@@ -112,32 +112,32 @@ void AdUtils::ShowExpressRewardAd(int type) {
   }
 }
 
+void AdUtils::Offer(StatePtr world, std::optional<actions::Command> reward, int type) {
+  pendingWorld = std::move(world);
+  pendingReward = std::move(reward);
+  ShowExpressRewardAd(type);
+}
+
 void AdUtils::GoCityUp(const CityHandle& target) {
-  city = target;
-  ShowExpressRewardAd(kCityUp);
+  Offer(target.World(), actions::HalveCityLevelUp{target.Id()}, kCityUp);
 }
 
-void AdUtils::GoBuildUp(const CityHandle& target, std::size_t targetPlot) {
-  city = target;
-  plot = targetPlot;
-  ShowExpressRewardAd(kBuildUp);
+void AdUtils::GoBuildUp(const CityHandle& target, std::size_t plot) {
+  Offer(target.World(), actions::HalvePlotTime{target.Id(), plot}, kBuildUp);
 }
 
-void AdUtils::GoGeneral() { ShowExpressRewardAd(kGeneral); }
+void AdUtils::GoGeneral() { Offer(nullptr, std::nullopt, kGeneral); }
 
 void AdUtils::GoSoldier(std::uint64_t order) {
-  soldierOrder = order;
-  ShowExpressRewardAd(kSoldier);
+  Offer(OrvanGlobal::GetInstance(), actions::HalveTrainingTime{order}, kSoldier);
 }
 
-void AdUtils::GoWarehouse(std::uint64_t targetOrder) {
-  prop = targetOrder;
-  ShowExpressRewardAd(kWarehouse);
+void AdUtils::GoWarehouse(std::uint64_t order) {
+  Offer(OrvanGlobal::GetInstance(), actions::HalveProductionTime{order}, kWarehouse);
 }
 
 void AdUtils::GoBag(const CityHandle& target) {
-  city = target;
-  ShowExpressRewardAd(kBag);
+  Offer(target.World(), actions::GrantGoldBag{target.Id()}, kBag);
 }
 
 void AdUtils::OnRewardVerified(bool verified, int /*amount*/, const std::string& /*name*/) {
@@ -157,31 +157,17 @@ void AdUtils::GrantReward() {
   OrvanGlobal& state = *OrvanGlobal::GetInstance();
   Broadcaster& broadcaster = *Platform::Get().broadcaster;
   actions::Outcome granted;
-  switch (adType) {
-    case kCityUp:
-      if (city) granted = actions::HalveCityLevelUp(state, *city);
-      break;
-    case kBuildUp:
-      if (city) granted = actions::HalvePlotTime(state, *city, plot);
-      break;
-    case kGeneral:
-      // The general screen recruits (actions::RecruitRewardGeneral) when it hears this, and says
-      // whom it recruited.
-      broadcaster.Broadcast("A3DD4E", "1");
-      break;
-    case kSoldier:
-      if (soldierOrder != 0) granted = actions::HalveTrainingTime(state, soldierOrder);
-      broadcaster.Broadcast("ShowBuildList", std::to_string(state.selectId));
-      break;
-    case kWarehouse:
-      if (prop != 0) granted = actions::HalveProductionTime(state, prop);
-      break;
-    case kBag:
-      if (city) granted = actions::GrantGoldBag(state, *city);
-      break;
-    default:
-      break;
+  if (adType == kGeneral) {
+    // The general screen recruits (actions::RecruitRewardGeneral) when it hears this, and says
+    // whom it recruited.
+    broadcaster.Broadcast("A3DD4E", "1");
   }
+  if (adType != kNone && adType != kGranted && pendingReward && pendingWorld) {
+    granted = actions::ApplyCommand(*pendingWorld, *pendingReward);
+  }
+  pendingReward.reset();
+  pendingWorld.reset();
+  if (adType == kSoldier) broadcaster.Broadcast("ShowBuildList", std::to_string(state.selectId));
   // Every reward says what it gave.
   if (granted.done && !granted.text.empty()) Platform::Get().toaster->ShowToast(granted.text);
 }

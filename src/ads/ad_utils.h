@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "actions/command.h"
 #include "actions/reward_actions.h"
 #include "ads/ad_network.h"
 #include "model/city_handle.h"
@@ -55,10 +56,11 @@ class AdUtils : public AdListener {
   void GoBag(const CityHandle& target);
 
   int adType = kNone;
-  CityHandle city;
-  std::size_t plot = 0;            // of `city`, for the speed-up of a plot
-  std::uint64_t soldierOrder = 0;  // the serial of the training order to speed up
-  std::uint64_t prop = 0;          // the serial of the workshop order; 0 for none
+  // The reward the watched video applies, in the world the offer was made in (the city it names
+  // may belong to a world a load has since replaced; the reward still goes there, never elsewhere).
+  // The special general has none: the general screen recruits when it hears of the video.
+  std::optional<actions::Command> pendingReward;
+  StatePtr pendingWorld;
   std::optional<RewardVideo> rewardAd;
   std::optional<SplashAd> splashAd;
   bool splashClickByDownloadBar = false;
@@ -91,6 +93,8 @@ class AdUtils : public AdListener {
   void OnInstalled() override;
 
  private:
+  // Keeps the reward an offer asks for and shows the video.
+  void Offer(StatePtr world, std::optional<actions::Command> reward, int type);
   void GrantReward();
   void RemoveSplashView();
 

@@ -18,6 +18,8 @@ class CityHandle {
   CityHandle(StatePtr state, int id) : state_(std::move(state)), id_(id) {}
 
   int Id() const { return id_; }
+  // The world the city is in, for whatever acts on it later by id.
+  const StatePtr& World() const { return state_; }
   CityModel& operator*() const { return state_->City(id_); }
   CityModel* operator->() const { return &state_->City(id_); }
   explicit operator bool() const { return state_ != nullptr; }

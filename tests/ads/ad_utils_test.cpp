@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "actions/command.h"
 #include "model/city_handle.h"
 #include "model/game_random.h"
 #include "model/records.h"
@@ -217,6 +218,23 @@ TEST_F(AdUtilsTest, GeneralAndTrainingRewardsNotifyTheirScreens) {
   EXPECT_EQ(messages[1].name, "ShowBuildList");
   EXPECT_EQ(messages[1].argument, "42");
   OrvanGlobal::DropInstance();
+}
+
+TEST_F(AdUtilsTest, AnOfferHoldsItsRewardAsACommandInItsWorldUntilGranted) {
+  const CityHandle city = DetachedCity(2);
+  city->isUp = true;
+  city->time = 10;
+  WatchOffer([&] { ad.GoBuildUp(city, 3); });
+  EXPECT_EQ(ad.pendingReward, actions::Command(actions::HalvePlotTime{2, 3}));
+  EXPECT_EQ(ad.pendingWorld, city.World());
+  ad.GoGeneral();
+  EXPECT_FALSE(ad.pendingReward.has_value()) << "the general screen recruits when it hears of the video";
+  ad.GoCityUp(city);
+  EXPECT_EQ(ad.pendingReward, actions::Command(actions::HalveCityLevelUp{2}));
+  ad.OnRewardVerified(true, 1, "");
+  EXPECT_EQ(city->time, 5);
+  EXPECT_FALSE(ad.pendingReward.has_value());
+  EXPECT_EQ(ad.pendingWorld, nullptr);
 }
 
 TEST_F(AdUtilsTest, ReloadingDisposesAHeldVideo) {

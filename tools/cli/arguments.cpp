@@ -4,6 +4,7 @@
 #include <charconv>
 #include <random>
 
+#include "actions/command_words.h"
 #include "cli/command.h"
 
 namespace orvan::cli {
@@ -80,12 +81,12 @@ const std::string& Arguments::Positional(const std::string& name) const { return
 
 std::int64_t WholeNumberOption(const std::string& option, const std::string& text, std::int64_t first,
                                std::int64_t last) {
-  const std::optional<std::int64_t> value = ParseDecimal<std::int64_t>(text);
-  if (!value || *value < first || *value > last) {
-    throw UsageError(option + " must be a whole number from " + std::to_string(first) + " to " +
-                     std::to_string(last) + ", not '" + text + "'");
+  // The rule is the one the game's commands read their words by.
+  try {
+    return actions::WholeNumberWord(option, text, first, last);
+  } catch (const actions::CommandWordsError& error) {
+    throw UsageError(error.what());
   }
-  return *value;
 }
 
 std::uint64_t UnsignedOption(const std::string& option, const std::string& text) {

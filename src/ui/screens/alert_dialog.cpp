@@ -7,6 +7,7 @@
 
 #include "actions/quote_text.h"
 #include "model/orvan_global.h"
+#include "ui/screens/command_dialog.h"
 #include "ui/screens/outcome_toast.h"
 
 namespace orvan::ui {
@@ -30,25 +31,23 @@ void BuildAlert::Open() {
   for (std::size_t i = 0; i < choices.size(); ++i) {
     const Node button = Find(ButtonPath(i));
     button.SetText("name", choices[i].name);
-    button.SetText("price", actions::QuoteText(actions::BuildQuote(choices[i].name)));
+    button.SetText("price", PriceTextOf(city_.World(), actions::Build{city_.Id(), plot_, choices[i].name}));
     button.OnClick([this, choice = choices[i]] { Ask(choice); });
   }
 }
 
 void BuildAlert::Ask(const actions::BuildingChoice& choice) {
   QPointer<BuildAlert> self(this);
-  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::BuildQuote(choice.name).question,
-                          [self, name = choice.name] {
-                            if (!self) return;
-                            const actions::Outcome built =
-                                actions::Build(*OrvanGlobal::GetInstance(), *self->city_, self->plot_, name);
-                            if (built.done) {
-                              if (self->callback_) self->callback_();
-                            } else {
-                              ToastOutcome(built);
-                            }
-                            if (self) Alert::Dismiss(self->Root());
-                          });
+  AskCommand(city_.World(), actions::Build{city_.Id(), plot_, choice.name},
+             [self](const actions::Outcome& built) {
+               if (!self) return;
+               if (built.done) {
+                 if (self->callback_) self->callback_();
+               } else {
+                 ToastOutcome(built);
+               }
+               if (self) Alert::Dismiss(self->Root());
+             });
 }
 
 TemplateNames BuildAlert::Names() {

@@ -13,16 +13,11 @@
 #include "model/orvan_global.h"
 #include "ui/kit/rows.h"
 #include "ui/screens/alert_dialog.h"
+#include "ui/screens/command_dialog.h"
 #include "ui/screens/outcome_toast.h"
 #include "ui/screens/scenes_utils.h"
 
 namespace orvan::ui {
-
-namespace {
-
-OrvanGlobal& State() { return *OrvanGlobal::GetInstance(); }
-
-}  // namespace
 
 void ScenesUtils::ShowBuild() { ShowScreen<BuildScript>(BuildScript::kTemplate); }
 
@@ -116,8 +111,8 @@ void BuildScript::OpenBuildingMenu(std::size_t plot) {
 
 void BuildScript::ChooseFromMenu(std::size_t plot, const std::string& option) {
   if (option == actions::kSpeedUpOption) {
-    Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::PlotSpeedUpQuote().question,
-                            [city = city_, plot] { AdUtils::GetAd().GoBuildUp(city, plot); });
+    AskForVideo(city_.World(), actions::HalvePlotTime{city_.Id(), plot},
+                [city = city_, plot] { AdUtils::GetAd().GoBuildUp(city, plot); });
   } else if (option == actions::kUpgradeOption) {
     AskUpgrade(plot);
   } else if (option == actions::kRemoveOption) {
@@ -127,34 +122,32 @@ void BuildScript::ChooseFromMenu(std::size_t plot, const std::string& option) {
 
 void BuildScript::AskUpgrade(std::size_t plot) {
   // The row keeps its old level until the next rebuild.
-  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::UpgradeQuote(*city_, plot).question,
-                          [city = city_, plot] { ToastOutcome(actions::Upgrade(State(), *city, plot)); });
+  AskCommand(city_.World(), actions::Upgrade{city_.Id(), plot});
 }
 
 void BuildScript::AskRemove(std::size_t plot) {
   QPointer<BuildScript> self(this);
-  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::RemoveQuote(*city_, plot).question,
-                          [self, city = city_, plot] {
-                            const actions::Outcome removed = actions::Remove(State(), *city, plot);
-                            ToastOutcome(removed);
-                            if (removed.done && self) self->ShowList(city);
-                          });
+  AskCommand(city_.World(), actions::Remove{city_.Id(), plot},
+             [self, city = city_](const actions::Outcome& removed) {
+               ToastOutcome(removed);
+               if (removed.done && self) self->ShowList(city);
+             });
 }
 
 void BuildScript::OfferCityLevelUp() {
-  const actions::CityLevelUpOffer offer = actions::CityLevelUpOfferFor(*city_);
-  if (offer.speedUp) {
-    Alert::ShowDoubleDialog(Alert::kDefaultTitle, offer.quote.question,
-                            [city = city_] { AdUtils::GetAd().GoCityUp(city); });
+  if (actions::CityLevelUpOfferFor(*city_).speedUp) {
+    AskForVideo(city_.World(), actions::HalveCityLevelUp{city_.Id()},
+                [city = city_] { AdUtils::GetAd().GoCityUp(city); });
     return;
   }
   // The button's label and the level stay as they are until the screen opens again.
   QPointer<BuildScript> self(this);
-  Alert::ShowDoubleDialog(Alert::kDefaultTitle, offer.quote.question, [self, city = city_] {
-    ToastOutcome(actions::RaiseCity(State(), *city));
-    const std::string time = actions::CityLevelUpTimeText(*city);
-    if (self && !time.empty()) self->Find("time").SetText(time);
-  });
+  AskCommand(city_.World(), actions::RaiseCity{city_.Id()},
+             [self, city = city_](const actions::Outcome& raised) {
+               ToastOutcome(raised);
+               const std::string time = actions::CityLevelUpTimeText(*city);
+               if (self && !time.empty()) self->Find("time").SetText(time);
+             });
 }
 
 TemplateNames BuildScript::Names() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "actions/city_list_actions.h"
+#include "actions/command.h"
 #include "model/city_model.h"
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
@@ -61,7 +62,8 @@ void CityScript::ShowMenu(const CityHandle& city, const Node& row) {
         if (entry == entries[0]) {
           if (self) self->AskNewName(city, row);
         } else if (entry == entries[1]) {
-          const actions::Outcome outcome = actions::SwitchCity(*OrvanGlobal::GetInstance(), city->id);
+          const actions::Outcome outcome =
+              actions::ApplyCommand(*OrvanGlobal::GetInstance(), actions::SwitchCity{city.Id()});
           ToastOutcome(outcome);
         } else if (entry == entries[2]) {
           ScenesUtils::ShowTransport(city->id);
@@ -72,7 +74,8 @@ void CityScript::ShowMenu(const CityHandle& city, const Node& row) {
 void CityScript::AskNewName(const CityHandle& city, const Node& row) {
   Alert::ShowInputDialog(
       actions::kRenamePrompt, actions::kRenamePlaceholder, "", [city, row](const std::string& name) {
-        const actions::Outcome outcome = actions::RenameCity(*OrvanGlobal::GetInstance(), city->id, name);
+        const actions::Outcome outcome =
+            actions::ApplyCommand(*OrvanGlobal::GetInstance(), actions::RenameCity{city.Id(), name});
         ToastOutcome(outcome);
         if (!outcome.done) return;
         GameStateLock lock;

@@ -4,6 +4,7 @@
 
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
+#include "ui/screens/command_dialog.h"
 #include "ui/screens/outcome_toast.h"
 #include "ui/screens/scenes_utils.h"
 
@@ -62,10 +63,7 @@ void DefenseScript::OpenMenu(DefenceWork work) {
 
 void DefenseScript::AskUpgrade(DefenceWork work) {
   // The level shown stays as it was until the screen opens again.
-  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::DefenceUpgradeQuote(*city_, work).question,
-                          [city = city_, work] {
-                            ToastOutcome(actions::UpgradeDefence(*OrvanGlobal::GetInstance(), *city, work));
-                          });
+  AskCommand(city_.World(), actions::UpgradeDefence{city_.Id(), work});
 }
 
 void DefenseScript::AskFill(DefenceWork work) {
@@ -74,13 +72,13 @@ void DefenseScript::AskFill(DefenceWork work) {
     return;
   }
   QPointer<DefenseScript> self(this);
-  Alert::ShowSliderDiaog(actions::FillMaximum(*city_, work), actions::kFillCountTitle,
-                         [self, city = city_, work](std::int64_t count) {
-                           const actions::Outcome filled =
-                               actions::FillDefence(*OrvanGlobal::GetInstance(), *city, work, count);
-                           ToastOutcome(filled);
-                           if (filled.done && self) self->ShowValue(work);
-                         });
+  Alert::ShowSliderDiaog(
+      actions::FillMaximum(*city_, work), actions::kFillCountTitle,
+      [self, city = city_, work](std::int64_t count) {
+        const actions::Outcome filled = ApplyIn(city.World(), actions::FillDefence{city.Id(), work, count});
+        ToastOutcome(filled);
+        if (filled.done && self) self->ShowValue(work);
+      });
 }
 
 TemplateNames DefenseScript::Names() {

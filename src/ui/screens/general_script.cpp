@@ -10,6 +10,7 @@
 #include "model/orvan_global.h"
 #include "ui/kit/current_city.h"
 #include "ui/kit/rows.h"
+#include "ui/screens/command_dialog.h"
 #include "ui/screens/outcome_toast.h"
 #include "ui/screens/scenes_utils.h"
 
@@ -18,6 +19,10 @@ namespace orvan::ui {
 namespace {
 
 std::string StarPicturePath(int star) { return "x" + std::to_string(star); }
+
+// What the recruitment menu shows beside a grade: its price, read before the city is asked (a full
+// city is refused when a grade is chosen, not in the menu).
+actions::Quote RecruitPriceOf(const actions::RecruitOption& option) { return {{}, option.price, 0}; }
 
 }  // namespace
 
@@ -52,7 +57,8 @@ void GeneralScript::GetImg(const Node& image, int star) const {
 }
 
 void GeneralScript::A3DD4E(const std::string& /*argument*/) {
-  const actions::Outcome recruited = actions::RecruitRewardGeneral(*OrvanGlobal::GetInstance());
+  const actions::Outcome recruited =
+      actions::ApplyCommand(*OrvanGlobal::GetInstance(), actions::RecruitRewardGeneral{});
   if (recruited.done) ShowList(CurrentCity());
   ToastOutcome(recruited);
 }
@@ -62,7 +68,7 @@ void GeneralScript::OfferRecruitment() {
   std::vector<std::string> prices;
   for (const actions::RecruitOption& option : actions::RecruitOptions()) {
     options.push_back(option.text);
-    prices.push_back(actions::QuoteText(actions::RecruitQuote(option.grade)));
+    prices.push_back(actions::QuoteText(RecruitPriceOf(option)));
   }
   QPointer<GeneralScript> self(this);
   Alert::ShowPricedSelectListDialog(std::move(options), std::move(prices), actions::kRecruitMenuTitle,
@@ -89,12 +95,11 @@ void GeneralScript::Choose(const std::string& option) {
 
 void GeneralScript::AskRecruit(actions::RecruitGrade grade) {
   QPointer<GeneralScript> self(this);
-  Alert::ShowDoubleDialog(
-      Alert::kDefaultTitle, actions::RecruitQuote(grade).question, [self, city = city_, grade] {
-        const actions::Outcome recruited = actions::Recruit(*OrvanGlobal::GetInstance(), *city, grade);
-        ToastOutcome(recruited);
-        if (recruited.done && self) self->ShowList(city);
-      });
+  AskCommand(city_.World(), actions::Recruit{city_.Id(), grade},
+             [self, city = city_](const actions::Outcome& recruited) {
+               ToastOutcome(recruited);
+               if (recruited.done && self) self->ShowList(city);
+             });
 }
 
 TemplateNames GeneralScript::Names() {

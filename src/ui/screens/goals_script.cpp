@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <vector>
 
+#include "actions/command.h"
 #include "actions/first_goals.h"
 #include "actions/session_actions.h"
 #include "model/game_state_lock.h"
@@ -42,7 +43,7 @@ void GoalsScript::Back() {
 }
 
 void GoalsScript::CloseGoals() {
-  actions::CloseFirstGoals(*OrvanGlobal::GetInstance());
+  actions::ApplyCommand(*OrvanGlobal::GetInstance(), actions::CloseFirstGoals{});
   Back();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actions/city_list_actions.h"
+#include "actions/command.h"
 #include "actions/expedition_list_actions.h"
 #include "actions/map_menu.h"
 #include "actions/scout_actions.h"
@@ -15,6 +16,7 @@
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "ui/kit/rows.h"
+#include "ui/screens/command_dialog.h"
 #include "ui/screens/outcome_toast.h"
 #include "ui/screens/scenes_utils.h"
 #include "ui/screens/scout_report_dialog.h"
@@ -67,8 +69,7 @@ void ShowScoutMark(const Node& tile, const std::string& age) {
 
 // The recall, once confirmed: the row then names where the expedition now marches.
 void ConfirmRecall(const StatePtr& state, std::uint64_t serial, const Node& row) {
-  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kRecallQuestion, [state, serial, row] {
-    const actions::Outcome outcome = actions::Recall(*state, serial);
+  AskCommand(state, actions::Recall{serial}, [state, serial, row](const actions::Outcome& outcome) {
     ToastOutcome(outcome);
     if (!outcome.done) return;
     if (const auto recalled = actions::DescribeExpedition(*state, serial))
@@ -136,33 +137,33 @@ void MapScript::ShowMenu(int cityId, const Node& tile) {
   const std::vector<actions::MapMenuEntry> entries = actions::MapMenu(*OrvanGlobal::GetInstance(), cityId);
   std::vector<std::string> texts;
   for (const actions::MapMenuEntry& entry : entries) texts.push_back(entry.text);
-  Alert::ShowSelectListDialog(texts, actions::kMapMenuTitle,
-                              [entries, cityId, tile](const std::string& text) {
-                                for (const actions::MapMenuEntry& entry : entries) {
-                                  if (entry.text != text) continue;
-                                  StatePtr state = OrvanGlobal::GetInstance();
-                                  switch (entry.choice) {
-                                    case actions::MapChoice::kExpedition: {
-                                      ScenesUtils::Showjourney(CityHandle(state, cityId));
-                                      break;
-                                    }
-                                    case actions::MapChoice::kSwitch:
-                                      ToastOutcome(actions::SwitchCity(*state, cityId));
-                                      break;
-                                    case actions::MapChoice::kTransport:
-                                      ScenesUtils::ShowTransport(cityId);
-                                      break;
-                                    case actions::MapChoice::kScout:
-                                      ScoutReportDialog::ConfirmScouting(
-                                          cityId, [tile] { ShowScoutMark(tile, actions::ScoutAgeText(0)); });
-                                      break;
-                                    case actions::MapChoice::kViewScout:
-                                      ScoutReportDialog::Show(cityId);
-                                      break;
-                                  }
-                                  return;
-                                }
-                              });
+  Alert::ShowSelectListDialog(
+      texts, actions::kMapMenuTitle, [entries, cityId, tile](const std::string& text) {
+        for (const actions::MapMenuEntry& entry : entries) {
+          if (entry.text != text) continue;
+          StatePtr state = OrvanGlobal::GetInstance();
+          switch (entry.choice) {
+            case actions::MapChoice::kExpedition: {
+              ScenesUtils::Showjourney(CityHandle(state, cityId));
+              break;
+            }
+            case actions::MapChoice::kSwitch:
+              ToastOutcome(actions::ApplyCommand(*state, actions::SwitchCity{cityId}));
+              break;
+            case actions::MapChoice::kTransport:
+              ScenesUtils::ShowTransport(cityId);
+              break;
+            case actions::MapChoice::kScout:
+              ScoutReportDialog::ConfirmScouting(cityId,
+                                                 [tile] { ShowScoutMark(tile, actions::ScoutAgeText(0)); });
+              break;
+            case actions::MapChoice::kViewScout:
+              ScoutReportDialog::Show(cityId);
+              break;
+          }
+          return;
+        }
+      });
 }
 
 TemplateNames MapScript::Names() {

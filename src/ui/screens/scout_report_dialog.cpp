@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "actions/command.h"
 #include "model/orvan_global.h"
 #include "ui/dialogs/alert.h"
 #include "ui/kit/rows.h"
@@ -61,7 +62,8 @@ void ScoutReportDialog::ConfirmScouting(int cityId, std::function<void()> scoute
   Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kScoutQuestion,
                           [cityId, scouted = std::move(scouted)] {
                             StatePtr state = OrvanGlobal::GetInstance();
-                            const actions::Outcome outcome = actions::Scout(*state, state->selectId, cityId);
+                            const actions::Outcome outcome =
+                                actions::ApplyCommand(*state, actions::Scout{state->selectId, cityId});
                             if (!outcome.done) {
                               ToastOutcome(outcome);
                               return;

@@ -9,6 +9,7 @@
 #include "model/orvan_global.h"
 #include "ui/dialogs/count_alert.h"
 #include "ui/kit/rows.h"
+#include "ui/screens/command_dialog.h"
 #include "ui/screens/outcome_toast.h"
 
 namespace orvan::ui {
@@ -47,7 +48,7 @@ Node SoldierAlert::ShowSoldierDiaog(const CityHandle& city, const std::string& t
                                     const std::string& soldierName, Action callback) {
   const std::int64_t maximum = actions::TrainingMaximum(*city, soldierName);
   auto place = [city, soldierName, callback = std::move(callback)](std::int64_t count) {
-    const actions::Outcome outcome = actions::Train(*OrvanGlobal::GetInstance(), *city, soldierName, count);
+    const actions::Outcome outcome = ApplyIn(city.World(), actions::Train{city.Id(), soldierName, count});
     ToastOutcome(outcome);
     if (outcome.done && callback) callback();
     return outcome.done;

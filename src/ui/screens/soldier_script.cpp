@@ -13,17 +13,12 @@
 #include "model/soldier_model.h"
 #include "ui/dialogs/alert.h"
 #include "ui/kit/rows.h"
+#include "ui/screens/command_dialog.h"
 #include "ui/screens/outcome_toast.h"
 #include "ui/screens/scenes_utils.h"
 #include "ui/screens/soldier_alert.h"
 
 namespace orvan::ui {
-
-namespace {
-
-OrvanGlobal& State() { return *OrvanGlobal::GetInstance(); }
-
-}  // namespace
 
 void ScenesUtils::ShowSoldier() { ShowScreen<SoldierScript>(SoldierScript::kTemplate); }
 
@@ -72,11 +67,11 @@ void SoldierScript::ShowList(const CityHandle& city) {
 
 void SoldierScript::AskToDismiss(const CityHandle& city, const std::string& stackName) {
   QPointer<SoldierScript> self(this);
-  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::DismissQuote(stackName).question,
-                          [self, city, stackName] {
-                            ToastOutcome(actions::Dismiss(State(), *city, stackName));
-                            if (self) self->ShowList(city);
-                          });
+  AskCommand(city.World(), actions::Dismiss{city.Id(), stackName},
+             [self, city](const actions::Outcome& dismissed) {
+               ToastOutcome(dismissed);
+               if (self) self->ShowList(city);
+             });
 }
 
 void SoldierScript::ShowBuildList(const CityHandle& city) {
@@ -100,30 +95,27 @@ std::vector<std::string> SoldierScript::OrderMenu() {
 void SoldierScript::OpenOrderMenu(const CityHandle& city, const actions::TrainingOrderRow& shown,
                                   const Node& row) {
   Alert::ShowSelectListDialog(
-      OrderMenu(), actions::kTrainingMenuTitle,
-      [city, order = shown.order, name = shown.name, row](const std::string& text) {
+      OrderMenu(), actions::kTrainingMenuTitle, [city, order = shown.order, row](const std::string& text) {
         const std::optional<actions::OrderChoice> choice = actions::OrderChoiceOf(text);
         if (!choice) return;  // "返回"
-        const actions::Quote quote = actions::TrainingMenuQuote(name, *choice);
-        Alert::ShowDoubleDialog(Alert::kDefaultTitle, quote.question, [city, order, row, choice = *choice] {
-          switch (choice) {
-            case actions::OrderChoice::kAdvertisement:
-              AdUtils::GetAd().GoSoldier(order);
-              break;
-            case actions::OrderChoice::kCancel: {
-              const actions::Outcome outcome = actions::CancelTraining(State(), *city, order);
-              ToastOutcome(outcome);
-              if (outcome.done) row.Destroy();
-              break;
-            }
-            default: {
-              const actions::Outcome outcome = actions::SpeedUpTraining(State(), *city, order, choice);
-              ToastOutcome(outcome);
-              if (outcome.done) row.SetText("time", actions::TrainingTimeText(*city, order));
-              break;
-            }
-          }
-        });
+        if (*choice == actions::OrderChoice::kAdvertisement) {
+          AskForVideo(city.World(), actions::HalveTrainingTime{order},
+                      [order] { AdUtils::GetAd().GoSoldier(order); });
+          return;
+        }
+        if (*choice == actions::OrderChoice::kCancel) {
+          AskCommand(city.World(), actions::CancelTraining{city.Id(), order},
+                     [row](const actions::Outcome& outcome) {
+                       ToastOutcome(outcome);
+                       if (outcome.done) row.Destroy();
+                     });
+          return;
+        }
+        AskCommand(city.World(), actions::SpeedUpTraining{city.Id(), order, *choice},
+                   [city, order, row](const actions::Outcome& outcome) {
+                     ToastOutcome(outcome);
+                     if (outcome.done) row.SetText("time", actions::TrainingTimeText(*city, order));
+                   });
       });
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "actions/command.h"
 #include "actions/country_label.h"
 #include "actions/expedition_list_actions.h"
 #include "actions/war_room.h"
@@ -11,6 +12,7 @@
 #include "model/orvan_global.h"
 #include "ui/kit/rows.h"
 #include "ui/kit/stage.h"
+#include "ui/screens/command_dialog.h"
 #include "ui/screens/country_markup.h"
 #include "ui/screens/outcome_toast.h"
 #include "ui/screens/scenes_utils.h"
@@ -78,10 +80,7 @@ void Fill(const Node& row, const actions::WarRoomRow& line) {
   row.SetText("more/Text", line.own ? kRecallButton : kAnswerButton);
 }
 
-void OfferRecall(std::uint64_t serial) {
-  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kRecallQuestion,
-                          [serial] { ToastOutcome(actions::Recall(*OrvanGlobal::GetInstance(), serial)); });
-}
+void OfferRecall(std::uint64_t serial) { AskCommand(OrvanGlobal::GetInstance(), actions::Recall{serial}); }
 
 // The city a hostile army marches on; null if the id is not a city. Read under the lock.
 CityHandle CityOf(int cityId) {

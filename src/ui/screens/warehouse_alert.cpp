@@ -12,13 +12,12 @@
 #include "model/prop_model.h"
 #include "ui/dialogs/count_alert.h"
 #include "ui/kit/rows.h"
+#include "ui/screens/command_dialog.h"
 #include "ui/screens/outcome_toast.h"
 
 namespace orvan::ui {
 
 namespace {
-
-OrvanGlobal& State() { return *OrvanGlobal::GetInstance(); }
 
 std::vector<std::string> OrderMenu() {
   std::vector<std::string> entries;
@@ -54,33 +53,31 @@ void WarehouseAlert::ShowList(const Node& dialog, const Node& listBox, const Cit
 
 void WarehouseAlert::OpenOrderMenu(const Node& dialog, const CityHandle& city, std::uint64_t order,
                                    const Node& row) {
-  ShowSelectListDialog(
-      OrderMenu(), actions::kProductionMenuTitle, [dialog, city, order, row](const std::string& text) {
-        const std::optional<actions::OrderChoice> choice = actions::OrderChoiceOf(text);
-        if (!choice) return;  // "返回"
-        ShowDoubleDialog(
-            kDefaultTitle, actions::ProductionMenuQuote(*choice).question,
-            [dialog, city, order, row, choice = *choice] {
-              switch (choice) {
-                case actions::OrderChoice::kAdvertisement:
-                  AdUtils::GetAd().GoWarehouse(order);
-                  Dismiss(dialog);
-                  break;
-                case actions::OrderChoice::kCancel: {
-                  const actions::Outcome outcome = actions::CancelProduction(State(), *city, order);
-                  ToastOutcome(outcome);
-                  if (outcome.done) row.Destroy();
-                  break;
-                }
-                default: {
-                  const actions::Outcome outcome = actions::SpeedUpProduction(State(), *city, order, choice);
-                  ToastOutcome(outcome);
-                  if (outcome.done) Dismiss(dialog);
-                  break;
-                }
-              }
-            });
-      });
+  ShowSelectListDialog(OrderMenu(), actions::kProductionMenuTitle,
+                       [dialog, city, order, row](const std::string& text) {
+                         const std::optional<actions::OrderChoice> choice = actions::OrderChoiceOf(text);
+                         if (!choice) return;  // "返回"
+                         if (*choice == actions::OrderChoice::kAdvertisement) {
+                           AskForVideo(city.World(), actions::HalveProductionTime{order}, [dialog, order] {
+                             AdUtils::GetAd().GoWarehouse(order);
+                             Dismiss(dialog);
+                           });
+                           return;
+                         }
+                         if (*choice == actions::OrderChoice::kCancel) {
+                           AskCommand(city.World(), actions::CancelProduction{city.Id(), order},
+                                      [row](const actions::Outcome& outcome) {
+                                        ToastOutcome(outcome);
+                                        if (outcome.done) row.Destroy();
+                                      });
+                           return;
+                         }
+                         AskCommand(city.World(), actions::SpeedUpProduction{city.Id(), order, *choice},
+                                    [dialog](const actions::Outcome& outcome) {
+                                      ToastOutcome(outcome);
+                                      if (outcome.done) Dismiss(dialog);
+                                    });
+                       });
 }
 
 Node WarehouseAlert::ShowWarehouseCreateListDialog(const CityHandle& city, Action callback) {
@@ -93,7 +90,7 @@ Node WarehouseAlert::ShowSoldierDiaog(const CityHandle& city, const std::string&
                                       Action callback) {
   const std::int64_t maximum = actions::ProductionMaximum(*city);
   auto place = [city, propName, callback = std::move(callback)](std::int64_t count) {
-    const actions::Outcome outcome = actions::Produce(State(), *city, propName, count);
+    const actions::Outcome outcome = ApplyIn(city.World(), actions::Produce{city.Id(), propName, count});
     ToastOutcome(outcome);
     if (outcome.done && callback) callback();
     return outcome.done;

@@ -7,6 +7,7 @@
 #include "model/orvan_global.h"
 #include "ui/dialogs/alert.h"
 #include "ui/kit/rows.h"
+#include "ui/screens/command_dialog.h"
 #include "ui/screens/outcome_toast.h"
 #include "ui/screens/scenes_utils.h"
 #include "ui/screens/warehouse_alert.h"
@@ -43,17 +44,15 @@ void WarehouseScript::ShowList(const CityHandle& city) {
 }
 
 void WarehouseScript::OpenGoodsMenu(const CityHandle& city, const std::string& goodsName, const Node& row) {
-  Alert::ShowSelectListDialog(
-      {actions::kDiscardOption}, actions::kGoodsMenuTitle, [city, goodsName, row](const std::string& text) {
-        if (text != actions::kDiscardOption) return;  // "返回"
-        Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::DiscardQuote(goodsName).question,
-                                [city, goodsName, row] {
-                                  const actions::Outcome outcome =
-                                      actions::Discard(*OrvanGlobal::GetInstance(), *city, goodsName);
-                                  ToastOutcome(outcome);
-                                  if (outcome.done) row.Destroy();
-                                });
-      });
+  Alert::ShowSelectListDialog({actions::kDiscardOption}, actions::kGoodsMenuTitle,
+                              [city, goodsName, row](const std::string& text) {
+                                if (text != actions::kDiscardOption) return;  // "返回"
+                                AskCommand(city.World(), actions::Discard{city.Id(), goodsName},
+                                           [row](const actions::Outcome& outcome) {
+                                             ToastOutcome(outcome);
+                                             if (outcome.done) row.Destroy();
+                                           });
+                              });
 }
 
 TemplateNames WarehouseScript::Names() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "actions/city_list_actions.h"
+#include "actions/command.h"
 #include "actions/expedition_list_actions.h"
 #include "actions/expedition_setup.h"
 #include "actions/transport_plan.h"
@@ -70,9 +71,9 @@ TEST_F(ActionsAgainstTheClock, KeepEverySoldierAndEveryPieceOfGold) {
       }
     }
     for (const actions::ExpeditionRow& row : actions::ExpeditionRows(*state)) {
-      if (round % 5 == 0) actions::Recall(*state, row.serial);
+      if (round % 5 == 0) actions::ApplyCommand(*state, actions::Recall{row.serial});
     }
-    actions::RenameCity(*state, 45, round % 2 == 0 ? "东城" : "西城");
+    actions::ApplyCommand(*state, actions::RenameCity{45, round % 2 == 0 ? "东城" : "西城"});
     if (round % 50 == 0) {
       actions::TransportPlan plan(*state, 44);
       plan.AllGoods();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "actions/command.h"
 #include "actions/outcome.h"
 #include "engine/game_clock.h"
 #include "model/game_random.h"
@@ -40,6 +41,13 @@ class ActionsTest : public ::testing::Test {
   std::int64_t Stock(const std::string& item) {
     const PropModel* entry = City().warehouse.Find(item);
     return entry == nullptr ? 0 : entry->count;
+  }
+
+  // The quote of a command's dry run, which a case expects to go ahead (an empty quote otherwise).
+  actions::Quote QuoteOf(const actions::Command& command) {
+    const actions::Quoted quoted = actions::QuoteCommand(*state, command);
+    EXPECT_TRUE(quoted) << quoted.refusal.text;
+    return quoted ? *quoted.quote : actions::Quote{};
   }
 
   static std::vector<std::string> Toasts() { return PlainPorts::Get().toaster.Toasts(); }

@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "actions/command.h"
 #include "actions_test.h"
 
 namespace orvan::testing {
@@ -16,12 +17,12 @@ class BuildActions : public ActionsTest {};
 
 TEST_F(BuildActions, FirstBuildCostsOneHundredAndShowsUnderConstruction) {
   City().golds = 1000;
-  const actions::Quote quote = actions::BuildQuote("金矿");
+  const actions::Quote quote = QuoteOf(actions::Build{City().id, 0, "金矿"});
   EXPECT_EQ(quote.question, "确认建造金矿吗？");
   EXPECT_EQ(quote.price, 100);
   EXPECT_EQ(quote.hours, 72);
 
-  const Outcome outcome = actions::Build(*state, City(), 0, "金矿");
+  const Outcome outcome = actions::ApplyCommand(*state, actions::Build{City().id, 0, "金矿"});
   ExpectDone(outcome, "");
   EXPECT_EQ(outcome.price, 100);
   EXPECT_EQ(City().golds, 900);
@@ -53,7 +54,7 @@ TEST_F(BuildActions, BuildChecksGoldPlotAndName) {
     SetUp();
     City().golds = c.gold;
     if (c.occupied) Finished(0, "兵营", 1);
-    const Outcome outcome = actions::Build(*state, City(), 0, c.building);
+    const Outcome outcome = actions::ApplyCommand(*state, actions::Build{City().id, 0, c.building});
     EXPECT_EQ(outcome.done, c.done) << c.label;
     EXPECT_EQ(outcome.text, c.text) << c.label;
     EXPECT_EQ(City().golds, c.goldAfter) << c.label;
@@ -86,13 +87,13 @@ TEST_F(BuildActions, UpgradeQuotesTheCubeOfTheLevel) {
   for (const Case& c : cases) {
     SetUp();
     const BuildModel& mine = Finished(0, "金矿", c.level);
-    const actions::Quote quote = actions::UpgradeQuote(mine);
+    const actions::Quote quote = QuoteOf(actions::Upgrade{City().id, 0});
     EXPECT_EQ(quote.question, c.question) << c.level;
     EXPECT_EQ(quote.price, c.price) << c.level;
     EXPECT_EQ(quote.hours, c.hours) << c.level;
 
     City().golds = c.price;
-    const Outcome outcome = actions::Upgrade(*state, City(), 0);
+    const Outcome outcome = actions::ApplyCommand(*state, actions::Upgrade{City().id, 0});
     ExpectDone(outcome, "升级成功");
     EXPECT_EQ(City().golds, 0) << c.level;
     EXPECT_EQ(mine.Time(), c.hours) << "the timer runs for the time the question named";
@@ -106,17 +107,17 @@ TEST_F(BuildActions, UpgradeRefusesWithoutCharging) {
   Finished(0, "金矿", 1);
   City().buildList.Build(1, "农田");
   Finished(2, "兵营", 1);
-  ASSERT_TRUE(actions::Upgrade(*state, City(), 2).done);
+  ASSERT_TRUE(actions::ApplyCommand(*state, actions::Upgrade{City().id, 2}).done);
   worlds::City(*state, City()).AddPlot();
   const std::size_t noSuchPlot = City().buildList.size();
 
-  ExpectRefused(actions::Upgrade(*state, City(), 1), "该建筑正在建造中");
-  ExpectRefused(actions::Upgrade(*state, City(), 2), "该建筑正在升级中");
-  ExpectRefused(actions::Upgrade(*state, City(), 3), "空地无法升级");
-  ExpectRefused(actions::Upgrade(*state, City(), noSuchPlot), "该地块不属于此城");
+  ExpectRefused(actions::ApplyCommand(*state, actions::Upgrade{City().id, 1}), "该建筑正在建造中");
+  ExpectRefused(actions::ApplyCommand(*state, actions::Upgrade{City().id, 2}), "该建筑正在升级中");
+  ExpectRefused(actions::ApplyCommand(*state, actions::Upgrade{City().id, 3}), "空地无法升级");
+  ExpectRefused(actions::ApplyCommand(*state, actions::Upgrade{City().id, noSuchPlot}), "该地块不属于此城");
   EXPECT_EQ(City().golds, 4000);
   City().golds = 999;
-  ExpectRefused(actions::Upgrade(*state, City(), 0), "铜钱不足");
+  ExpectRefused(actions::ApplyCommand(*state, actions::Upgrade{City().id, 0}), "铜钱不足");
   EXPECT_EQ(City().golds, 999);
   EXPECT_FALSE(Plot(0).IsUpdate());
 }
@@ -137,14 +138,14 @@ TEST_F(BuildActions, RemoveEmptiesAnyStateAndRefundsNothing) {
   City().buildList.Build(0, "金矿");
   Finished(1, "工部", 2);
   City().buildList.Update(1);
-  EXPECT_EQ(actions::RemoveQuote(Plot(0)).question, "确认拆除金矿吗?");
+  EXPECT_EQ(QuoteOf(actions::Remove{City().id, 0}).question, "确认拆除金矿吗?");
   for (std::size_t plot : {0U, 1U}) {
-    ExpectDone(actions::Remove(*state, City(), plot), "拆除成功");
+    ExpectDone(actions::ApplyCommand(*state, actions::Remove{City().id, plot}), "拆除成功");
     EXPECT_TRUE(Plot(plot).IsEmptyPlot());
     EXPECT_EQ(Plot(plot).Name(), "空");
   }
   EXPECT_EQ(City().golds, 10);
-  ExpectRefused(actions::Remove(*state, City(), 2), "该地块没有建筑");
+  ExpectRefused(actions::ApplyCommand(*state, actions::Remove{City().id, 2}), "该地块没有建筑");
 }
 
 TEST_F(BuildActions, RaisingTheCity) {
@@ -169,7 +170,7 @@ TEST_F(BuildActions, RaisingTheCity) {
     EXPECT_FALSE(offer.speedUp);
     EXPECT_EQ(offer.label, "升级");
     EXPECT_EQ(offer.quote.question, "升级该城市需" + std::to_string(c.level * 10000) + "个铜钱");
-    const Outcome outcome = actions::RaiseCity(*state, City());
+    const Outcome outcome = actions::ApplyCommand(*state, actions::RaiseCity{City().id});
     EXPECT_EQ(outcome.done, c.done) << c.gold;
     EXPECT_EQ(outcome.text, c.text) << c.gold;
     EXPECT_EQ(City().golds, c.goldAfter) << c.gold;
@@ -180,13 +181,13 @@ TEST_F(BuildActions, RaisingTheCity) {
 
 TEST_F(BuildActions, ARaisedCityOffersTheSpeedUpAndCannotBeRaisedTwice) {
   City().golds = 30000;
-  ASSERT_TRUE(actions::RaiseCity(*state, City()).done);
+  ASSERT_TRUE(actions::ApplyCommand(*state, actions::RaiseCity{City().id}).done);
   EXPECT_EQ(actions::CityLevelUpTimeText(City()), "升级中 00:01:40");
   const actions::CityLevelUpOffer offer = actions::CityLevelUpOfferFor(City());
   EXPECT_TRUE(offer.speedUp);
   EXPECT_EQ(offer.label, "加速");
   EXPECT_EQ(offer.quote.question, "当前正在升级中，是否观看广告缩短50%时间");
-  ExpectRefused(actions::RaiseCity(*state, City()), "当前正在升级中");
+  ExpectRefused(actions::ApplyCommand(*state, actions::RaiseCity{City().id}), "当前正在升级中");
   EXPECT_EQ(City().golds, 20000);
   EXPECT_EQ(actions::CityLevelText(City()), "等级:LV1");
   EXPECT_TRUE(Toasts().empty());
@@ -203,9 +204,9 @@ namespace {
 TEST_F(BuildActions, LevelsBelowOneAreNeverPaidFor) {
   City().golds = 100;
   Finished(0, "金矿", -2);
-  ExpectRefused(actions::Upgrade(*state, City(), 0), "等级有误");
+  ExpectRefused(actions::ApplyCommand(*state, actions::Upgrade{City().id, 0}), "等级有误");
   City().level = -1;
-  ExpectRefused(actions::RaiseCity(*state, City()), "等级有误");
+  ExpectRefused(actions::ApplyCommand(*state, actions::RaiseCity{City().id}), "等级有误");
   EXPECT_EQ(City().golds, 100);
 }
 

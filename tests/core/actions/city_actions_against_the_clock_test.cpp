@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "actions/build_actions.h"
+#include "actions/command.h"
 #include "actions/defence_actions.h"
 #include "actions/general_actions.h"
 #include "actions/order_menu.h"
@@ -63,69 +64,76 @@ void Press(OrvanGlobal& state, CityModel& city, int press) {
   // lie open to the clock's next step for that whole pause.
   switch (press % 24) {
     case 0:
-      actions::GrantGoldBag(state, city);
+      actions::ApplyCommand(state, actions::GrantGoldBag{city.id});
       break;
     case 1:
-      actions::Build(state, city, plot, kBuildings[press / 24 % 4]);
+      actions::ApplyCommand(state, actions::Build{city.id, plot, kBuildings[press / 24 % 4]});
       break;
     case 2:
-      actions::Upgrade(state, city, plot);
+      actions::ApplyCommand(state, actions::Upgrade{city.id, plot});
       break;
     case 3:
-      actions::HalvePlotTime(state, city, plot);
+      actions::ApplyCommand(state, actions::HalvePlotTime{city.id, plot});
       break;
     case 4: {
       const std::vector<actions::Product> products = actions::Products(city);
       if (!products.empty()) {
         const std::size_t pick = static_cast<std::size_t>(press / 24) % products.size();
-        actions::Produce(state, city, products[pick].name, actions::ProductionMaximum(city) / 20);
+        actions::ApplyCommand(
+            state, actions::Produce{city.id, products[pick].name, actions::ProductionMaximum(city) / 20});
       }
       break;
     }
     case 5:
-      if (production != 0) actions::SpeedUpProduction(state, city, production, OrderChoice::kFiveMinutes);
+      if (production != 0)
+        actions::ApplyCommand(state,
+                              actions::SpeedUpProduction{city.id, production, OrderChoice::kFiveMinutes});
       break;
     case 6:
-      if (production != 0) actions::HalveProductionTime(state, production);
+      if (production != 0) actions::ApplyCommand(state, actions::HalveProductionTime{production});
       break;
     case 7:
       for (const actions::TrainableRow& row : actions::TrainableRows(city)) {
-        actions::Train(state, city, row.name, actions::TrainingMaximum(city, row.name));
+        actions::ApplyCommand(state,
+                              actions::Train{city.id, row.name, actions::TrainingMaximum(city, row.name)});
       }
       break;
     case 8:
-      if (training) actions::SpeedUpTraining(state, city, training, OrderChoice::kTenMinutes);
+      if (training)
+        actions::ApplyCommand(state, actions::SpeedUpTraining{city.id, training, OrderChoice::kTenMinutes});
       break;
     case 9:
-      if (training) actions::HalveTrainingTime(state, training);
+      if (training) actions::ApplyCommand(state, actions::HalveTrainingTime{training});
       break;
     case 10:
-      actions::RaiseCity(state, city);
+      actions::ApplyCommand(state, actions::RaiseCity{city.id});
       break;
     case 11:
-      actions::HalveCityLevelUp(state, city);
+      actions::ApplyCommand(state, actions::HalveCityLevelUp{city.id});
       break;
     case 12:
-      actions::UpgradeDefence(state, city, actions::DefenceWork::kWall);
+      actions::ApplyCommand(state, actions::UpgradeDefence{city.id, actions::DefenceWork::kWall});
       break;
     case 13:
-      actions::FillDefence(state, city, actions::DefenceWork::kWall,
-                           actions::FillMaximum(city, actions::DefenceWork::kWall));
+      actions::ApplyCommand(state,
+                            actions::FillDefence{city.id, actions::DefenceWork::kWall,
+                                                 actions::FillMaximum(city, actions::DefenceWork::kWall)});
       break;
     case 14:
-      actions::Recruit(state, city, actions::RecruitGrade::kOrdinary);
+      actions::ApplyCommand(state, actions::Recruit{city.id, actions::RecruitGrade::kOrdinary});
       break;
     case 15:
-      if (press % 120 == 15) actions::Remove(state, city, plot);
+      if (press % 120 == 15) actions::ApplyCommand(state, actions::Remove{city.id, plot});
       break;
     case 16:
-      if (production != 0 && press % 240 == 16) actions::CancelProduction(state, city, production);
+      if (production != 0 && press % 240 == 16)
+        actions::ApplyCommand(state, actions::CancelProduction{city.id, production});
       break;
     case 17:
-      if (press % 240 == 17) actions::Discard(state, city, "一级砖");
+      if (press % 240 == 17) actions::ApplyCommand(state, actions::Discard{city.id, "一级砖"});
       break;
     case 18:
-      if (press % 480 == 18) actions::RecruitRewardGeneral(state);
+      if (press % 480 == 18) actions::ApplyCommand(state, actions::RecruitRewardGeneral{});
       break;
     case 19:
       actions::BuildingMenu(city, plot);
@@ -144,7 +152,8 @@ void Press(OrvanGlobal& state, CityModel& city, int press) {
       actions::DefenceTextsOf(city, actions::DefenceWork::kTraps);
       break;
     default:
-      if (training && press % 96 == 23) actions::CancelTraining(state, city, training);
+      if (training && press % 96 == 23)
+        actions::ApplyCommand(state, actions::CancelTraining{city.id, training});
       break;
   }
 }

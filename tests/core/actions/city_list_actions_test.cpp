@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/command.h"
 #include "map_world.h"
 
 namespace orvan::testing {
@@ -44,7 +45,7 @@ TEST_F(CityListActions, RenameChecksTheTextAsGiven) {
   for (const RenameCase& c : cases) {
     SCOPED_TRACE(c.given);
     state->City(5).Rename("旧名");
-    const Outcome outcome = actions::RenameCity(*state, 5, c.given);
+    const Outcome outcome = actions::ApplyCommand(*state, actions::RenameCity{5, c.given});
     EXPECT_EQ(outcome.done, c.done);
     EXPECT_EQ(outcome.text, c.text);
     EXPECT_EQ(state->City(5).Name(), c.done ? c.given : "旧名");
@@ -55,8 +56,8 @@ TEST_F(CityListActions, OnlyThePlayersCitiesAreRenamedOrSelected) {
   Own(7, kWei);
   for (int city : {7, 8, -1, 100}) {
     SCOPED_TRACE(city);
-    EXPECT_FALSE(actions::RenameCity(*state, city, "新城").done);
-    EXPECT_FALSE(actions::SwitchCity(*state, city).done);
+    EXPECT_FALSE(actions::ApplyCommand(*state, actions::RenameCity{city, "新城"}).done);
+    EXPECT_FALSE(actions::ApplyCommand(*state, actions::SwitchCity{city}).done);
   }
   EXPECT_EQ(state->City(7).Name(), "城7");
   EXPECT_EQ(state->selectId, 0);
@@ -67,7 +68,7 @@ TEST_F(CityListActions, SwitchingMakesTheCityCurrentAndReopensHome) {
   Own(3, kPlayerCountryId);
   Own(44, kPlayerCountryId);
   state->selectId = 3;
-  EXPECT_TRUE(actions::SwitchCity(*state, 44).done);
+  EXPECT_TRUE(actions::ApplyCommand(*state, actions::SwitchCity{44}).done);
   EXPECT_EQ(state->selectId, 44);
   Ports().uiQueue.Drain();
   EXPECT_EQ(Ports().scenes.Loaded(), std::vector<std::string>{"Home"});
@@ -75,7 +76,7 @@ TEST_F(CityListActions, SwitchingMakesTheCityCurrentAndReopensHome) {
   // A player with one city switches to the city it is on: home opens again on it.
   Ports().scenes.Clear();
   state->City(3).ChangeOwner(kWei);
-  EXPECT_TRUE(actions::SwitchCity(*state, 44).done);
+  EXPECT_TRUE(actions::ApplyCommand(*state, actions::SwitchCity{44}).done);
   Ports().uiQueue.Drain();
   EXPECT_EQ(state->selectId, 44);
   EXPECT_EQ(Ports().scenes.Loaded(), std::vector<std::string>{"Home"});

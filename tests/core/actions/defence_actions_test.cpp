@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "actions/command.h"
 #include "actions_test.h"
 
 namespace orvan::testing {
@@ -22,10 +23,11 @@ class DefenceActions : public ActionsTest {
 TEST_F(DefenceActions, AWallAtLevelTwoCostsTwoThousandAndFillsFromLevelTwoBricks) {
   Built().Wall(worlds::Work(Wall()).Level(2).Capacity(20));
   City().golds = 2000;
-  const actions::Quote quote = actions::DefenceUpgradeQuote(City(), DefenceWork::kWall);
+  const actions::Quote quote = QuoteOf(actions::UpgradeDefence{City().id, DefenceWork::kWall});
   EXPECT_EQ(quote.question, "升级城墙需要铜钱x2000");
   EXPECT_EQ(quote.hours, 192);
-  const actions::Outcome outcome = actions::UpgradeDefence(*state, City(), DefenceWork::kWall);
+  const actions::Outcome outcome =
+      actions::ApplyCommand(*state, actions::UpgradeDefence{City().id, DefenceWork::kWall});
   ExpectDone(outcome, "");
   EXPECT_EQ(City().golds, 0);
   EXPECT_TRUE(Wall().IsBuild());
@@ -38,17 +40,20 @@ TEST_F(DefenceActions, AWallAtLevelTwoCostsTwoThousandAndFillsFromLevelTwoBricks
   EXPECT_EQ(menu.title, "请选择");
   EXPECT_TRUE(menu.upgrading);
   EXPECT_THAT(menu.options, ElementsAre("00:03:12", "添加"));
-  ExpectRefused(actions::UpgradeDefence(*state, City(), DefenceWork::kWall), "当前正在升级中");
+  ExpectRefused(actions::ApplyCommand(*state, actions::UpgradeDefence{City().id, DefenceWork::kWall}),
+                "当前正在升级中");
   EXPECT_EQ(City().golds, 5000);
 }
 
 TEST_F(DefenceActions, TrapsQuoteTheirOwnTextAndItem) {
   Built().Traps(worlds::Work(Traps()).Level(3));
-  EXPECT_EQ(actions::DefenceUpgradeQuote(City(), DefenceWork::kTraps).question, "升级陷阱需要铜钱x3000");
+  EXPECT_EQ(QuoteOf(actions::UpgradeDefence{City().id, DefenceWork::kTraps}).question,
+            "升级陷阱需要铜钱x3000");
   EXPECT_EQ(actions::FillItem(City(), DefenceWork::kTraps), "三级陷阱");
   EXPECT_THAT(actions::DefenceMenuOf(City(), DefenceWork::kTraps).options, ElementsAre("升级", "添加"));
   City().golds = 2999;
-  ExpectRefused(actions::UpgradeDefence(*state, City(), DefenceWork::kTraps), "铜钱不足");
+  ExpectRefused(actions::ApplyCommand(*state, actions::UpgradeDefence{City().id, DefenceWork::kTraps}),
+                "铜钱不足");
   EXPECT_FALSE(Traps().IsBuild());
   Built().Traps(worlds::Work(Traps()).Level(40));
   EXPECT_EQ(actions::FillItem(City(), DefenceWork::kTraps), "二五级陷阱")
@@ -58,15 +63,18 @@ TEST_F(DefenceActions, TrapsQuoteTheirOwnTextAndItem) {
 TEST_F(DefenceActions, AHighWallsTimerIsCappedNotWrapped) {
   Built().Wall(worlds::Work(Wall()).Level(448));
   City().golds = 448000;
-  ASSERT_TRUE(actions::UpgradeDefence(*state, City(), DefenceWork::kWall).done);
+  // Quoted before the raise: a work being raised has no raise to quote.
+  const actions::Quote quote = QuoteOf(actions::UpgradeDefence{City().id, DefenceWork::kWall});
+  ASSERT_TRUE(actions::ApplyCommand(*state, actions::UpgradeDefence{City().id, DefenceWork::kWall}).done);
   EXPECT_EQ(Wall().Time(), INT_MAX);
-  EXPECT_EQ(actions::DefenceUpgradeQuote(City(), DefenceWork::kWall).hours, INT_MAX);
+  EXPECT_EQ(quote.hours, INT_MAX);
 }
 
 TEST_F(DefenceActions, ALevelBelowOneIsNeverPaidFor) {
   Built().Wall(worlds::Work(Wall()).Level(0));
   City().golds = 100;
-  ExpectRefused(actions::UpgradeDefence(*state, City(), DefenceWork::kWall), "等级有误");
+  ExpectRefused(actions::ApplyCommand(*state, actions::UpgradeDefence{City().id, DefenceWork::kWall}),
+                "等级有误");
   EXPECT_EQ(City().golds, 100);
   EXPECT_FALSE(Wall().IsBuild());
 }
@@ -96,7 +104,8 @@ TEST_F(DefenceActions, FillingTakesAtMostTheRoomLeft) {
     Built().Wall(worlds::Work(Wall()).Value(c.value));
     if (c.stock > 0) City().AddProp("一级砖", c.stock);
     EXPECT_EQ(actions::FillMaximum(City(), DefenceWork::kWall), c.maximum) << c.label;
-    const actions::Outcome outcome = actions::FillDefence(*state, City(), DefenceWork::kWall, c.count);
+    const actions::Outcome outcome =
+        actions::ApplyCommand(*state, actions::FillDefence{City().id, DefenceWork::kWall, c.count});
     EXPECT_EQ(outcome.text, c.text) << c.label;
     EXPECT_EQ(Wall().Value(), c.valueAfter) << c.label;
     EXPECT_EQ(Stock("一级砖"), c.stockAfter) << c.label;
@@ -108,7 +117,8 @@ TEST_F(DefenceActions, TrapsWithoutTrapsInTheWarehouse) {
   ExpectRefused(actions::CheckFillStock(City(), DefenceWork::kTraps), "当前仓库无陷阱");
   City().AddProp("一级陷阱", 5);
   EXPECT_TRUE(actions::CheckFillStock(City(), DefenceWork::kTraps).done);
-  ExpectDone(actions::FillDefence(*state, City(), DefenceWork::kTraps, 5), "添加成功");
+  ExpectDone(actions::ApplyCommand(*state, actions::FillDefence{City().id, DefenceWork::kTraps, 5}),
+             "添加成功");
   const actions::DefenceTexts texts = actions::DefenceTextsOf(City(), DefenceWork::kTraps);
   EXPECT_EQ(texts.level, "LV1");
   EXPECT_EQ(texts.value, "数量:5/10");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/command.h"
 #include "engine/game_clock.h"
 #include "map_world.h"
 #include "model/x_utils.h"
@@ -60,7 +61,7 @@ TEST_F(ExpeditionList, ARecallArrivesHomeAfterTheHoursLeft) {
   const worlds::Expedition attr = Send(kPlayerCountryId, 0, 3, 50);
   attr->time = 10;
 
-  const actions::Outcome outcome = actions::Recall(*state, attr.Serial());
+  const actions::Outcome outcome = actions::ApplyCommand(*state, actions::Recall{attr.Serial()});
   EXPECT_TRUE(outcome.done);
   EXPECT_EQ(outcome.text, "召回成功");
   EXPECT_EQ(attr->endCity, 0);
@@ -81,18 +82,18 @@ TEST_F(ExpeditionList, ARecallOfAnExpeditionNoLongerUnderWayIsRefused) {
   const worlds::Expedition arrived = Send(kPlayerCountryId, 4, 5);
   const AttrModel lastSeen = *arrived;
   state->attrList.clear();
-  const actions::Outcome outcome = actions::Recall(*state, arrived.Serial());
+  const actions::Outcome outcome = actions::ApplyCommand(*state, actions::Recall{arrived.Serial()});
   EXPECT_FALSE(outcome.done);
   EXPECT_EQ(lastSeen.endCity, 5);
 
   const worlds::Expedition theirs = Send(kWei, 5, 4);
-  EXPECT_FALSE(actions::Recall(*state, theirs.Serial()).done);
+  EXPECT_FALSE(actions::ApplyCommand(*state, actions::Recall{theirs.Serial()}).done);
   EXPECT_EQ(theirs->endCity, 4);
 
   // Recalling twice changes nothing further.
   const worlds::Expedition mine = Send(kPlayerCountryId, 4, 6);
-  EXPECT_TRUE(actions::Recall(*state, mine.Serial()).done);
-  EXPECT_TRUE(actions::Recall(*state, mine.Serial()).done);
+  EXPECT_TRUE(actions::ApplyCommand(*state, actions::Recall{mine.Serial()}).done);
+  EXPECT_TRUE(actions::ApplyCommand(*state, actions::Recall{mine.Serial()}).done);
   EXPECT_EQ(mine->endCity, 4);
 }
 
@@ -107,8 +108,8 @@ TEST_F(ExpeditionList, ARecallReachesItsOwnExpeditionAfterOthersHaveLeftTheList)
   for (int hour = 0; hour < 24; ++hour) GameClock::Step(*state);
   ASSERT_EQ(state->attrList.size(), 1U);
 
-  EXPECT_FALSE(actions::Recall(*state, soon.Serial()).done);
-  EXPECT_TRUE(actions::Recall(*state, later.Serial()).done);
+  EXPECT_FALSE(actions::ApplyCommand(*state, actions::Recall{soon.Serial()}).done);
+  EXPECT_TRUE(actions::ApplyCommand(*state, actions::Recall{later.Serial()}).done);
   EXPECT_EQ(state->attrList[0].endCity, 0);
   EXPECT_EQ(actions::ExpeditionRows(*state).at(0).serial, later.Serial());
 }

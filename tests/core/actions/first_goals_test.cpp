@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "actions/command.h"
 #include "actions_test.h"
 #include "model/scout_report.h"
 
@@ -180,7 +181,7 @@ TEST_F(FirstGoals, ThePanelShowsTheNextUnmetGoalUntilAllAreMetOrClosed) {
 
   SecondCity().ChangeOwner(-1);
   ASSERT_TRUE(actions::FirstGoalsPanelOf(*state).shown);
-  ExpectDone(actions::CloseFirstGoals(*state), "");
+  ExpectDone(actions::ApplyCommand(*state, actions::CloseFirstGoals{}), "");
   EXPECT_TRUE(state->goalsClosed.set);
   EXPECT_FALSE(actions::FirstGoalsPanelOf(*state).shown) << "closed";
   EXPECT_FALSE(actions::FirstGoalsPanelOf(*state).allMet);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "actions/command.h"
 #include "actions/reward_actions.h"
 #include "actions_test.h"
 
@@ -33,9 +34,9 @@ TEST_F(GeneralActions, PricedGrades) {
   };
   for (const Case& c : cases) {
     SetUp();
-    EXPECT_EQ(actions::RecruitQuote(c.grade).question, c.question);
+    EXPECT_EQ(QuoteOf(actions::Recruit{City().id, c.grade}).question, c.question);
     City().golds = c.price;
-    const actions::Outcome outcome = actions::Recruit(*state, City(), c.grade);
+    const actions::Outcome outcome = actions::ApplyCommand(*state, actions::Recruit{City().id, c.grade});
     ExpectDone(outcome, "");
     EXPECT_EQ(outcome.price, c.price);
     EXPECT_EQ(City().golds, 0);
@@ -44,7 +45,7 @@ TEST_F(GeneralActions, PricedGrades) {
     EXPECT_EQ(City().generalList[0].level, 1);
 
     City().golds = c.price - 1;
-    ExpectRefused(actions::Recruit(*state, City(), c.grade), "铜钱不足");
+    ExpectRefused(actions::ApplyCommand(*state, actions::Recruit{City().id, c.grade}), "铜钱不足");
     EXPECT_EQ(City().generalList.size(), 1U);
     EXPECT_EQ(City().golds, c.price - 1);
   }
@@ -54,17 +55,19 @@ TEST_F(GeneralActions, TwentyNineGeneralsTakeOneMore) {
   AddGenerals(29);
   City().golds = 1000;
   EXPECT_TRUE(actions::CheckGeneralRoom(City()).done);
-  ASSERT_TRUE(actions::Recruit(*state, City(), RecruitGrade::kOrdinary).done);
+  ASSERT_TRUE(actions::ApplyCommand(*state, actions::Recruit{City().id, RecruitGrade::kOrdinary}).done);
   ExpectRefused(actions::CheckGeneralRoom(City()), "当前城池武将已满");
-  ExpectRefused(actions::Recruit(*state, City(), RecruitGrade::kHigh), "当前城池武将已满");
+  ExpectRefused(actions::ApplyCommand(*state, actions::Recruit{City().id, RecruitGrade::kHigh}),
+                "当前城池武将已满");
   EXPECT_EQ(City().golds, 900);
   EXPECT_EQ(City().generalList.size(), 30U);
 }
 
 TEST_F(GeneralActions, TheSpecialGradeComesOnlyFromItsAdvertisement) {
   City().golds = 100000;
-  ExpectRefused(actions::Recruit(*state, City(), RecruitGrade::kSpecial), "特级招募需观看广告");
-  const actions::Outcome outcome = actions::RecruitRewardGeneral(*state);
+  ExpectRefused(actions::ApplyCommand(*state, actions::Recruit{City().id, RecruitGrade::kSpecial}),
+                "特级招募需观看广告");
+  const actions::Outcome outcome = actions::ApplyCommand(*state, actions::RecruitRewardGeneral{});
   ASSERT_TRUE(outcome.done);
   ASSERT_EQ(City().generalList.size(), 1U);
   EXPECT_EQ(outcome.text, "成功招募到" + City().generalList[0].name);
@@ -72,7 +75,7 @@ TEST_F(GeneralActions, TheSpecialGradeComesOnlyFromItsAdvertisement) {
   EXPECT_EQ(City().golds, 100000);
 
   state->selectId = 7;  // no such city
-  EXPECT_FALSE(actions::RecruitRewardGeneral(*state).done);
+  EXPECT_FALSE(actions::ApplyCommand(*state, actions::RecruitRewardGeneral{}).done);
 }
 
 TEST_F(GeneralActions, MenuAndRows) {

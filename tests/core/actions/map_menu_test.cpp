@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/command.h"
 #include "actions/scout_actions.h"
 #include "map_world.h"
 
@@ -49,7 +50,7 @@ TEST_F(MapMenu, AScoutedCityOffersItsReportAfterTheScouting) {
   Own(11, kPlayerCountryId).golds = 1000;
   Own(13, kWei);
   state->selectId = 11;
-  ASSERT_TRUE(actions::Scout(*state, 11, 13).done);
+  ASSERT_TRUE(actions::ApplyCommand(*state, actions::Scout{11, 13}).done);
   const auto entries = actions::MapMenu(*state, 13);
   EXPECT_EQ(Texts(entries), (std::vector<std::string>{"出征", "侦察", "查看侦察"}));
   EXPECT_EQ(entries[1].choice, actions::MapChoice::kScout);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "actions/build_actions.h"
+#include "actions/command.h"
 #include "actions/defence_actions.h"
 #include "actions/general_actions.h"
 #include "actions/order_menu.h"
@@ -50,32 +51,69 @@ TEST_F(PlayersCitiesOnly, EveryCityActionRefusesAnotherCountrysCity) {
     std::function<Outcome()> act;
   };
   const Case cases[] = {
-      {"build", [&] { return actions::Build(*state, city, 2, "金矿"); }},
-      {"upgrade", [&] { return actions::Upgrade(*state, city, 0); }},
-      {"remove", [&] { return actions::Remove(*state, city, 1); }},
-      {"raise the city", [&] { return actions::RaiseCity(*state, city); }},
+      {"build",
+       [&] {
+         return actions::ApplyCommand(*state, actions::Build{city.id, 2, "金矿"});
+       }},
+      {"upgrade",
+       [&] {
+         return actions::ApplyCommand(*state, actions::Upgrade{city.id, 0});
+       }},
+      {"remove",
+       [&] {
+         return actions::ApplyCommand(*state, actions::Remove{city.id, 1});
+       }},
+      {"raise the city", [&] { return actions::ApplyCommand(*state, actions::RaiseCity{city.id}); }},
       {"upgrade the wall",
-       [&] { return actions::UpgradeDefence(*state, city, actions::DefenceWork::kWall); }},
-      {"fill the traps", [&] { return actions::FillDefence(*state, city, actions::DefenceWork::kTraps, 5); }},
-      {"train", [&] { return actions::Train(*state, city, "一级步兵", 5); }},
+       [&] {
+         return actions::ApplyCommand(*state, actions::UpgradeDefence{city.id, actions::DefenceWork::kWall});
+       }},
+      {"fill the traps",
+       [&] {
+         return actions::ApplyCommand(*state, actions::FillDefence{city.id, actions::DefenceWork::kTraps, 5});
+       }},
+      {"train",
+       [&] {
+         return actions::ApplyCommand(*state, actions::Train{city.id, "一级步兵", 5});
+       }},
       {"speed up training",
        [&] {
-         return actions::SpeedUpTraining(*state, city, city.soldierBuildList[0].OrderSerial(),
-                                         actions::OrderChoice::kFiveMinutes);
+         return actions::ApplyCommand(
+             *state, actions::SpeedUpTraining{city.id, city.soldierBuildList[0].OrderSerial(),
+                                              actions::OrderChoice::kFiveMinutes});
        }},
       {"cancel training",
-       [&] { return actions::CancelTraining(*state, city, city.soldierBuildList[0].OrderSerial()); }},
-      {"dismiss", [&] { return actions::Dismiss(*state, city, "一级步兵"); }},
-      {"recruit", [&] { return actions::Recruit(*state, city, actions::RecruitGrade::kOrdinary); }},
-      {"discard", [&] { return actions::Discard(*state, city, "一级砖"); }},
-      {"produce", [&] { return actions::Produce(*state, city, "一级砖", 5); }},
+       [&] {
+         return actions::ApplyCommand(
+             *state, actions::CancelTraining{city.id, city.soldierBuildList[0].OrderSerial()});
+       }},
+      {"dismiss",
+       [&] {
+         return actions::ApplyCommand(*state, actions::Dismiss{city.id, "一级步兵"});
+       }},
+      {"recruit",
+       [&] {
+         return actions::ApplyCommand(*state, actions::Recruit{city.id, actions::RecruitGrade::kOrdinary});
+       }},
+      {"discard",
+       [&] {
+         return actions::ApplyCommand(*state, actions::Discard{city.id, "一级砖"});
+       }},
+      {"produce",
+       [&] {
+         return actions::ApplyCommand(*state, actions::Produce{city.id, "一级砖", 5});
+       }},
       {"speed up production",
        [&] {
-         return actions::SpeedUpProduction(*state, city, city.propBuildList.SerialAt(0),
-                                           actions::OrderChoice::kFiveMinutes);
+         return actions::ApplyCommand(*state,
+                                      actions::SpeedUpProduction{city.id, city.propBuildList.SerialAt(0),
+                                                                 actions::OrderChoice::kFiveMinutes});
        }},
       {"cancel production",
-       [&] { return actions::CancelProduction(*state, city, city.propBuildList.SerialAt(0)); }},
+       [&] {
+         return actions::ApplyCommand(*state,
+                                      actions::CancelProduction{city.id, city.propBuildList.SerialAt(0)});
+       }},
   };
   const std::string before = Fingerprint();
   for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "actions/command.h"
 #include "actions_test.h"
 
 namespace orvan::testing {
@@ -21,19 +22,19 @@ TEST_F(RewardActions, HalvingDropsTheRemainder) {
   const std::uint64_t production = City().propBuildList.LastSerial();
   for (const Case c : {Case{7, 3}, Case{1, 0}, Case{0, 0}, Case{-1, 0}, Case{100, 50}}) {
     City().time = c.before;
-    EXPECT_EQ(actions::HalveCityLevelUp(*state, City()).hours, c.after) << c.before;
+    EXPECT_EQ(actions::ApplyCommand(*state, actions::HalveCityLevelUp{City().id}).hours, c.after) << c.before;
     EXPECT_EQ(City().time, c.after) << c.before;
 
     worlds::City(*state, City()).Plot(0, worlds::Plot("金矿").Hours(static_cast<int>(c.before)));
-    EXPECT_TRUE(actions::HalvePlotTime(*state, City(), 0).done);
+    EXPECT_TRUE(actions::ApplyCommand(*state, actions::HalvePlotTime{City().id, 0}).done);
     EXPECT_EQ(Plot(0).Time(), c.after) << c.before;
 
     City().FindTrainingOrder(training)->time = c.before;
-    EXPECT_TRUE(actions::HalveTrainingTime(*state, training).done);
+    EXPECT_TRUE(actions::ApplyCommand(*state, actions::HalveTrainingTime{training}).done);
     EXPECT_EQ(City().FindTrainingOrder(training)->time, c.after) << c.before;
 
     City().propBuildList.Find(production)->time = c.before;
-    EXPECT_TRUE(actions::HalveProductionTime(*state, production).done);
+    EXPECT_TRUE(actions::ApplyCommand(*state, actions::HalveProductionTime{production}).done);
     EXPECT_EQ(City().propBuildList.Find(production)->time, c.after) << c.before;
   }
 }
@@ -70,24 +71,40 @@ TEST_F(RewardActions, ARewardForNothingOrForAnotherCountryIsRefused) {
     std::string refusal;
   };
   const Case cases[] = {
-      {"another country's level-up", [&] { return actions::HalveCityLevelUp(*state, computers); },
+      {"another country's level-up",
+       [&] { return actions::ApplyCommand(*state, actions::HalveCityLevelUp{computers.id}); },
        "这不是本国的城池"},
-      {"a level-up that does not run", [&] { return actions::HalveCityLevelUp(*state, City()); },
+      {"a level-up that does not run",
+       [&] { return actions::ApplyCommand(*state, actions::HalveCityLevelUp{City().id}); },
        actions::kNoCityLevelUp},
-      {"another country's plot", [&] { return actions::HalvePlotTime(*state, computers, 0); },
+      {"another country's plot",
+       [&] {
+         return actions::ApplyCommand(*state, actions::HalvePlotTime{computers.id, 0});
+       },
        "这不是本国的城池"},
-      {"an empty plot", [&] { return actions::HalvePlotTime(*state, City(), 0); }, actions::kNoBuilding},
-      {"a finished, idle building", [&] { return actions::HalvePlotTime(*state, City(), 1); },
+      {"an empty plot",
+       [&] {
+         return actions::ApplyCommand(*state, actions::HalvePlotTime{City().id, 0});
+       },
+       actions::kNoBuilding},
+      {"a finished, idle building",
+       [&] {
+         return actions::ApplyCommand(*state, actions::HalvePlotTime{City().id, 1});
+       },
        actions::kNoBuildingWork},
-      {"another country's training", [&] { return actions::HalveTrainingTime(*state, theirs); },
-       "这不是本国的城池"},
-      {"a training order that left its queue", [&] { return actions::HalveTrainingTime(*state, finished); },
+      {"another country's training",
+       [&] { return actions::ApplyCommand(*state, actions::HalveTrainingTime{theirs}); }, "这不是本国的城池"},
+      {"a training order that left its queue",
+       [&] { return actions::ApplyCommand(*state, actions::HalveTrainingTime{finished}); },
        actions::kOrderGone},
-      {"another country's production", [&] { return actions::HalveProductionTime(*state, theirGoods); },
+      {"another country's production",
+       [&] { return actions::ApplyCommand(*state, actions::HalveProductionTime{theirGoods}); },
        "这不是本国的城池"},
       {"an order the workshop delivered",
-       [&] { return actions::HalveProductionTime(*state, deliveredSerial); }, actions::kOrderGone},
-      {"a gold bag for another country", [&] { return actions::GrantGoldBag(*state, computers); },
+       [&] { return actions::ApplyCommand(*state, actions::HalveProductionTime{deliveredSerial}); },
+       actions::kOrderGone},
+      {"a gold bag for another country",
+       [&] { return actions::ApplyCommand(*state, actions::GrantGoldBag{computers.id}); },
        "这不是本国的城池"},
   };
   for (const Case& c : cases) {
@@ -101,7 +118,7 @@ TEST_F(RewardActions, ARewardForNothingOrForAnotherCountryIsRefused) {
     EXPECT_EQ(time, 40);
 
   state->selectId = 1;
-  ExpectRefused(actions::RecruitRewardGeneral(*state), "这不是本国的城池");
+  ExpectRefused(actions::ApplyCommand(*state, actions::RecruitRewardGeneral{}), "这不是本国的城池");
   EXPECT_TRUE(computers.generalList.empty());
 }
 
@@ -110,7 +127,7 @@ TEST_F(RewardActions, GoldBagAddsTwoToFiveThousand) {
   bool sawHigh = false;
   for (int i = 0; i < 300; ++i) {
     City().golds = 10;
-    ASSERT_TRUE(actions::GrantGoldBag(*state, City()).done);
+    ASSERT_TRUE(actions::ApplyCommand(*state, actions::GrantGoldBag{City().id}).done);
     const std::int64_t gained = City().golds - 10;
     EXPECT_GE(gained, 2000);
     EXPECT_LE(gained, 5000);
@@ -122,16 +139,18 @@ TEST_F(RewardActions, GoldBagAddsTwoToFiveThousand) {
 
 TEST_F(RewardActions, EachRewardSaysWhatItGave) {
   City().golds = 100;
-  const actions::Outcome bag = actions::GrantGoldBag(*state, City());
+  const actions::Outcome bag = actions::ApplyCommand(*state, actions::GrantGoldBag{City().id});
   ExpectDone(bag, "获得" + std::to_string(City().golds - 100) + "铜钱");
 
   City().isUp = true;
   City().time = 72;
-  ExpectDone(actions::HalveCityLevelUp(*state, City()), "剩余时间减半:00:01:12→00:00:36");
+  ExpectDone(actions::ApplyCommand(*state, actions::HalveCityLevelUp{City().id}),
+             "剩余时间减半:00:01:12→00:00:36");
   const std::uint64_t training = City().QueueSoldiers(worlds::Stack("一级步兵", 1, 0, 7));
-  ExpectDone(actions::HalveTrainingTime(*state, training), "剩余时间减半:00:00:07→00:00:03");
+  ExpectDone(actions::ApplyCommand(*state, actions::HalveTrainingTime{training}),
+             "剩余时间减半:00:00:07→00:00:03");
 
-  const actions::Outcome general = actions::RecruitRewardGeneral(*state);
+  const actions::Outcome general = actions::ApplyCommand(*state, actions::RecruitRewardGeneral{});
   ASSERT_EQ(City().generalList.size(), 1U);
   ExpectDone(general, "成功招募到" + City().generalList[0].name);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/command.h"
 #include "map_world.h"
 #include "model/game_random.h"
 #include "save/save_codec.h"
@@ -69,7 +70,7 @@ TEST_F(ScoutActions, ChargesTheCityOrRefusesWithNothingTakenOrWritten) {
     state->scoutReports.clear();
     CityModel& payer = state->City(c.city < 0 ? 11 : c.city);
     payer.golds = c.gold;
-    const actions::Outcome outcome = actions::Scout(*state, c.city, c.target);
+    const actions::Outcome outcome = actions::ApplyCommand(*state, actions::Scout{c.city, c.target});
     EXPECT_EQ(outcome.done, c.done);
     EXPECT_EQ(outcome.text, c.text);
     EXPECT_EQ(payer.golds, c.goldAfter);
@@ -79,7 +80,7 @@ TEST_F(ScoutActions, ChargesTheCityOrRefusesWithNothingTakenOrWritten) {
 }
 
 TEST_F(ScoutActions, TheReportIsTheCityOfThatHourFieldByFieldAndStaysSo) {
-  ASSERT_TRUE(actions::Scout(*state, 11, 13).done);
+  ASSERT_TRUE(actions::ApplyCommand(*state, actions::Scout{11, 13}).done);
   const CityModel& city = state->City(13);
   const ScoutReport* report = actions::FindScoutReport(*state, 13);
   ASSERT_NE(report, nullptr);
@@ -108,13 +109,13 @@ TEST_F(ScoutActions, TheReportIsTheCityOfThatHourFieldByFieldAndStaysSo) {
   state->City(13).soldierMap.Find("一级步兵")->count = 5;
   state->timeDate.AddHours(75);
   EXPECT_EQ(report->soldierMap.Find("一级步兵")->count, 120);
-  ASSERT_TRUE(actions::Scout(*state, 11, 13).done);
+  ASSERT_TRUE(actions::ApplyCommand(*state, actions::Scout{11, 13}).done);
   ASSERT_EQ(state->scoutReports.size(), 1U);
   EXPECT_EQ(actions::FindScoutReport(*state, 13)->soldierMap.Find("一级步兵")->count, 5);
 }
 
 TEST_F(ScoutActions, TheViewNamesOwnerLevelStacksAndTheLargestGenerals) {
-  ASSERT_TRUE(actions::Scout(*state, 11, 13).done);
+  ASSERT_TRUE(actions::ApplyCommand(*state, actions::Scout{11, 13}).done);
   state->timeDate.AddHours(75);
   const auto view = actions::ViewScoutReport(*state, 13);
   ASSERT_TRUE(view.has_value());
@@ -138,13 +139,13 @@ TEST_F(ScoutActions, TheViewNamesOwnerLevelStacksAndTheLargestGenerals) {
   EXPECT_EQ(view->topGenerals[0].buff, "1.5%");
   EXPECT_EQ(view->topGenerals[2].buff, "0.8%") << "to three places, without the float's noise";
   state->City(13).generalList.push_back(General("戊", 79.3));
-  ASSERT_TRUE(actions::Scout(*state, 11, 13).done);
+  ASSERT_TRUE(actions::ApplyCommand(*state, actions::Scout{11, 13}).done);
   EXPECT_EQ(actions::ViewScoutReport(*state, 13)->generalBonus, "加成合计:4.893%");
   EXPECT_FALSE(actions::ViewScoutReport(*state, 14).has_value());
 }
 
 TEST_F(ScoutActions, ANewGameStartsWithoutTheOldGamesReports) {
-  ASSERT_TRUE(actions::Scout(*state, 11, 13).done);
+  ASSERT_TRUE(actions::ApplyCommand(*state, actions::Scout{11, 13}).done);
   state->StartNewGame("新国");
   EXPECT_TRUE(state->scoutReports.empty());
 }
@@ -166,7 +167,7 @@ TEST_F(ScoutActions, TheOddsLineNeedsAReport) {
   EXPECT_EQ(actions::PendingOddsLine(unscouted), "未侦察，胜负难料");
   EXPECT_TRUE(actions::PendingOddsLine(actions::PlanOdds(*state, 12, army, {})).empty())
       << "a march to a city of the player's fights no battle";
-  ASSERT_TRUE(actions::Scout(*state, 11, 13).done);
+  ASSERT_TRUE(actions::ApplyCommand(*state, actions::Scout{11, 13}).done);
   state->timeDate.AddHours(72);
   const actions::OddsPlan plan = actions::PlanOdds(*state, 13, army, {General("甲", 40)});
   ASSERT_TRUE(plan.scouted);
@@ -186,7 +187,7 @@ TEST_F(ScoutActions, ScoutingAndTheOddsDrawNothingFromTheGamesRandomSource) {
   GameRandom::Seed(5);
   const std::int64_t expected = GameRandom::Between(0, 1000000);
   GameRandom::Seed(5);
-  ASSERT_TRUE(actions::Scout(*state, 11, 13).done);
+  ASSERT_TRUE(actions::ApplyCommand(*state, actions::Scout{11, 13}).done);
   SoldierMap army;
   army.Set("一级步兵", Stack("一级步兵", 1, 130));
   actions::EstimateOddsLine(actions::PlanOdds(*state, 13, army, {}));
@@ -194,8 +195,8 @@ TEST_F(ScoutActions, ScoutingAndTheOddsDrawNothingFromTheGamesRandomSource) {
 }
 
 TEST_F(ScoutActions, ReportsGoIntoTheSaveAndBackAndOldSavesLoadWithout) {
-  ASSERT_TRUE(actions::Scout(*state, 11, 13).done);
-  ASSERT_TRUE(actions::Scout(*state, 11, 50).done);
+  ASSERT_TRUE(actions::ApplyCommand(*state, actions::Scout{11, 13}).done);
+  ASSERT_TRUE(actions::ApplyCommand(*state, actions::Scout{11, 50}).done);
   const Json document = SaveCodec::ToDocument(*state);
   ASSERT_TRUE(document["key"].contains("scoutReports"));
   EXPECT_EQ(document["key"]["scoutReports"].size(), 2U);
@@ -211,8 +212,8 @@ TEST_F(ScoutActions, ReportsGoIntoTheSaveAndBackAndOldSavesLoadWithout) {
 }
 
 TEST_F(ScoutActions, ASaveWithBrokenReportsIsRefused) {
-  ASSERT_TRUE(actions::Scout(*state, 11, 13).done);
-  ASSERT_TRUE(actions::Scout(*state, 11, 50).done);
+  ASSERT_TRUE(actions::ApplyCommand(*state, actions::Scout{11, 13}).done);
+  ASSERT_TRUE(actions::ApplyCommand(*state, actions::Scout{11, 50}).done);
   struct Case {
     const char* what;
     std::function<void(Json&)> breakIt;

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "actions/command.h"
 #include "actions/order_menu.h"
 #include "actions_test.h"
 #include "engine/t_utils.h"
@@ -94,7 +95,7 @@ TEST_F(SoldierActions, TrainingFiveOfLevelTwoConsumesTheirEquipment) {
   Finished(0, "兵营", 3);
   City().AddProp("二级步兵装备", 7);
   EXPECT_EQ(actions::TrainingMaximum(City(), "二级步兵"), 7);
-  const Outcome outcome = actions::Train(*state, City(), "二级步兵", 5);
+  const Outcome outcome = actions::ApplyCommand(*state, actions::Train{City().id, "二级步兵", 5});
   ExpectDone(outcome, "已成功加入队列");
   EXPECT_EQ(Stock("二级步兵装备"), 2);
   ASSERT_EQ(City().soldierBuildList.size(), 1U);
@@ -115,7 +116,7 @@ TEST_F(SoldierActions, TrainingFiveOfLevelTwoConsumesTheirEquipment) {
 TEST_F(SoldierActions, TheRuleLinesSayWhatTrainingTakes) {
   Finished(0, "兵营", 1);
   City().AddProp("一级步兵装备", 1);
-  ExpectDone(actions::Train(*state, City(), "一级步兵", 1), "已成功加入队列");
+  ExpectDone(actions::ApplyCommand(*state, actions::Train{City().id, "一级步兵", 1}), "已成功加入队列");
   EXPECT_EQ(actions::TrainingRuleText(),
             "每名士兵消耗一件装备,训练" + std::to_string(City().soldierBuildList[0].time) + "小时");
   EXPECT_EQ(actions::TrainingRuleText(), "每名士兵消耗一件装备,训练10小时");
@@ -128,7 +129,7 @@ TEST_F(SoldierActions, TheRuleLinesSayWhatTrainingTakes) {
 TEST_F(SoldierActions, TrainingTheWholeStockRemovesTheItem) {
   Finished(0, "靶场", 1);
   City().AddProp("一级弓兵装备", 4);
-  ExpectDone(actions::Train(*state, City(), "一级弓兵", 4), "已成功加入队列");
+  ExpectDone(actions::ApplyCommand(*state, actions::Train{City().id, "一级弓兵", 4}), "已成功加入队列");
   EXPECT_FALSE(City().warehouse.Contains("一级弓兵装备"));
 }
 
@@ -155,7 +156,7 @@ TEST_F(SoldierActions, TrainRefusals) {
     Finished(0, "兵营", 2);
     if (c.stock > 0) City().AddProp(std::string(c.soldier) + "装备", c.stock);
     for (std::size_t i = 0; i < c.ordersBefore; ++i) Order(10);
-    ExpectRefused(actions::Train(*state, City(), c.soldier, c.count), c.text);
+    ExpectRefused(actions::ApplyCommand(*state, actions::Train{City().id, c.soldier, c.count}), c.text);
     EXPECT_EQ(Stock(std::string(c.soldier) + "装备"), c.stock) << c.label << ": nothing consumed";
     EXPECT_EQ(City().soldierBuildList.size(), c.ordersBefore) << c.label;
   }
@@ -172,7 +173,7 @@ TEST_F(SoldierActions, AHugeStockTrainsWithoutWrappingTheTime) {
   Finished(0, "兵营", 1);
   const std::int64_t most = std::numeric_limits<std::int64_t>::max();
   City().AddProp("一级步兵装备", most);
-  ASSERT_TRUE(actions::Train(*state, City(), "一级步兵", most).done);
+  ASSERT_TRUE(actions::ApplyCommand(*state, actions::Train{City().id, "一级步兵", most}).done);
   EXPECT_EQ(City().soldierBuildList[0].time, most) << "count x 10 held at the largest time";
 }
 
@@ -195,8 +196,9 @@ TEST_F(SoldierActions, GoldSpeedUps) {
     SetUp();
     City().golds = c.gold;
     const std::uint64_t order = Order(100);
-    EXPECT_EQ(actions::TrainingMenuQuote(Queued(order).Name(), c.choice).question, c.question);
-    const Outcome outcome = actions::SpeedUpTraining(*state, City(), order, c.choice);
+    EXPECT_EQ(QuoteOf(actions::SpeedUpTraining{City().id, order, c.choice}).question, c.question);
+    const Outcome outcome =
+        actions::ApplyCommand(*state, actions::SpeedUpTraining{City().id, order, c.choice});
     EXPECT_EQ(outcome.done, c.done);
     EXPECT_EQ(outcome.text, c.done ? "" : "铜钱不足");
     EXPECT_EQ(City().golds, c.goldAfter);
@@ -207,7 +209,9 @@ TEST_F(SoldierActions, GoldSpeedUps) {
 TEST_F(SoldierActions, ThirtyMinutesOnOneHundredHoursFinishesAtTheNextHour) {
   City().golds = 3000;
   const std::uint64_t order = Order(100);
-  ASSERT_TRUE(actions::SpeedUpTraining(*state, City(), order, OrderChoice::kThirtyMinutes).done);
+  ASSERT_TRUE(
+      actions::ApplyCommand(*state, actions::SpeedUpTraining{City().id, order, OrderChoice::kThirtyMinutes})
+          .done);
   EXPECT_EQ(actions::TrainingTimeText(Queued(order)), "剩余时间:");
   TUtils::GetInstance().RunCitySoldier(*state, City());
   EXPECT_TRUE(City().soldierBuildList.empty());
@@ -218,27 +222,30 @@ TEST_F(SoldierActions, AnOrderTheClockFinishedKeepsTheGold) {
   City().golds = 5000;
   const std::uint64_t order = Order(1);  // the screen's row keeps the order's serial
   TUtils::GetInstance().RunCitySoldier(*state, City());
-  ExpectRefused(actions::SpeedUpTraining(*state, City(), order, OrderChoice::kFiveMinutes), "该队列已完成");
-  ExpectRefused(actions::CancelTraining(*state, City(), order), "该队列已完成");
+  ExpectRefused(
+      actions::ApplyCommand(*state, actions::SpeedUpTraining{City().id, order, OrderChoice::kFiveMinutes}),
+      "该队列已完成");
+  ExpectRefused(actions::ApplyCommand(*state, actions::CancelTraining{City().id, order}), "该队列已完成");
   EXPECT_EQ(City().golds, 5000);
 }
 
 TEST_F(SoldierActions, CancelAndDismiss) {
   Order(30);
   const std::uint64_t second = Order(40);
-  EXPECT_EQ(actions::TrainingMenuQuote(Queued(second).Name(), OrderChoice::kCancel).question,
+  EXPECT_EQ(QuoteOf(actions::CancelTraining{City().id, second}).question,
             "确认取消一级步兵建造队列吗?\n注:取消资源将消失");
-  EXPECT_EQ(actions::TrainingMenuQuote(Queued(second).Name(), OrderChoice::kAdvertisement).question,
-            "确认观看广告加速一半建造时间吗？");
-  ExpectDone(actions::CancelTraining(*state, City(), second), "取消成功");
+  EXPECT_EQ(QuoteOf(actions::HalveTrainingTime{second}).question, "确认观看广告加速一半建造时间吗？");
+  ExpectDone(actions::ApplyCommand(*state, actions::CancelTraining{City().id, second}), "取消成功");
   ASSERT_EQ(City().soldierBuildList.size(), 1U);
   EXPECT_EQ(City().soldierBuildList[0].time, 30);
 
   worlds::Garrison(City(), worlds::Stack("二级弓兵", 2, 50));
-  EXPECT_EQ(actions::DismissQuote("二级弓兵").question, "确认解散二级弓兵么？\n注:解散将永久消失");
-  ExpectDone(actions::Dismiss(*state, City(), "二级弓兵"), "解散成功");
+  EXPECT_EQ(QuoteOf(actions::Dismiss{City().id, "二级弓兵"}).question,
+            "确认解散二级弓兵么？\n注:解散将永久消失");
+  ExpectDone(actions::ApplyCommand(*state, actions::Dismiss{City().id, "二级弓兵"}), "解散成功");
   EXPECT_TRUE(City().soldierMap.empty());
-  ExpectRefused(actions::Dismiss(*state, City(), "二级弓兵"), "当前城池没有二级弓兵");
+  ExpectRefused(actions::ApplyCommand(*state, actions::Dismiss{City().id, "二级弓兵"}),
+                "当前城池没有二级弓兵");
 }
 
 TEST_F(SoldierActions, OrderMenuEntriesAndTheirGold) {
@@ -249,8 +256,9 @@ TEST_F(SoldierActions, OrderMenuEntriesAndTheirGold) {
   EXPECT_EQ(actions::OrderChoiceOf("加速10分钟(1000铜钱)"), OrderChoice::kTenMinutes);
   EXPECT_EQ(actions::GoldSpeedUpChoiceFor(3000), OrderChoice::kThirtyMinutes);
   EXPECT_FALSE(actions::GoldSpeedUpChoiceFor(2000).has_value());
-  ExpectRefused(actions::SpeedUpTraining(*state, City(), Order(5), OrderChoice::kCancel),
-                "该操作不是铜钱加速");
+  ExpectRefused(
+      actions::ApplyCommand(*state, actions::SpeedUpTraining{City().id, Order(5), OrderChoice::kCancel}),
+      "该操作不是铜钱加速");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "actions/command.h"
 #include "actions/expedition_list_actions.h"
 #include "engine/game_clock.h"
 #include "map_world.h"
@@ -113,7 +114,7 @@ TEST_F(WarRoom, ARecallFromTheWarRoomIsTheExpeditionListsRecall) {
   FillTheMap();
   const actions::WarRoomRow war = actions::WarRoomRows(*state)[2];
   ASSERT_TRUE(war.own);
-  const actions::Outcome outcome = actions::Recall(*state, war.serial);
+  const actions::Outcome outcome = actions::ApplyCommand(*state, actions::Recall{war.serial});
   EXPECT_TRUE(outcome.done);
   EXPECT_EQ(outcome.text, "召回成功");
   const actions::WarRoomRow recalled = actions::WarRoomRows(*state)[2];

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "actions/command.h"
 #include "actions/order_menu.h"
 #include "actions_test.h"
 
@@ -49,7 +50,7 @@ TEST_F(WarehouseActions, NinetyFiveGoldOrdersNineUnits) {
   Finished(0, "工部", 1);
   City().golds = 95;
   EXPECT_EQ(actions::ProductionMaximum(City()), 9);
-  const Outcome outcome = actions::Produce(*state, City(), "一级陷阱", 9);
+  const Outcome outcome = actions::ApplyCommand(*state, actions::Produce{City().id, "一级陷阱", 9});
   ExpectDone(outcome, "已成功加入生产队列");
   EXPECT_EQ(outcome.price, 90);
   EXPECT_EQ(City().golds, 5);
@@ -66,7 +67,7 @@ TEST_F(WarehouseActions, NinetyFiveGoldOrdersNineUnits) {
 TEST_F(WarehouseActions, TheRuleLineSaysWhatAUnitTakes) {
   Finished(0, "工部", 1);
   City().golds = 100;
-  const Outcome outcome = actions::Produce(*state, City(), "一级砖", 1);
+  const Outcome outcome = actions::ApplyCommand(*state, actions::Produce{City().id, "一级砖", 1});
   ASSERT_TRUE(outcome.done);
   EXPECT_EQ(actions::ProductionRuleText(), "每件产品耗铜钱" + std::to_string(outcome.price) + ",生产" +
                                                std::to_string(City().propBuildList[0].time) + "小时");
@@ -95,7 +96,7 @@ TEST_F(WarehouseActions, ProduceRefusals) {
     Finished(0, "工部", 1);
     City().golds = c.gold;
     for (std::size_t i = 0; i < c.ordersBefore; ++i) Order(10);
-    ExpectRefused(actions::Produce(*state, City(), c.product, c.count), c.text);
+    ExpectRefused(actions::ApplyCommand(*state, actions::Produce{City().id, c.product, c.count}), c.text);
     EXPECT_EQ(City().golds, c.gold) << c.label;
     EXPECT_EQ(City().propBuildList.size(), c.ordersBefore) << c.label;
   }
@@ -117,22 +118,24 @@ TEST_F(WarehouseActions, SpeedUpsAndCancel) {
     SetUp();
     City().golds = 3000;
     const std::uint64_t order = Order(1000);
-    EXPECT_EQ(actions::ProductionMenuQuote(c.choice).question, c.question);
-    ASSERT_TRUE(actions::SpeedUpProduction(*state, City(), order, c.choice).done);
+    const actions::Quote quote = QuoteOf(actions::SpeedUpProduction{City().id, order, c.choice});
+    EXPECT_EQ(quote.question, c.question);
+    ASSERT_TRUE(actions::ApplyCommand(*state, actions::SpeedUpProduction{City().id, order, c.choice}).done);
     EXPECT_EQ(TimeOf(order), c.timeAfter);
-    EXPECT_EQ(City().golds, 3000 - actions::ProductionMenuQuote(c.choice).price);
+    EXPECT_EQ(City().golds, 3000 - quote.price);
   }
   City().golds = 499;
   const std::uint64_t poor = Order(1000);
-  ExpectRefused(actions::SpeedUpProduction(*state, City(), poor, OrderChoice::kFiveMinutes), "铜钱不足");
+  ExpectRefused(
+      actions::ApplyCommand(*state, actions::SpeedUpProduction{City().id, poor, OrderChoice::kFiveMinutes}),
+      "铜钱不足");
   EXPECT_EQ(TimeOf(poor), 1000);
 
-  EXPECT_EQ(actions::ProductionMenuQuote(OrderChoice::kAdvertisement).question,
-            "确认观看广告减少一半生产时间吗？");
-  EXPECT_EQ(actions::ProductionMenuQuote(OrderChoice::kCancel).question,
+  EXPECT_EQ(QuoteOf(actions::HalveProductionTime{poor}).question, "确认观看广告减少一半生产时间吗？");
+  EXPECT_EQ(QuoteOf(actions::CancelProduction{City().id, poor}).question,
             "确认取消该操作吗?\n注:取消不退还材料");
   const std::size_t before = City().propBuildList.size();
-  ExpectDone(actions::CancelProduction(*state, City(), poor), "取消成功");
+  ExpectDone(actions::ApplyCommand(*state, actions::CancelProduction{City().id, poor}), "取消成功");
   EXPECT_EQ(City().propBuildList.size(), before - 1);
   EXPECT_EQ(City().golds, 499) << "cancelling returns no gold";
 }
@@ -148,14 +151,18 @@ TEST_F(WarehouseActions, AnOrderIsNamedByItsSerialAsTheQueueMoves) {
   ASSERT_EQ(rows.size(), 3U);
   EXPECT_EQ(rows[2].order, third);
 
-  ExpectDone(actions::CancelProduction(*state, City(), first), "取消成功");
-  ASSERT_TRUE(actions::SpeedUpProduction(*state, City(), rows[2].order, OrderChoice::kFiveMinutes).done);
+  ExpectDone(actions::ApplyCommand(*state, actions::CancelProduction{City().id, first}), "取消成功");
+  ASSERT_TRUE(actions::ApplyCommand(
+                  *state, actions::SpeedUpProduction{City().id, rows[2].order, OrderChoice::kFiveMinutes})
+                  .done);
   EXPECT_EQ(TimeOf(third), 0);
   EXPECT_EQ(TimeOf(second), 200);
   EXPECT_EQ(City().golds, 500);
 
-  ExpectRefused(actions::SpeedUpProduction(*state, City(), first, OrderChoice::kFiveMinutes), "该队列已完成");
-  ExpectRefused(actions::CancelProduction(*state, City(), first), "该队列已完成");
+  ExpectRefused(
+      actions::ApplyCommand(*state, actions::SpeedUpProduction{City().id, first, OrderChoice::kFiveMinutes}),
+      "该队列已完成");
+  ExpectRefused(actions::ApplyCommand(*state, actions::CancelProduction{City().id, first}), "该队列已完成");
   EXPECT_EQ(City().golds, 500);
   EXPECT_EQ(City().propBuildList.size(), 2U);
 }
@@ -173,10 +180,10 @@ TEST_F(WarehouseActions, GoodsRowsAndDiscard) {
   EXPECT_EQ(rows[2].price, "40");
   EXPECT_EQ(rows[2].isSale, "是");
 
-  EXPECT_EQ(actions::DiscardQuote("粮食").question, "确认丢弃粮食吗?");
-  ExpectDone(actions::Discard(*state, City(), "粮食"), "丢弃成功");
+  EXPECT_EQ(QuoteOf(actions::Discard{City().id, "粮食"}).question, "确认丢弃粮食吗?");
+  ExpectDone(actions::ApplyCommand(*state, actions::Discard{City().id, "粮食"}), "丢弃成功");
   EXPECT_EQ(City().GetFoods(), 0) << "discarding 粮食 removes all the city's food";
-  ExpectRefused(actions::Discard(*state, City(), "粮食"), "仓库中没有粮食");
+  ExpectRefused(actions::ApplyCommand(*state, actions::Discard{City().id, "粮食"}), "仓库中没有粮食");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-// The map-side actions for `orvan-cli act`: the city list, the expedition list, the expedition
-// setup and the transport screen, each composed of the same actions the screens call.
+// The map-side flows of `orvan-cli act` that take more than one step: the expedition setup and the
+// transport screen, each composed of the same steps the screens take.
+
+#include "cli/act/map_flows.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,11 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "actions/city_list_actions.h"
-#include "actions/expedition_list_actions.h"
 #include "actions/expedition_setup.h"
 #include "actions/transport_plan.h"
-#include "cli/act/act_registry.h"
 #include "cli/arguments.h"
 #include "cli/command.h"
 #include "model/general_model.h"
@@ -23,10 +22,6 @@ namespace {
 
 using actions::Outcome;
 using Words = std::vector<std::string>;
-
-void ExpectCount(const std::string& action, const Words& words, std::size_t count, const std::string& form) {
-  if (words.size() != count) throw UsageError(action + " takes " + form);
-}
 
 int CityArgument(const std::string& name, const std::string& text) {
   return static_cast<int>(WholeNumberOption(name, text, 0, kCityCount - 1));
@@ -72,24 +67,6 @@ Outcome WalkSections(const Words& words, std::size_t from, const std::vector<std
   return Outcome::Done();
 }
 
-Outcome Rename(OrvanGlobal& state, const Words& words) {
-  ExpectCount("rename", words, 2, "CITY NAME");
-  return actions::RenameCity(state, CityArgument("CITY", words[0]), words[1]);
-}
-
-Outcome Select(OrvanGlobal& state, const Words& words) {
-  ExpectCount("select", words, 1, "CITY");
-  return actions::SwitchCity(state, CityArgument("CITY", words[0]));
-}
-
-Outcome RecallExpedition(OrvanGlobal& state, const Words& words) {
-  ExpectCount("recall", words, 1, "N");
-  const std::vector<actions::ExpeditionRow> rows = actions::ExpeditionRows(state);
-  if (rows.empty()) throw UsageError("the player has no expedition under way");
-  const auto number = WholeNumberOption("N", words[0], 1, static_cast<std::int64_t>(rows.size()));
-  return actions::Recall(state, rows[static_cast<std::size_t>(number - 1)].serial);
-}
-
 // A fresh serial, which names no general, for a name the list lacks.
 GeneralSerial GeneralNamed(const GeneralList& generals, const std::string& name) {
   for (const GeneralModel& general : generals) {
@@ -112,6 +89,8 @@ Outcome PickForExpedition(actions::ExpeditionDraft& draft, const std::string& se
   return section == "soldiers" ? draft.AddSoldiers(pair.name, amount) : draft.AddGoods(pair.name, amount);
 }
 
+}  // namespace
+
 Outcome Send(OrvanGlobal& state, const Words& words) {
   if (words.size() < 2) throw UsageError("send takes FROM TARGET and what to carry");
   const int from = CityArgument("FROM", words[0]);
@@ -131,6 +110,8 @@ Outcome Send(OrvanGlobal& state, const Words& words) {
   return Outcome::Done(check.quote.question);
 }
 
+namespace {
+
 Outcome PlanTransport(actions::TransportPlan& plan, const std::string& section, const std::string& word) {
   const bool gold = section == "gold";
   if (word == "all") return gold ? plan.AllGoods() : plan.AllFoods();
@@ -140,6 +121,8 @@ Outcome PlanTransport(actions::TransportPlan& plan, const std::string& section, 
   const std::int64_t amount = AmountArgument(pair.name, pair.value);
   return gold ? plan.AddGold(source, amount) : plan.AddFood(source, amount);
 }
+
+}  // namespace
 
 Outcome Transport(OrvanGlobal& state, const Words& words) {
   if (words.empty()) throw UsageError("transport takes TARGET and the plan");
@@ -159,20 +142,4 @@ Outcome Transport(OrvanGlobal& state, const Words& words) {
   return plan.Submit();
 }
 
-const bool registered = [] {
-  RegisterAct({"rename", "CITY NAME", "renames one of the player's cities (1 to 4 characters)", Rename});
-  RegisterAct({"select", "CITY", "makes one of the player's cities the current city", Select});
-  RegisterAct({"recall", "N",
-               "turns the player's expedition N (counted from 1 in the expedition list) back home",
-               RecallExpedition});
-  RegisterAct({"send",
-               "FROM TARGET [soldiers NAME=N|all ...] [goods NAME=N ...] [generals NAME|all ...] [gold N]",
-               "sends an expedition from one of the player's cities, as the expedition setup does", Send});
-  RegisterAct({"transport", "TARGET [gold SRC=N|SRC=all|all ...] [food SRC=N|SRC=all|all ...]",
-               "sends gold and food from the player's other cities to TARGET, as the transport screen does",
-               Transport});
-  return true;
-}();
-
-}  // namespace
 }  // namespace orvan::cli
