@@ -10,6 +10,7 @@
 #include "actions/general_actions.h"
 #include "actions/order_menu.h"
 #include "actions/outcome.h"
+#include "actions/session_actions.h"
 #include "model/records_fwd.h"
 
 // Every player action as a value: what the player asked for, named by handles (a city's id, a
@@ -197,7 +198,8 @@ using Command =
     std::variant<Build, Upgrade, Remove, RaiseCity, RenameCity, SwitchCity, UpgradeDefence, FillDefence,
                  Recall, CloseFirstGoals, Recruit, HalveCityLevelUp, HalvePlotTime, HalveTrainingTime,
                  HalveProductionTime, GrantGoldBag, RecruitRewardGeneral, Scout, Dismiss, Train,
-                 SpeedUpTraining, CancelTraining, Discard, Produce, SpeedUpProduction, CancelProduction>;
+                 SpeedUpTraining, CancelTraining, Discard, Produce, SpeedUpProduction, CancelProduction,
+                 StartNewGame, OpenHome, StartOrPause, HoldClock, ReleaseClock, SetMusic>;
 
 // A dry run's answer: the quote when the action may go ahead to its confirmation, else the refusal
 // the application would give. Checks the confirmation comes before (the gold, on most priced

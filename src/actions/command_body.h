@@ -73,5 +73,12 @@ Outcome Run(Step& step, OrvanGlobal& state, const Discard& command);
 Outcome Run(Step& step, OrvanGlobal& state, const Produce& command);
 Outcome Run(Step& step, OrvanGlobal& state, const SpeedUpProduction& command);
 Outcome Run(Step& step, OrvanGlobal& state, const CancelProduction& command);
+// The game as a whole; a new game replaces the world on screen rather than change it.
+Outcome Run(Step& step, OrvanGlobal& onScreen, const StartNewGame& command);
+Outcome Run(Step& step, OrvanGlobal& state, const OpenHome& command);
+Outcome Run(Step& step, OrvanGlobal& state, const StartOrPause& command);
+Outcome Run(Step& step, OrvanGlobal& state, const HoldClock& command);
+Outcome Run(Step& step, OrvanGlobal& state, const ReleaseClock& command);
+Outcome Run(Step& step, OrvanGlobal& state, const SetMusic& command);
 
 }  // namespace orvan::actions::detail

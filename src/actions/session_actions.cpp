@@ -3,21 +3,22 @@
 #include <memory>
 #include <string>
 
+#include "actions/command_body.h"
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "model/text_utils.h"
 
-namespace orvan::actions {
+namespace orvan::actions::detail {
 namespace {
 
 bool ClockRuns(const OrvanGlobal& state) { return state.threadId != OrvanGlobal::kStoppedToken; }
 
 }  // namespace
 
-Outcome Apply(const StartNewGame& command) {
+Outcome Run(Step& step, OrvanGlobal& /*onScreen*/, const StartNewGame& command) {
   const std::string name = TrimWhiteSpace(command.name);
   if (name.empty()) return Outcome::Refused(kEmptyCountryNameText);
-  GameStateLock lock;
+  if (step.StopsBeforeChange()) return {};
   auto state = std::make_shared<OrvanGlobal>();
   state->difficulty = command.difficulty;
   OrvanGlobal::SetInstance(state);
@@ -26,8 +27,8 @@ Outcome Apply(const StartNewGame& command) {
   return Outcome::Done();
 }
 
-Outcome Apply(OrvanGlobal& state, const OpenHome& /*command*/) {
-  GameStateLock lock;
+Outcome Run(Step& step, OrvanGlobal& state, const OpenHome& /*command*/) {
+  if (step.StopsBeforeChange()) return {};
   if (!state.isOne) {
     // A new game's clock was started by the new-game dialog; it waits for the player to have read.
     state.isOne = true;
@@ -38,8 +39,8 @@ Outcome Apply(OrvanGlobal& state, const OpenHome& /*command*/) {
   return Outcome::Done();
 }
 
-Outcome Apply(OrvanGlobal& state, const StartOrPause& /*command*/) {
-  GameStateLock lock;
+Outcome Run(Step& step, OrvanGlobal& state, const StartOrPause& /*command*/) {
+  if (step.StopsBeforeChange()) return {};
   if (ClockRuns(state)) {
     state.pausedByPlayer = true;
     state.StopGame();
@@ -50,25 +51,29 @@ Outcome Apply(OrvanGlobal& state, const StartOrPause& /*command*/) {
   return Outcome::Done(kClockRunningButtonText);
 }
 
-Outcome Apply(OrvanGlobal& state, const HoldClock& /*command*/) {
-  GameStateLock lock;
+Outcome Run(Step& step, OrvanGlobal& state, const HoldClock& /*command*/) {
+  if (step.StopsBeforeChange()) return {};
   const bool ran = ClockRuns(state);
   state.StopGame();
   return ran ? Outcome::Done() : Outcome::Refused({});
 }
 
-Outcome Apply(OrvanGlobal& state, const ReleaseClock& command) {
+Outcome Run(Step& step, OrvanGlobal& state, const ReleaseClock& command) {
   if (!command.clockRan) return Outcome::Refused({});
-  GameStateLock lock;
+  if (step.StopsBeforeChange()) return {};
   state.StartGame();
   return Outcome::Done();
 }
 
-Outcome Apply(OrvanGlobal& state, const SetMusic& command) {
-  GameStateLock lock;
+Outcome Run(Step& step, OrvanGlobal& state, const SetMusic& command) {
+  if (step.StopsBeforeChange()) return {};
   state.isPlaying = command.on;
   return Outcome::Done(MusicText(command.on));
 }
+
+}  // namespace orvan::actions::detail
+
+namespace orvan::actions {
 
 bool MusicOn(const OrvanGlobal& state) {
   GameStateLock lock;

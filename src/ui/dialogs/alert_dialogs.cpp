@@ -5,7 +5,8 @@
 #include <cmath>
 #include <utility>
 
-#include "actions/session_actions.h"
+#include "actions/command.h"
+#include "model/orvan_global.h"
 #include "ui/kit/rows.h"
 #include "ui/kit/stage.h"
 
@@ -177,8 +178,9 @@ void NewGameAlert::Choose(int difficulty) {
 }
 
 void NewGameAlert::Go() {
-  const actions::Outcome outcome =
-      actions::Apply(actions::StartNewGame{.name = Find("Box/InputField").Text(), .difficulty = difficulty_});
+  const actions::Outcome outcome = actions::ApplyCommand(
+      *OrvanGlobal::GetInstance(),
+      actions::StartNewGame{.name = Find("Box/InputField").Text(), .difficulty = difficulty_});
   if (!outcome.done) {
     Alert::ShowToast(outcome.text);
     return;

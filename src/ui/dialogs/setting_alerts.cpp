@@ -3,6 +3,7 @@
 #include <QFile>
 #include <utility>
 
+#include "actions/command.h"
 #include "actions/pause_switches.h"
 #include "model/orvan_global.h"
 #include "ports/ports.h"
@@ -29,7 +30,7 @@ bool clockRanBeforeSettings = false;
 SettingAlert::SettingAlert(const Node& root) : Component(root), resumeClock_(clockRanBeforeSettings) {}
 
 void SettingAlert::StopTheClock() {
-  clockRanBeforeSettings = actions::Apply(*OrvanGlobal::GetInstance(), actions::HoldClock{}).done;
+  clockRanBeforeSettings = actions::ApplyCommand(*OrvanGlobal::GetInstance(), actions::HoldClock{}).done;
 }
 
 void SettingAlert::Open() {
@@ -59,7 +60,7 @@ void SettingAlert::WirePauseSwitches() {
 void SettingAlert::SwitchMusic() {
   // The state's choice, read as the dialog opened, changes only through this switch meanwhile.
   const actions::SetMusic command{.on = !musicOn_};
-  const actions::Outcome outcome = actions::Apply(*OrvanGlobal::GetInstance(), command);
+  const actions::Outcome outcome = actions::ApplyCommand(*OrvanGlobal::GetInstance(), command);
   if (!outcome.done) return;
   musicOn_ = command.on;
   if (musicOn_) {
@@ -91,7 +92,7 @@ void SettingAlert::AskToLoad() {
 }
 
 void SettingAlert::Back() {
-  actions::Apply(*OrvanGlobal::GetInstance(), actions::ReleaseClock{.clockRan = resumeClock_});
+  actions::ApplyCommand(*OrvanGlobal::GetInstance(), actions::ReleaseClock{.clockRan = resumeClock_});
   Alert::Dismiss(Root());
 }
 

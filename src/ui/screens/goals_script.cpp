@@ -5,7 +5,6 @@
 
 #include "actions/command.h"
 #include "actions/first_goals.h"
-#include "actions/session_actions.h"
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "ui/kit/rows.h"
@@ -23,7 +22,7 @@ void GoalsScript::Opened() {
   // The clock stopped and the goals read in one locked section, then drawn without the lock.
   {
     GameStateLock lock;
-    clockRan_ = actions::Apply(*state, actions::HoldClock{}).done;
+    clockRan_ = actions::ApplyCommand(*state, actions::HoldClock{}).done;
     goals = actions::FirstGoals(*state);
   }
   ShowRows(Find("listBox"), RowSource::RowTemplate(Root(), "goalItem"), goals,
@@ -48,7 +47,7 @@ void GoalsScript::CloseGoals() {
 }
 
 void GoalsScript::ResumeTheClock() {
-  actions::Apply(*OrvanGlobal::GetInstance(), actions::ReleaseClock{.clockRan = clockRan_});
+  actions::ApplyCommand(*OrvanGlobal::GetInstance(), actions::ReleaseClock{.clockRan = clockRan_});
 }
 
 TemplateNames GoalsScript::Names() {

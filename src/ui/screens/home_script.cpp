@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "actions/command.h"
 #include "actions/first_goals.h"
 #include "actions/game_speed.h"
-#include "actions/session_actions.h"
 #include "actions/war_room.h"
 #include "ads/ad_utils.h"
 #include "model/city_model.h"
@@ -55,7 +55,7 @@ void HomeScript::Open() {
   GameStateLock lock;
   // A new or loaded game starts its clock here (a new one once its hint is read), and so does a
   // change of city, unless the player had paused the game.
-  const actions::Outcome opened = actions::Apply(*state, actions::OpenHome{});
+  const actions::Outcome opened = actions::ApplyCommand(*state, actions::OpenHome{});
   if (!opened.text.empty()) ShowHintThenStart(opened.text);
   PlayMusic(state->isPlaying);
   if (const CountryModel* country = state->FindCountry(kPlayerCountryId))
@@ -109,8 +109,8 @@ void HomeScript::ShowGoals() {
 }
 
 void HomeScript::ShowHintThenStart(const std::string& hint) {
-  Alert::ShowSimpleDialog(kHintTitle, hint,
-                          [] { actions::Apply(*OrvanGlobal::GetInstance(), actions::ReleaseClock{}); });
+  Alert::ShowSimpleDialog(
+      kHintTitle, hint, [] { actions::ApplyCommand(*OrvanGlobal::GetInstance(), actions::ReleaseClock{}); });
 }
 
 void HomeScript::ShowMessage(const std::string& /*argument*/) {
@@ -129,7 +129,8 @@ void HomeScript::ShowMessage(const std::string& /*argument*/) {
 }
 
 void HomeScript::StartOrPause() {
-  Find("start/Text").SetText(actions::Apply(*OrvanGlobal::GetInstance(), actions::StartOrPause{}).text);
+  Find("start/Text")
+      .SetText(actions::ApplyCommand(*OrvanGlobal::GetInstance(), actions::StartOrPause{}).text);
   ShowValues();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "actions/order_menu.h"
+#include "engine/game_clock.h"
 #include "map_world.h"
 #include "model/common.h"
 #include "model/game_random.h"
@@ -35,6 +36,9 @@ class Commands : public MapWorld {
  protected:
   void SetUp() override {
     MapWorld::SetUp();
+    // The clock commands start real loops; at this interval none of them ever steps.
+    GameClock::StopAllLoops();
+    GameClock::SetStepInterval(std::chrono::hours(1));
     state->selectId = kCapital;
     World()
         .City(kCapital)
@@ -59,6 +63,7 @@ class Commands : public MapWorld {
 
  public:
   // What the cases name their commands by.
+  OrvanGlobal& Game() { return *state; }
   CityModel& Capital() { return state->City(kCapital); }
   std::uint64_t TrainingOrder() { return Capital().soldierBuildList[0].OrderSerial(); }
   std::uint64_t WorkshopOrder() { return Capital().propBuildList.SerialAt(0); }
@@ -69,6 +74,12 @@ class Commands : public MapWorld {
     GameRandom::Seed(kSeed);
     run();
     return XUtils::GetRandomNumInt(0, 1 << 30);
+  }
+
+  void TearDown() override {
+    GameClock::StopAllLoops();
+    GameClock::SetStepInterval(std::chrono::milliseconds(1000));
+    MapWorld::TearDown();
   }
 
   std::uint64_t expedition = 0;
@@ -82,6 +93,8 @@ struct Case {
   const char* label;
   std::function<Command(Commands&)> make;
   Hours hours = Hours::kNone;
+  // A new game leaves the world it was started from as it was and puts a new one on screen.
+  bool replacesWorld = false;
 };
 
 std::vector<Case> EveryKind() {
@@ -172,6 +185,22 @@ std::vector<Case> EveryKind() {
        [](Commands& t) -> Command {
          return actions::CancelProduction{kCapital, t.WorkshopOrder()};
        }},
+      {"new game",
+       [](Commands&) -> Command { return actions::StartNewGame{.name = "大秦", .difficulty = 2}; },
+       Hours::kNone, true},
+      {"open home",
+       [](Commands& t) -> Command {
+         t.Game().isOne = false;
+         return actions::OpenHome{};
+       }},
+      {"start button", [](Commands&) -> Command { return actions::StartOrPause{}; }},
+      {"hold clock",
+       [](Commands& t) -> Command {
+         t.Game().StartGame();
+         return actions::HoldClock{};
+       }},
+      {"release clock", [](Commands&) -> Command { return actions::ReleaseClock{.clockRan = true}; }},
+      {"music switch", [](Commands& t) -> Command { return actions::SetMusic{.on = !t.Game().isPlaying}; }},
   };
 }
 
@@ -193,7 +222,12 @@ TEST_F(Commands, ADryRunChangesNothingAndTheApplicationChargesWhatItQuoted) {
     const std::int64_t workshopTime = Capital().propBuildList[0].time;
     const actions::Outcome outcome = actions::ApplyCommand(*state, command);
     ASSERT_TRUE(outcome.done) << c.label << ": " << outcome.text;
-    EXPECT_NE(SaveText(), before) << c.label << ": the application changes the game";
+    if (c.replacesWorld) {
+      EXPECT_EQ(SaveText(), before) << c.label;
+      EXPECT_NE(OrvanGlobal::GetInstance(), state) << c.label << ": a new world is on screen";
+    } else {
+      EXPECT_NE(SaveText(), before) << c.label << ": the application changes the game";
+    }
     EXPECT_EQ(outcome.price, quoted->quote->price) << c.label;
     if (quoted->quote->price != 0) {
       EXPECT_EQ(gold - Capital().golds, quoted->quote->price) << c.label;

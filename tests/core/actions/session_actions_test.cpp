@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "actions/command.h"
 #include "actions_test.h"
 #include "engine/game_clock.h"
 
@@ -38,7 +39,9 @@ TEST_F(SessionActions, ANewGameIsAFreshWorldOfTheTrimmedNameWithItsClockRunning)
   } cases[] = {{"大汉", 1, "大汉"}, {"  蜀国\u3000", 3, "蜀国"}, {"\t魏 国\n", 2, "魏 国"}};
   for (const auto& c : cases) {
     OrvanGlobal::SetInstance(state);  // a loaded world on the title screen, which the new game replaces
-    ExpectDone(actions::Apply(actions::StartNewGame{.name = c.typed, .difficulty = c.difficulty}), "");
+    ExpectDone(
+        actions::ApplyCommand(*state, actions::StartNewGame{.name = c.typed, .difficulty = c.difficulty}),
+        "");
     const StatePtr game = OrvanGlobal::GetInstance();
     EXPECT_NE(game, state) << c.typed;
     EXPECT_EQ(game->difficulty, c.difficulty) << c.typed;
@@ -55,7 +58,8 @@ TEST_F(SessionActions, ANewGameWithoutANameIsRefusedAndTheGameOnScreenStays) {
   for (const char* typed : {"", "   ", "\u3000\u3000", " \t\n"}) {
     OrvanGlobal::SetInstance(state);
     RunTheClock();
-    ExpectRefused(actions::Apply(actions::StartNewGame{.name = typed, .difficulty = 2}), "国家名不能为空");
+    ExpectRefused(actions::ApplyCommand(*state, actions::StartNewGame{.name = typed, .difficulty = 2}),
+                  "国家名不能为空");
     EXPECT_EQ(OrvanGlobal::GetInstance(), state) << '"' << typed << '"';
     EXPECT_TRUE(ClockRuns()) << '"' << typed << '"';
   }
@@ -81,16 +85,16 @@ TEST_F(SessionActions, TheHomeScreenHoldsTheClockForItsFirstVisitsHintOnly) {
     state->isOne = c.visited;
     state->pausedByPlayer = c.pausedByPlayer;
     if (c.running) RunTheClock();
-    ExpectDone(actions::Apply(*state, actions::OpenHome{}), c.hint);
+    ExpectDone(actions::ApplyCommand(*state, actions::OpenHome{}), c.hint);
     EXPECT_TRUE(state->isOne);
     EXPECT_EQ(ClockRuns(), c.runsAfter) << "visited " << c.visited << ", paused " << c.pausedByPlayer;
   }
   // The hint read releases the clock.
   state->isOne = false;
-  actions::Apply(*state, actions::OpenHome{});
-  ExpectDone(actions::Apply(*state, actions::ReleaseClock{}), "");
+  actions::ApplyCommand(*state, actions::OpenHome{});
+  ExpectDone(actions::ApplyCommand(*state, actions::ReleaseClock{}), "");
   EXPECT_TRUE(ClockRuns());
-  ExpectDone(actions::Apply(*state, actions::OpenHome{}), "");
+  ExpectDone(actions::ApplyCommand(*state, actions::OpenHome{}), "");
 }
 
 TEST_F(SessionActions, TheStartButtonPausesAndRunsAndThePauseOutlivesTheHomeScreen) {
@@ -101,11 +105,11 @@ TEST_F(SessionActions, TheStartButtonPausesAndRunsAndThePauseOutlivesTheHomeScre
     bool runs;
   } presses[] = {{"暂停", false}, {"开始", true}, {"暂停", false}};
   for (const auto& press : presses) {
-    ExpectDone(actions::Apply(*state, actions::StartOrPause{}), press.button);
+    ExpectDone(actions::ApplyCommand(*state, actions::StartOrPause{}), press.button);
     EXPECT_EQ(ClockRuns(), press.runs) << press.button;
     EXPECT_EQ(state->pausedByPlayer, !press.runs) << press.button;
   }
-  actions::Apply(*state, actions::OpenHome{});  // another city chosen: the home screen again
+  actions::ApplyCommand(*state, actions::OpenHome{});  // another city chosen: the home screen again
   EXPECT_FALSE(ClockRuns());
 }
 
@@ -113,10 +117,10 @@ TEST_F(SessionActions, ADialogReleasesTheClockOnlyIfItRanWhenHeld) {
   for (const bool running : {true, false}) {
     state->StopGame();
     if (running) RunTheClock();
-    const actions::Outcome held = actions::Apply(*state, actions::HoldClock{});
+    const actions::Outcome held = actions::ApplyCommand(*state, actions::HoldClock{});
     EXPECT_EQ(held.done, running);
     EXPECT_FALSE(ClockRuns());
-    EXPECT_EQ(actions::Apply(*state, actions::ReleaseClock{.clockRan = held.done}).done, running);
+    EXPECT_EQ(actions::ApplyCommand(*state, actions::ReleaseClock{.clockRan = held.done}).done, running);
     EXPECT_EQ(ClockRuns(), running);
   }
 }
@@ -127,7 +131,7 @@ TEST_F(SessionActions, TheMusicSwitchIsKeptInTheStateWithItsText) {
     const char* text;
   } cases[] = {{false, "音乐:关"}, {false, "音乐:关"}, {true, "音乐:开"}};
   for (const auto& c : cases) {
-    ExpectDone(actions::Apply(*state, actions::SetMusic{.on = c.on}), c.text);
+    ExpectDone(actions::ApplyCommand(*state, actions::SetMusic{.on = c.on}), c.text);
     EXPECT_EQ(state->isPlaying, c.on);
     EXPECT_EQ(actions::MusicOn(*state), c.on);
     EXPECT_EQ(actions::MusicText(c.on), std::string(c.text));
