@@ -62,22 +62,16 @@ void BuildModel::UpdateSuccess() {
   numbers_.isUpdate = false;
 }
 
-// Every plot of a grown city is walked every hour and most have work under way, so the count-down
-// takes no branch on whether a plot is idle (an idle plot loses 0 hours); only a timer that has
-// run out takes the rest of the way.
-bool BuildModel::RunHour(int step) {
-  const int busy = static_cast<int>(!numbers_.isBuild) | static_cast<int>(numbers_.isUpdate);
-  SubtractSaturating(numbers_.time, step * busy);
-  // One test of both (not `&&`), so the walk meets one well-predicted branch a plot.
-  const int ranOut = busy & static_cast<int>(numbers_.time <= 0);
-  if (ranOut == 0) return false;
+void BuildModel::RunHour(int step) {
+  if (IsIdle()) return;
+  SubtractSaturating(numbers_.time, step);
+  if (numbers_.time > 0) return;
   // An empty plot passes here once too and is marked built; being "空" it never yields.
   if (numbers_.isBuild) {
     UpdateSuccess();
   } else {
     BuildSuccess();
   }
-  return true;
 }
 
 void PlotList::Build(std::size_t index, const std::string& buildingName) {
@@ -97,7 +91,9 @@ void PlotList::Remove(std::size_t index) {
 void PlotList::RunHour(int step) {
   if (busy_ == 0) return;
   for (BuildModel& plot : plots_) {
-    if (plot.RunHour(step) && plot.IsIdle()) Finished(plot);
+    if (plot.IsIdle()) continue;
+    plot.RunHour(step);
+    if (plot.IsIdle()) Finished(plot);
   }
 }
 
@@ -115,10 +111,8 @@ void DefenseModel::UpSuccess() {
   fields_.maxValue = DefenceCapacity(fields_.level);
 }
 
-// A work that is not being raised has nothing to count down, and nothing to finish.
 void DefenseModel::RunHour(int step) {
-  if (!fields_.isBuild) return;
-  SubtractSaturating(fields_.time, step);
+  if (fields_.isBuild) SubtractSaturating(fields_.time, step);
   if (fields_.time <= 0) UpSuccess();
 }
 

@@ -58,10 +58,9 @@ class BuildModel {
   void BuildAI(const std::string& buildingName, int difficulty);
   void UpdateAI(int difficulty);
 
-  // An hour of construction or upgrade, `step` hours off the timer; a plot whose timer has run out
-  // is marked finished (built, or a level up). Returns whether the timer of work under way ran out
-  // in this hour; an idle plot is left as it is.
-  bool RunHour(int step);
+  // An hour of construction or upgrade, `step` hours off the timer; a finished or idle plot is
+  // marked as such.
+  void RunHour(int step);
   // The timer cut to half (a rewarded advertisement); returns the time it had.
   int HalveTime();
 
