@@ -13,7 +13,7 @@
 namespace orvan {
 
 CityModel::CityModel(int cityId, std::string cityName, int owner)
-    : id(cityId), ascription(owner), name(std::move(cityName)) {
+    : id(cityId), name(std::move(cityName)), ascription(owner) {
   NameChanged();
   defensesList.resize(2);
   for (int i = 0; i < kStartingPlots; ++i) buildList.Add();

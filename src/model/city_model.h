@@ -13,25 +13,23 @@
 namespace orvan {
 
 // A city: its plots, generals, soldier stacks, defences, warehouse, production queues and gold.
-// What every hour reads of every city comes first, together, so that a city's hour touches a few
-// cache lines; the order of a save is record_fields.h's, not this one.
 struct CityModel {
   int id = 0;
-  int ascription = 0;
-  std::int64_t golds = 0;
-  std::int64_t time = 0;
-  bool isUp = false;
-  int level = 1;
-  PlotList buildList;
-  std::vector<SoldierModel> soldierBuildList;
-  WorkshopQueue propBuildList;
-  std::vector<DefenseModel> defensesList;
-  PropMap warehouse;
   std::string name;
+  int ascription = 0;
   Color color2{0, 0, 0, 0};
+  PlotList buildList;
   GeneralList generalList;
   SoldierMap soldierMap;
+  std::vector<DefenseModel> defensesList;
+  std::vector<SoldierModel> soldierBuildList;
+  PropMap warehouse;
+  WorkshopQueue propBuildList;
+  std::int64_t golds = 0;
   std::int64_t foods = 0;
+  int level = 1;
+  bool isUp = false;
+  std::int64_t time = 0;
   std::vector<std::string> aiBuildList;
 
   static constexpr int kStartingPlots = 3;
