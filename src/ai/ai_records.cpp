@@ -27,13 +27,13 @@ void ShortenConstructionForAi(int& time, int difficulty) {
 
 void BuildModel::BuildAI(const std::string& buildingName, int difficulty) {
   Build(buildingName);
-  ShortenConstructionForAi(fields_.time, difficulty);
+  ShortenConstructionForAi(numbers_.time, difficulty);
 }
 
 void BuildModel::UpdateAI(int difficulty) {
   Update();
   // Whatever was under way, an upgrade or even a construction, restarts with the computer's time.
-  fields_.time = UpgradeHoursForAi(fields_.level, difficulty);
+  numbers_.time = UpgradeHoursForAi(numbers_.level, difficulty);
 }
 
 void PlotList::BuildAI(std::size_t index, const std::string& buildingName, int difficulty) {

@@ -34,41 +34,40 @@ void CityModel::UpSuccess() {
 }
 
 void BuildModel::Build(const std::string& buildingName) {
-  fields_.name = buildingName;
-  if (const int* code = Common::buildMap().Find(buildingName)) fields_.type = *code;
-  fields_.isBuild = false;
-  fields_.time = ConstructionHours();
-  NameChanged();
+  if (const int* code = Common::buildMap().Find(buildingName)) numbers_.type = *code;
+  numbers_.isBuild = false;
+  numbers_.time = ConstructionHours();
+  Named(buildingName);
 }
 
 void BuildModel::Update() {
-  if (fields_.isUpdate || !fields_.isBuild) return;
-  fields_.isUpdate = true;
-  fields_.time = BuildingUpgradeHours(fields_.level);
+  if (numbers_.isUpdate || !numbers_.isBuild) return;
+  numbers_.isUpdate = true;
+  numbers_.time = BuildingUpgradeHours(numbers_.level);
 }
 
 void BuildModel::Remove() {
-  fields_ = PlotFields{};
-  fields_.time = -1;
-  NameChanged();
+  numbers_ = Numbers{};
+  numbers_.time = -1;
+  Named(Common::kEmptyPlot);
 }
 
 void BuildModel::BuildSuccess() {
-  if (fields_.time <= 0) fields_.isBuild = true;
+  if (numbers_.time <= 0) numbers_.isBuild = true;
 }
 
 void BuildModel::UpdateSuccess() {
-  if (fields_.time > 0) return;
-  RaiseOneLevel(fields_.level);
-  fields_.isUpdate = false;
+  if (numbers_.time > 0) return;
+  RaiseOneLevel(numbers_.level);
+  numbers_.isUpdate = false;
 }
 
 void BuildModel::RunHour(int step) {
   if (IsIdle()) return;
-  SubtractSaturating(fields_.time, step);
-  if (fields_.time > 0) return;
+  SubtractSaturating(numbers_.time, step);
+  if (numbers_.time > 0) return;
   // An empty plot passes here once too and is marked built; being "空" it never yields.
-  if (fields_.isBuild) {
+  if (numbers_.isBuild) {
     UpdateSuccess();
   } else {
     BuildSuccess();

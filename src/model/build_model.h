@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/common.h"
 
@@ -24,24 +25,29 @@ enum class PlotYield : std::uint8_t { kNothing, kGold, kFood };
 
 // A building plot of a city: empty ("空"), under construction, finished, or being upgraded. Its
 // fields change only through the calls below, so its kind and yield always follow its name.
+//
+// A plot is a few numbers and the address of its name: the names are kept once for the whole run
+// (KeptPlotName), since the plots of a world carry a handful of them, so the hour walks a city's
+// plots as a dense array of 24-byte rows.
 class BuildModel {
  public:
   BuildModel() = default;
   // A plot exactly as a save holds it.
   static BuildModel Loaded(PlotFields fields);
 
-  const std::string& Name() const { return fields_.name; }
-  int Level() const { return fields_.level; }
-  int Type() const { return fields_.type; }
-  bool IsBuild() const { return fields_.isBuild; }
-  bool IsUpdate() const { return fields_.isUpdate; }
-  int Time() const { return fields_.time; }
-  PlotYield Yield() const { return yield_; }
-  const PlotFields& Fields() const { return fields_; }
+  const std::string& Name() const { return *name_; }
+  int Level() const { return numbers_.level; }
+  int Type() const { return numbers_.type; }
+  bool IsBuild() const { return numbers_.isBuild; }
+  bool IsUpdate() const { return numbers_.isUpdate; }
+  int Time() const { return numbers_.time; }
+  PlotYield Yield() const { return numbers_.yield; }
+  // What a save holds of the plot.
+  PlotFields Fields() const;
 
-  bool IsEmptyPlot() const { return fields_.type == 0; }
+  bool IsEmptyPlot() const { return numbers_.type == 0; }
   // Finished and not being upgraded: the state in which a mine or a farm yields.
-  bool IsIdle() const { return fields_.isBuild && !fields_.isUpdate; }
+  bool IsIdle() const { return numbers_.isBuild && !numbers_.isUpdate; }
 
   void Build(const std::string& buildingName);
   void Update();
@@ -59,10 +65,26 @@ class BuildModel {
   int HalveTime();
 
  private:
-  void NameChanged();
+  // The fields of a save but the name, in the order the hour reads them, and what the name says.
+  struct Numbers {
+    int time = 0;
+    int level = 1;
+    int type = 0;
+    bool isBuild = false;
+    bool isUpdate = false;
+    PlotYield yield = PlotYield::kNothing;
+  };
 
-  PlotFields fields_;
-  PlotYield yield_ = PlotYield::kNothing;
+  void Named(const std::string& name);
+
+  Numbers numbers_;
+  const std::string* name_ = &Common::kEmptyPlot;
 };
+
+// The one copy of a plot's name kept for the run: the building names and "空" from a table made at
+// the first call, any other name a save holds from a list that keeps every name it is given (a
+// world's plots name a handful of buildings, so only a save crafted with names of its own adds to
+// it). Safe to call from any thread.
+const std::string& KeptPlotName(std::string_view name);
 
 }  // namespace orvan

@@ -17,6 +17,12 @@ CityModel::CityModel(int cityId, std::string cityName, int owner)
   NameChanged();
   defensesList.resize(2);
   for (int i = 0; i < kStartingPlots; ++i) buildList.Add();
+  MakeRoomForTheHours();
+}
+
+void CityModel::MakeRoomForTheHours() {
+  propBuildList.Reserve(std::max(propBuildList.size(), kWorkshopOrdersRoom));
+  warehouse.KeepRoomForNewEntries();
 }
 
 void CityModel::Rename(std::string newName) {

@@ -96,6 +96,12 @@ struct CityModel {
   bool DropTrainingOrder(std::uint64_t orderSerial);
   void NumberTrainingOrders();
 
+  // Room made ahead in what an ordinary hour adds to (the workshop queue, the warehouse's new
+  // goods), so that the hours of a loaded or new city allocate nothing: a computer's workshop
+  // keeps at most eight orders.
+  void MakeRoomForTheHours();
+  static constexpr std::size_t kWorkshopOrdersRoom = 8;
+
   // The computer's build plan and its free city upgrade.
   void SetAi();
   void UpForAi();

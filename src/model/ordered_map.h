@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -110,6 +111,12 @@ class OrderedMap {
     entries_.clear();
     facts_.clear();
     flagged_ = 0;
+  }
+  // Room made ahead for a few new entries and their keys (a warehouse read from a save or made
+  // new), so that the first new goods of the hours after take it instead of allocating.
+  void KeepRoomForNewEntries() {
+    reserve(entries_.size() + SpareKeys::kMostKept);
+    spareKeys_.KeepRoomForAll();
   }
   // How many of the keys their facts flag.
   std::size_t FlaggedCount() const { return flagged_; }
@@ -241,7 +248,9 @@ class OrderedMap {
   // The keys of a few entries taken out, kept for the next new keys to be copied into: a computer
   // city's warehouse gives up its equipment every day and takes it in again in the hours after, and
   // the name of equipment is longer than a short string holds, so a copy into a spare key's room
-  // allocates nothing. They are no part of what the map holds: a copy of the map starts without any.
+  // allocates nothing. A text key is kept with room for any name of goods, so the key that takes
+  // its room never outgrows it. They are no part of what the map holds: a copy of the map starts
+  // without any.
   class SpareKeys {
    public:
     SpareKeys() = default;
@@ -255,7 +264,11 @@ class OrderedMap {
     void Keep(Key&& key) {
       if (keys_.size() >= kMostKept) return;
       if (keys_.capacity() == 0) keys_.reserve(kMostKept);
+      if constexpr (std::is_same_v<Key, std::string>) key.reserve(kKeyRoom);
       keys_.push_back(std::move(key));
+    }
+    void KeepRoomForAll() {
+      while (keys_.size() < kMostKept) Keep(Key());
     }
     Key CopyOf(const Key& key) {
       if (keys_.empty()) return key;
@@ -265,8 +278,11 @@ class OrderedMap {
       return copy;
     }
 
+    static constexpr std::size_t kMostKept = 8;
+
    private:
-    static constexpr std::size_t kMostKept = 4;
+    // Bytes of text: the longest name of goods the game makes is 24.
+    static constexpr std::size_t kKeyRoom = 32;
     std::vector<Key> keys_;
   };
 

@@ -55,7 +55,8 @@ void WorkshopQueue::Assign(std::vector<PropModel> orders) {
   orders_ = std::move(orders);
   mayHoldDue_ = true;
   serials_.clear();
-  serials_.reserve(orders_.size());
+  // As much room as the orders have, so the serials never grow where the orders do not.
+  serials_.reserve(orders_.capacity());
   for (std::size_t i = 0; i < orders_.size(); ++i) serials_.push_back(NewSerial());
 }
 

@@ -76,6 +76,11 @@ class WorkshopQueue {
   }
   // Replaces the queue: every order gets a new serial.
   void Assign(std::vector<PropModel> orders);
+  // Room for `orders` orders, so that queuing up to that many allocates nothing.
+  void Reserve(std::size_t orders) {
+    orders_.reserve(orders);
+    serials_.reserve(orders);
+  }
 
   // The orders themselves; serials are no part of what a queue holds.
   friend bool operator==(const WorkshopQueue& a, const WorkshopQueue& b) { return a.orders_ == b.orders_; }

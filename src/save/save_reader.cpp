@@ -243,10 +243,12 @@ template <class Record>
 void CheckRecord(Record&) {}
 
 // What a city knows from its name is not saved; it is worked out from the name read.
-// Nor are the numbers of its training orders, which are given again.
+// Nor are the numbers of its training orders, which are given again. The room its hours add to
+// is made as a new city's is.
 void CheckRecord(CityModel& city) {
   city.NameChanged();
   city.NumberTrainingOrders();
+  city.MakeRoomForTheHours();
 }
 
 // Expeditions are named by serials, which are not saved: those read are numbered afresh.

@@ -288,6 +288,33 @@ TEST(GameDateCalendar, IsoTextReadsBackOnlyRealDates) {
   }
 }
 
+// A plot keeps the address of one copy of its name kept for the run: the name it was given outlives
+// the text it was given from, a name of no building included, and says what the plot yields.
+TEST(PlotNames, OutliveTheTextTheyWereGivenFrom) {
+  const struct {
+    std::string name;
+    PlotYield yield;
+  } cases[] = {
+      {"金矿", PlotYield::kGold},
+      {"农田", PlotYield::kFood},
+      {Common::kEmptyPlot, PlotYield::kNothing},
+      {"城隍庙，一座比任何建筑的名字都长的庙", PlotYield::kNothing},
+  };
+  for (const auto& given : cases) {
+    SCOPED_TRACE(given.name);
+    BuildModel plot;
+    {
+      std::string text = given.name;
+      plot = worlds::Plot(std::move(text)).Built().Level(3);
+    }
+    const BuildModel copy = plot;
+    EXPECT_EQ(copy.Name(), given.name);
+    EXPECT_EQ(copy.Fields().name, given.name);
+    EXPECT_EQ(copy.Yield(), given.yield);
+    EXPECT_EQ(copy.Level(), 3);
+  }
+}
+
 TEST(CityModelCapitalMark, FollowsEveryNameTheCityIsGiven) {
   struct Case {
     const char* name;
