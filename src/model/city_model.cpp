@@ -80,6 +80,16 @@ void CityModel::AddSoldiers(const std::string& stackName, int stackLevel, std::i
   soldierMap.AppendNew(stackName, std::move(soldier));
 }
 
+void CityModel::AddSoldiersLike(const SoldierModel& newOrder, std::int64_t count) {
+  if (SoldierModel* stack = soldierMap.Find(newOrder.Name())) {
+    AddSaturating(stack->count, count);
+    return;
+  }
+  SoldierModel soldier = newOrder;
+  soldier.count = count;
+  soldierMap.AppendNew(newOrder.Name(), std::move(soldier));
+}
+
 std::uint64_t CityModel::QueueSoldiers(SoldierModel order) {
   order.NumberAsOrder();
   soldierBuildList.push_back(std::move(order));

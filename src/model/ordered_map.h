@@ -188,6 +188,16 @@ class OrderedMap {
     EraseWhere([&](std::size_t index) { return remove(facts_[index]); });
   }
 
+  // Removes every entry whose key its facts flag, keeping the order of the rest. The entries
+  // before the first flagged one stay where they are unread, and once the last flagged one is out
+  // the rest only move up: a computer warehouse gives up its equipment every day.
+  void EraseFlagged() {
+    if (flagged_ == 0) return;
+    std::size_t first = 0;
+    while (!facts_[first].Flagged()) ++first;
+    EraseWhere([&](std::size_t index) { return flagged_ > 0 && facts_[index].Flagged(); }, first);
+  }
+
   friend bool operator==(const OrderedMap& a, const OrderedMap& b) { return a.entries_ == b.entries_; }
 
  private:
@@ -218,10 +228,11 @@ class OrderedMap {
     if (facts_.back().Flagged()) ++flagged_;
   }
 
+  // Entries before `from` are kept without asking `drop`.
   template <class Drop>
-  void EraseWhere(Drop drop) {
-    std::size_t kept = 0;
-    for (std::size_t index = 0; index < entries_.size(); ++index) {
+  void EraseWhere(Drop drop, std::size_t from = 0) {
+    std::size_t kept = from;
+    for (std::size_t index = from; index < entries_.size(); ++index) {
       if (drop(index)) {
         if (facts_[index].Flagged()) --flagged_;
         spareKeys_.Keep(std::move(entries_[index].first));
