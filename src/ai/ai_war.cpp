@@ -91,7 +91,7 @@ SoldierMap TakeHalfOfEveryStack(CityModel& city) {
       half.count = stack.count;
     }
     // The names of one map are its own: each is new to the marching map.
-    marching.AppendNew(city.soldierMap.At(index).first, std::move(half));
+    marching.AppendNewFrom(city.soldierMap, index, std::move(half));
   }
   return marching;
 }

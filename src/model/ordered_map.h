@@ -164,6 +164,20 @@ class OrderedMap {
     return entries_.back().second;
   }
 
+  // Appends the key at `index` of another map, new to this one, with the facts kept of it there:
+  // a map made from another (an army's share of a garrison) works none of them out again.
+  Value& AppendNewFrom(const OrderedMap& other, std::size_t index, Value value) {
+    facts_.push_back(other.facts_[index]);
+    try {
+      entries_.emplace_back(other.entries_[index].first, std::move(value));
+    } catch (...) {
+      facts_.pop_back();
+      throw;
+    }
+    if (facts_.back().Flagged()) ++flagged_;
+    return entries_.back().second;
+  }
+
   bool Erase(const Key& key) {
     const std::size_t index = IndexOf(key);
     if (index == kAbsent) return false;

@@ -137,6 +137,24 @@ TEST(OrderedMapFacts, TheFlaggedKeysGoAndTheRestKeepTheirOrder) {
   }
 }
 
+// A map made from another's keys keeps their facts as they were worked out there.
+TEST(OrderedMapFacts, KeysTakenFromAnotherMapBringTheirFacts) {
+  PropMap from;
+  for (const char* name : {"粮食", "二五级骑兵装备", "三级砖", "九级步兵装备"}) {
+    from.AppendNew(name, PropModel(name));
+  }
+  PropMap made;
+  made.AppendNew("一级弓兵装备", PropModel("一级弓兵装备"));
+  for (const std::size_t index : {3U, 0U, 1U})
+    made.AppendNewFrom(from, index, PropModel(from.At(index).first));
+  EXPECT_EQ(KeysOf(made),
+            (std::vector<std::string>{"一级弓兵装备", "九级步兵装备", "粮食", "二五级骑兵装备"}));
+  EXPECT_EQ(made.FlaggedCount(), 3U);
+  ExpectFactsFollowTheKeys(made);
+  ASSERT_NE(made.Find("粮食"), nullptr);
+  EXPECT_EQ(made.Find("粮食")->name, "粮食");
+}
+
 TEST(OrderedMapValues, ChangeInPlaceWithoutMovingTheirKeys) {
   SoldierMap map;
   for (const char* name : {"一级步兵", "二级弓兵"}) map.Set(name, SoldierModel(name, 1));
