@@ -149,9 +149,9 @@ void TUtils::RunAISoldier(CityModel& city) {
   if (city.soldierBuildList.size() > kMaxQueuedOrders) return;
   PropMap& warehouse = city.warehouse;
   if (warehouse.FlaggedCount() == 0) return;
-  // The walk ends at the last equipment: what follows it is not read.
+  // The walk goes from the first equipment to the last: the goods before and after are not read.
   std::size_t equipmentLeft = warehouse.FlaggedCount();
-  for (std::size_t index = 0; equipmentLeft > 0; ++index) {
+  for (std::size_t index = warehouse.FirstFlagged(); equipmentLeft > 0; ++index) {
     const GoodsKey& facts = warehouse.FactsAt(index);
     if (!facts.IsTrainingEquipment()) continue;
     --equipmentLeft;

@@ -113,6 +113,16 @@ class OrderedMap {
   }
   // How many of the keys their facts flag.
   std::size_t FlaggedCount() const { return flagged_; }
+  // The place of the first flagged key, size() when none is. It is looked for from the back: the
+  // flagged keys (a warehouse's equipment) are mostly the last ones added, and the walk stops at the
+  // last of them it has to see.
+  std::size_t FirstFlagged() const {
+    std::size_t index = facts_.size();
+    for (std::size_t seen = 0; seen < flagged_;) {
+      if (facts_[--index].Flagged()) ++seen;
+    }
+    return index;
+  }
 
   Value* Find(const Key& key) {
     const std::size_t index = IndexOf(key);
@@ -203,13 +213,11 @@ class OrderedMap {
   }
 
   // Removes every entry whose key its facts flag, keeping the order of the rest. The entries
-  // before the first flagged one stay where they are unread, and once the last flagged one is out
-  // the rest only move up: a computer warehouse gives up its equipment every day.
+  // before the first flagged one stay where they are, and once the last flagged one is out the
+  // rest only move up: a computer warehouse gives up its equipment every day.
   void EraseFlagged() {
     if (flagged_ == 0) return;
-    std::size_t first = 0;
-    while (!facts_[first].Flagged()) ++first;
-    EraseWhere([&](std::size_t index) { return flagged_ > 0 && facts_[index].Flagged(); }, first);
+    EraseWhere([&](std::size_t index) { return flagged_ > 0 && facts_[index].Flagged(); }, FirstFlagged());
   }
 
   friend bool operator==(const OrderedMap& a, const OrderedMap& b) { return a.entries_ == b.entries_; }

@@ -115,21 +115,25 @@ TEST(OrderedMapFacts, FollowTheirKeysThroughEveryChange) {
 TEST(OrderedMapFacts, TheFlaggedKeysGoAndTheRestKeepTheirOrder) {
   struct Case {
     std::vector<std::string> keys;
+    std::size_t firstFlagged;
     std::vector<std::string> kept;
   };
   const std::vector<Case> cases = {
-      {{}, {}},
-      {{"粮食", "三级砖"}, {"粮食", "三级砖"}},
-      {{"一级步兵装备", "二级弓兵装备"}, {}},
-      {{"一级步兵装备", "粮食", "三级砖"}, {"粮食", "三级砖"}},
-      {{"粮食", "二五级骑兵装备", "三级砖", "九级步兵装备", "十一级陷阱"}, {"粮食", "三级砖", "十一级陷阱"}},
-      {{"粮食", "三级砖", "十二级弓兵装备"}, {"粮食", "三级砖"}},
+      {{}, 0, {}},
+      {{"粮食", "三级砖"}, 2, {"粮食", "三级砖"}},
+      {{"一级步兵装备", "二级弓兵装备"}, 0, {}},
+      {{"一级步兵装备", "粮食", "三级砖"}, 0, {"粮食", "三级砖"}},
+      {{"粮食", "二五级骑兵装备", "三级砖", "九级步兵装备", "十一级陷阱"},
+       1,
+       {"粮食", "三级砖", "十一级陷阱"}},
+      {{"粮食", "三级砖", "十二级弓兵装备"}, 2, {"粮食", "三级砖"}},
       // Equipment without a level is not flagged, and stays.
-      {{"步兵装备", "一级步兵装备", "粮食"}, {"步兵装备", "粮食"}},
+      {{"步兵装备", "一级步兵装备", "粮食"}, 1, {"步兵装备", "粮食"}},
   };
   for (const Case& each : cases) {
     PropMap map;
     for (const std::string& key : each.keys) map.AppendNew(key, PropModel(key));
+    EXPECT_EQ(map.FirstFlagged(), each.firstFlagged) << ::testing::PrintToString(each.keys);
     map.EraseFlagged();
     EXPECT_EQ(KeysOf(map), each.kept) << ::testing::PrintToString(each.keys);
     EXPECT_EQ(map.FlaggedCount(), 0U);
