@@ -23,6 +23,7 @@
 #include "engine/rates.h"
 #include "flat_reference.h"
 #include "model/common.h"
+#include "model/game_random.h"
 #include "model/records.h"
 
 namespace orvan {
@@ -93,12 +94,15 @@ void TimeTheHours(benchmark::State& bench, HourPick timed) {
   const StatePtr world = bench::WorldAfterYears(Years(bench));
   std::int64_t allocations = 0;
   std::int64_t allocationsAfterADay = 0;
+  std::uint64_t draws = 0;
   int hoursAfterADay = 0;
   int hoursPlayed = 0;
   for (auto _ : bench) {
     for (; !timed(*world); ++hoursPlayed) StepUntimed(*world);
     std::int64_t thisHour = 0;
+    const std::uint64_t drawsBefore = GameRandom::DrawsMade();
     bench.SetIterationTime(SecondsOfOneStep(*world, thisHour));
+    draws += GameRandom::DrawsMade() - drawsBefore;
     allocations += thisHour;
     if (++hoursPlayed > kHoursOfADay) {
       allocationsAfterADay += thisHour;
@@ -108,6 +112,9 @@ void TimeTheHours(benchmark::State& bench, HourPick timed) {
   }
   Describe(bench, Years(bench));
   ReportAllocations(bench, allocations);
+  // The random draws of the timed hours, per hour: the computer players' hours are made of them.
+  bench.counters["draws"] =
+      benchmark::Counter(static_cast<double>(draws), benchmark::Counter::kAvgIterations);
   bench.counters["allocations_after_a_day"] =
       hoursAfterADay == 0 ? 0.0 : static_cast<double>(allocationsAfterADay) / hoursAfterADay;
 }

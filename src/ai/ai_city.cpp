@@ -149,19 +149,24 @@ void TUtils::RunAISoldier(CityModel& city) {
   if (city.soldierBuildList.size() > kMaxQueuedOrders) return;
   PropMap& warehouse = city.warehouse;
   if (warehouse.FlaggedCount() == 0) return;
-  for (std::size_t index = 0; index < warehouse.size(); ++index) {
+  // The walk goes from the first equipment to the last: the goods before and after are not read.
+  std::size_t equipmentLeft = warehouse.FlaggedCount();
+  for (std::size_t index = warehouse.FirstFlagged(); equipmentLeft > 0; ++index) {
     const GoodsKey& facts = warehouse.FactsAt(index);
     if (!facts.IsTrainingEquipment()) continue;
+    --equipmentLeft;
     const auto& [name, goods] = warehouse.At(index);
-    std::string soldier = SoldiersTrainedBy(name);
+    // The order is made first, still empty, and a new stack is a copy of it: the soldiers' kind is
+    // read from their name once.
+    SoldierModel order(SoldiersTrainedBy(name), facts.level);
     // A handful of soldiers joins at once; all of the equipment goes into training as well.
-    city.AddSoldiers(soldier, facts.level, XUtils::GetRandomNumInt(1, 10));
-    SoldierModel order(std::move(soldier), facts.level);
+    city.AddSoldiersLike(order, XUtils::GetRandomNumInt(1, 10));
     order.count = goods.count;
     order.time = SaturatingMul<std::int64_t>(goods.count, 10);
     city.QueueSoldiers(std::move(order));
   }
-  warehouse.EraseIfFacts([](const GoodsKey& facts) { return facts.IsTrainingEquipment(); });
+  // The flagged goods of a warehouse are its training equipment.
+  warehouse.EraseFlagged();
 }
 
 void TUtils::RunAiGeneral(CityModel& city) {

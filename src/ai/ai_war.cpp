@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -56,13 +57,18 @@ bool AtWarWithThePlayer(const OrvanGlobal& state, const CityModel& city) {
 // Against an ownerless city half of the generals go (chosen at random, none with fewer than 3);
 // against an owned one all of them.
 GeneralList TakeGenerals(CityModel& city, bool isEmpty) {
+  // The city's list keeps its room for the generals it recruits after: the army's list is made
+  // to size.
   GeneralList marching;
   if (!isEmpty) {
-    marching.swap(city.generalList);
+    marching.assign(std::make_move_iterator(city.generalList.begin()),
+                    std::make_move_iterator(city.generalList.end()));
+    city.generalList.clear();
     return marching;
   }
   if (city.generalList.size() < 3) return marching;
   const std::size_t leaving = city.generalList.size() / 2;
+  marching.reserve(leaving);
   while (marching.size() < leaving) {
     const auto pick =
         city.generalList.begin() + XUtils::GetRandomNumInt(0, static_cast<int>(city.generalList.size()) - 1);
@@ -85,7 +91,7 @@ SoldierMap TakeHalfOfEveryStack(CityModel& city) {
       half.count = stack.count;
     }
     // The names of one map are its own: each is new to the marching map.
-    marching.AppendNew(city.soldierMap.At(index).first, std::move(half));
+    marching.AppendNewFrom(city.soldierMap, index, std::move(half));
   }
   return marching;
 }

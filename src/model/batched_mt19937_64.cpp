@@ -48,6 +48,7 @@ void BatchedMt19937_64::Refill() {
   x[kStateSize - 1] = Twisted(x[kStateSize - 1], x[0], x[kShift - 1]);
   for (std::size_t k = 0; k < kStateSize; ++k) outputs_[k] = Tempered(x[k]);
   next_ = 0;
+  ++blocksMade_;
 }
 
 }  // namespace orvan

@@ -36,12 +36,19 @@ class BatchedMt19937_64 {
   void Refill();
   [[gnu::always_inline]] std::uint64_t NextOfTheBlock() { return outputs_[next_++]; }
 
+  // How many outputs have been drawn since the engine was made, worked out from the blocks made,
+  // so that a draw costs no count of its own: benchmarks read it around an hour.
+  std::uint64_t OutputsDrawn() const {
+    return blocksMade_ * kStateSize - (NeedsRefill() ? 0 : kStateSize - next_);
+  }
+
  private:
   static constexpr std::size_t kUnseeded = kStateSize + 1;
 
   std::array<std::uint64_t, kStateSize> state_{};
   std::array<std::uint64_t, kStateSize> outputs_{};
   std::size_t next_ = kUnseeded;
+  std::uint64_t blocksMade_ = 0;
 };
 
 }  // namespace orvan

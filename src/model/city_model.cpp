@@ -86,7 +86,29 @@ void CityModel::AddSoldiers(const std::string& stackName, int stackLevel, std::i
   soldierMap.AppendNew(stackName, std::move(soldier));
 }
 
+void CityModel::AddSoldiersLike(const SoldierModel& newOrder, std::int64_t count) {
+  if (SoldierModel* stack = soldierMap.Find(newOrder.Name())) {
+    AddSaturating(stack->count, count);
+    return;
+  }
+  SoldierModel soldier = newOrder;
+  soldier.count = count;
+  soldierMap.AppendNew(newOrder.Name(), std::move(soldier));
+}
+
+namespace {
+
+// A full training queue grows to hold at least as many orders as a player may queue at once: a
+// queue read from a save has no room to spare, and a computer city's queue fills and empties every
+// few days, so it grows once instead of step by step.
+constexpr std::size_t kTrainingQueueRoom = 8;
+
+}  // namespace
+
 std::uint64_t CityModel::QueueSoldiers(SoldierModel order) {
+  if (soldierBuildList.size() == soldierBuildList.capacity()) {
+    soldierBuildList.reserve(std::max(2 * soldierBuildList.capacity(), kTrainingQueueRoom));
+  }
   order.NumberAsOrder();
   soldierBuildList.push_back(std::move(order));
   return soldierBuildList.back().OrderSerial();

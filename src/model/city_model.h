@@ -86,6 +86,9 @@ struct CityModel {
   void AddSoldier(SoldierModel soldier);
   // `count` soldiers join the stack of that name, or become a new stack of that level.
   void AddSoldiers(const std::string& stackName, int stackLevel, std::int64_t count);
+  // The same for the stack of a new training order's name (not yet queued): a new stack is the
+  // order's copy, name, level and kind, with `count` soldiers.
+  void AddSoldiersLike(const SoldierModel& newOrder, std::int64_t count);
   void AddProp(const std::string& propName, std::int64_t count);
   bool ReduceProp(const std::string& propName, std::int64_t count);
 

@@ -38,6 +38,10 @@ class GameRandom {
   // A uniform non-negative 31-bit number, as the "next whole number" of a plain generator.
   static std::int32_t NonNegative() { return static_cast<std::int32_t>(Raw() >> 33); }
 
+  // The raw outputs drawn so far in this run, for measures: read by the thread that draws, or
+  // while no other draws.
+  static std::uint64_t DrawsMade() { return engine_.OutputsDrawn(); }
+
  private:
   // The generator belongs to whoever holds the game-state lock. The clock thread draws only inside
   // its hourly step, which holds the lock, and the UI thread draws inside player actions, which

@@ -135,7 +135,7 @@ GeneralUtils& GeneralUtils::GetInstance() {
 GeneralModel GeneralUtils::createPerson(int type) {
   GeneralUtils& utils = GetInstance();
   GeneralModel general;
-  general.name = utils.getSex() == "男" ? utils.getManName() : utils.getWoManName();
+  general.name = DrawsAMan() ? utils.getManName() : utils.getWoManName();
   general.level = 1;
   general.age = XUtils::GetRandomNumInt(16, 60);
   RandomGeneral(type, general);
@@ -188,7 +188,10 @@ std::string GeneralUtils::GetName() {
   return first + second;
 }
 
-std::string GeneralUtils::getSex() const { return GameRandom::NonNegative() % 2 == 1 ? "男" : "女"; }
+// The draw of getSex, without its text: every computer city may recruit every day.
+bool GeneralUtils::DrawsAMan() { return GameRandom::NonNegative() % 2 == 1; }
+
+std::string GeneralUtils::getSex() const { return DrawsAMan() ? "男" : "女"; }
 
 std::string GeneralUtils::getManName() const { return NameFrom(lastNameMan_); }
 

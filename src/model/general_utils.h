@@ -30,6 +30,7 @@ class GeneralUtils {
 
  private:
   GeneralUtils();
+  static bool DrawsAMan();
   std::string NameFrom(const std::vector<std::string>& givenNameCharacters) const;
 
   std::vector<std::string> xing_;

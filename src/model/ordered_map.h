@@ -120,6 +120,16 @@ class OrderedMap {
   }
   // How many of the keys their facts flag.
   std::size_t FlaggedCount() const { return flagged_; }
+  // The place of the first flagged key, size() when none is. It is looked for from the back: the
+  // flagged keys (a warehouse's equipment) are mostly the last ones added, and the walk stops at the
+  // last of them it has to see.
+  std::size_t FirstFlagged() const {
+    std::size_t index = facts_.size();
+    for (std::size_t seen = 0; seen < flagged_;) {
+      if (facts_[--index].Flagged()) ++seen;
+    }
+    return index;
+  }
 
   Value* Find(const Key& key) {
     const std::size_t index = IndexOf(key);
@@ -171,6 +181,20 @@ class OrderedMap {
     return entries_.back().second;
   }
 
+  // Appends the key at `index` of another map, new to this one, with the facts kept of it there:
+  // a map made from another (an army's share of a garrison) works none of them out again.
+  Value& AppendNewFrom(const OrderedMap& other, std::size_t index, Value value) {
+    facts_.push_back(other.facts_[index]);
+    try {
+      entries_.emplace_back(other.entries_[index].first, std::move(value));
+    } catch (...) {
+      facts_.pop_back();
+      throw;
+    }
+    if (facts_.back().Flagged()) ++flagged_;
+    return entries_.back().second;
+  }
+
   bool Erase(const Key& key) {
     const std::size_t index = IndexOf(key);
     if (index == kAbsent) return false;
@@ -193,6 +217,14 @@ class OrderedMap {
   template <class Predicate>
   void EraseIfFacts(Predicate remove) {
     EraseWhere([&](std::size_t index) { return remove(facts_[index]); });
+  }
+
+  // Removes every entry whose key its facts flag, keeping the order of the rest. The entries
+  // before the first flagged one stay where they are, and once the last flagged one is out the
+  // rest only move up: a computer warehouse gives up its equipment every day.
+  void EraseFlagged() {
+    if (flagged_ == 0) return;
+    EraseWhere([&](std::size_t index) { return flagged_ > 0 && facts_[index].Flagged(); }, FirstFlagged());
   }
 
   friend bool operator==(const OrderedMap& a, const OrderedMap& b) { return a.entries_ == b.entries_; }
@@ -225,10 +257,11 @@ class OrderedMap {
     if (facts_.back().Flagged()) ++flagged_;
   }
 
+  // Entries before `from` are kept without asking `drop`.
   template <class Drop>
-  void EraseWhere(Drop drop) {
-    std::size_t kept = 0;
-    for (std::size_t index = 0; index < entries_.size(); ++index) {
+  void EraseWhere(Drop drop, std::size_t from = 0) {
+    std::size_t kept = from;
+    for (std::size_t index = from; index < entries_.size(); ++index) {
       if (drop(index)) {
         if (facts_[index].Flagged()) --flagged_;
         spareKeys_.Keep(std::move(entries_[index].first));

@@ -111,6 +111,54 @@ TEST(OrderedMapFacts, FollowTheirKeysThroughEveryChange) {
   ExpectFactsFollowTheKeys(map);
 }
 
+// Taking out the flagged keys keeps the rest in their order, wherever the flagged ones stand.
+TEST(OrderedMapFacts, TheFlaggedKeysGoAndTheRestKeepTheirOrder) {
+  struct Case {
+    std::vector<std::string> keys;
+    std::size_t firstFlagged;
+    std::vector<std::string> kept;
+  };
+  const std::vector<Case> cases = {
+      {{}, 0, {}},
+      {{"粮食", "三级砖"}, 2, {"粮食", "三级砖"}},
+      {{"一级步兵装备", "二级弓兵装备"}, 0, {}},
+      {{"一级步兵装备", "粮食", "三级砖"}, 0, {"粮食", "三级砖"}},
+      {{"粮食", "二五级骑兵装备", "三级砖", "九级步兵装备", "十一级陷阱"},
+       1,
+       {"粮食", "三级砖", "十一级陷阱"}},
+      {{"粮食", "三级砖", "十二级弓兵装备"}, 2, {"粮食", "三级砖"}},
+      // Equipment without a level is not flagged, and stays.
+      {{"步兵装备", "一级步兵装备", "粮食"}, 1, {"步兵装备", "粮食"}},
+  };
+  for (const Case& each : cases) {
+    PropMap map;
+    for (const std::string& key : each.keys) map.AppendNew(key, PropModel(key));
+    EXPECT_EQ(map.FirstFlagged(), each.firstFlagged) << ::testing::PrintToString(each.keys);
+    map.EraseFlagged();
+    EXPECT_EQ(KeysOf(map), each.kept) << ::testing::PrintToString(each.keys);
+    EXPECT_EQ(map.FlaggedCount(), 0U);
+    ExpectFactsFollowTheKeys(map);
+  }
+}
+
+// A map made from another's keys keeps their facts as they were worked out there.
+TEST(OrderedMapFacts, KeysTakenFromAnotherMapBringTheirFacts) {
+  PropMap from;
+  for (const char* name : {"粮食", "二五级骑兵装备", "三级砖", "九级步兵装备"}) {
+    from.AppendNew(name, PropModel(name));
+  }
+  PropMap made;
+  made.AppendNew("一级弓兵装备", PropModel("一级弓兵装备"));
+  for (const std::size_t index : {3U, 0U, 1U})
+    made.AppendNewFrom(from, index, PropModel(from.At(index).first));
+  EXPECT_EQ(KeysOf(made),
+            (std::vector<std::string>{"一级弓兵装备", "九级步兵装备", "粮食", "二五级骑兵装备"}));
+  EXPECT_EQ(made.FlaggedCount(), 3U);
+  ExpectFactsFollowTheKeys(made);
+  ASSERT_NE(made.Find("粮食"), nullptr);
+  EXPECT_EQ(made.Find("粮食")->name, "粮食");
+}
+
 TEST(OrderedMapValues, ChangeInPlaceWithoutMovingTheirKeys) {
   SoldierMap map;
   for (const char* name : {"一级步兵", "二级弓兵"}) map.Set(name, SoldierModel(name, 1));

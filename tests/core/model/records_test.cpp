@@ -168,6 +168,36 @@ TEST(CityModelSoldiers, CountSumsEveryStack) {
   EXPECT_EQ(city.GetSoldierMapCount(), 0);
 }
 
+// The computer's training adds soldiers after the likeness of a new order: the stacks are those
+// that the same soldiers added by name make, a stack of an odd name included.
+TEST(CityModelSoldiers, SoldiersLikeAnOrderJoinAsSoldiersOfItsName) {
+  struct Case {
+    std::string name;
+    int level;
+    std::int64_t count;
+  };
+  const std::vector<Case> cases = {{"三级弓兵", 3, 4}, {"三级弓兵", 3, 6}, {"二五级骑兵", 25, 1},
+                                   {"无名", 2, 9},     {"一级步兵", 7, 2}, {"无名", 5, 1}};
+  CityModel byName(0, "城", kPlayerCountryId);
+  CityModel likeOrders(0, "城", kPlayerCountryId);
+  for (const Case& each : cases) {
+    byName.AddSoldiers(each.name, each.level, each.count);
+    likeOrders.AddSoldiersLike(SoldierModel(each.name, each.level), each.count);
+  }
+  ASSERT_EQ(likeOrders.soldierMap.size(), byName.soldierMap.size());
+  for (std::size_t index = 0; index < byName.soldierMap.size(); ++index) {
+    const auto& [name, expected] = byName.soldierMap.At(index);
+    const auto& [likeName, stack] = likeOrders.soldierMap.At(index);
+    EXPECT_EQ(likeName, name);
+    EXPECT_EQ(stack.Name(), expected.Name());
+    EXPECT_EQ(stack.Type(), expected.Type()) << name;
+    EXPECT_EQ(stack.level, expected.level) << name;
+    EXPECT_EQ(stack.count, expected.count) << name;
+    EXPECT_EQ(stack.time, 0) << name;
+    EXPECT_EQ(stack.OrderSerial(), 0U) << name;
+  }
+}
+
 TEST(CityModelSoldiers, MoreThanALimitAgreesWithTheCount) {
   struct Case {
     std::vector<std::int64_t> stacks;
