@@ -4,7 +4,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "actions/action_rules.h"
 #include "actions/command_body.h"
 #include "actions/map_side_checks.h"
 #include "model/attr_model.h"
@@ -33,9 +32,9 @@ namespace {
 
 // The clock stood still while the plan was made, so the plan is covered; a source that spent its
 // gold or food anyway sends nothing rather than going below zero.
-std::int64_t SendGold(OrvanGlobal& state, int targetId, const Convoy& entry) {
+void SendGold(OrvanGlobal& state, int targetId, const Convoy& entry) {
   CityModel& source = state.City(entry.source);
-  if (!source.ReduceGolds(entry.amount)) return 0;
+  if (!source.ReduceGolds(entry.amount)) return;
   AttrModel convoy;
   convoy.startCity = entry.source;
   convoy.endCity = targetId;
@@ -43,7 +42,6 @@ std::int64_t SendGold(OrvanGlobal& state, int targetId, const Convoy& entry) {
   convoy.countryId = source.Ascription();
   convoy.time = XUtils::GetPostion(entry.source, targetId) * kHoursPerStep;
   state.SendExpedition(std::move(convoy));
-  return entry.amount;
 }
 
 void SendFood(OrvanGlobal& state, int targetId, const Convoy& entry) {
@@ -77,13 +75,11 @@ Outcome Run(Step& step, OrvanGlobal& state, const Transport& command) {
   for (const std::vector<Convoy>* entries : {&command.gold, &command.food}) {
     if (Outcome checked = CheckEntries(state, command.target, *entries); !checked.done) return checked;
   }
-  std::int64_t planned = 0;
-  for (const Convoy& entry : command.gold) planned += entry.amount;
-  if (step.StopsBeforeChange({kSubmitQuestion, planned, 0})) return {};
-  std::int64_t sent = 0;
-  for (const Convoy& entry : command.gold) sent += SendGold(state, command.target, entry);
+  // Gold moved between the player's own cities is no price paid: the question names none.
+  if (step.StopsBeforeChange({kSubmitQuestion, 0, 0})) return {};
+  for (const Convoy& entry : command.gold) SendGold(state, command.target, entry);
   for (const Convoy& entry : command.food) SendFood(state, command.target, entry);
-  return Charged(kCarriedOut, sent, 0);
+  return Outcome::Done(kCarriedOut);
 }
 
 }  // namespace detail
