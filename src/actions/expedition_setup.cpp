@@ -294,7 +294,7 @@ ExpeditionDraft::ExpeditionDraft(OrvanGlobal& state, int originId) : game_(state
 
 ExpeditionDraft::~ExpeditionDraft() {
   GameStateLock lock;
-  picks_->GiveBackTo(Origin());
+  ApplyCommand(*game_, GiveBackPicks{picks_.Serial()});
   game_->heldPicks.Close(picks_.Serial());
 }
 
