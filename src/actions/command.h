@@ -5,12 +5,14 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "actions/defence_actions.h"
 #include "actions/general_actions.h"
 #include "actions/order_menu.h"
 #include "actions/outcome.h"
 #include "actions/session_actions.h"
+#include "model/general_model.h"
 #include "model/records_fwd.h"
 
 // Every player action as a value: what the player asked for, named by handles (a city's id, a
@@ -194,12 +196,92 @@ struct CancelProduction {
   bool operator==(const CancelProduction&) const = default;
 };
 
+// The expedition setup. What a draft picks leaves its city at once and is held in the state under
+// the serial of the draft's picks (HeldPicksHandle::Serial) until it is sent or given back; each
+// command names the picks by that serial.
+// `count` of the city's stack `stack` joins the picks.
+struct PickSoldiers {
+  std::uint64_t picks = 0;
+  std::string stack;
+  std::int64_t count = 0;
+  bool operator==(const PickSoldiers&) const = default;
+};
+// Every stack of the origin, also those at 0, goes whole into the picks.
+struct PickAllSoldiers {
+  std::uint64_t picks = 0;
+  bool operator==(const PickAllSoldiers&) const = default;
+};
+// `count` of the warehouse's `goods` joins the picks.
+struct PickGoods {
+  std::uint64_t picks = 0;
+  std::string goods;
+  std::int64_t count = 0;
+  bool operator==(const PickGoods&) const = default;
+};
+// One of the origin's generals, by its serial; one picked already is left as it is.
+struct PickGeneral {
+  std::uint64_t picks = 0;
+  GeneralSerial general;
+  bool operator==(const PickGeneral&) const = default;
+};
+struct PickAllGenerals {
+  std::uint64_t picks = 0;
+  bool operator==(const PickAllGenerals&) const = default;
+};
+// A picked stack, goods or general goes back to the origin.
+struct UnpickSoldiers {
+  std::uint64_t picks = 0;
+  std::string stack;
+  bool operator==(const UnpickSoldiers&) const = default;
+};
+struct UnpickGoods {
+  std::uint64_t picks = 0;
+  std::string goods;
+  bool operator==(const UnpickGoods&) const = default;
+};
+struct UnpickGeneral {
+  std::uint64_t picks = 0;
+  GeneralSerial general;
+  bool operator==(const UnpickGeneral&) const = default;
+};
+// Everything picked goes back to the origin.
+struct GiveBackPicks {
+  std::uint64_t picks = 0;
+  bool operator==(const GiveBackPicks&) const = default;
+};
+// The send: charges the origin the gold carried and sends the picks with it to `target`, 24 hours
+// a grid step, the target's country at war at once. Quoted with the march question, the gold as
+// its price and the march as its hours.
+struct SendExpedition {
+  std::uint64_t picks = 0;
+  int target = 0;
+  std::int64_t gold = 0;
+  bool operator==(const SendExpedition&) const = default;
+};
+
+// The transport screen's submit: one convoy per entry, gold entries first, each in its order, 24
+// hours a grid step from its source to `target`; an entry its source no longer covers is skipped.
+// Sources and the target are cities of the player's.
+struct Convoy {
+  int source = 0;
+  std::int64_t amount = 0;
+  bool operator==(const Convoy&) const = default;
+};
+struct Transport {
+  int target = 0;
+  std::vector<Convoy> gold;
+  std::vector<Convoy> food;
+  bool operator==(const Transport&) const = default;
+};
+
 using Command =
     std::variant<Build, Upgrade, Remove, RaiseCity, RenameCity, SwitchCity, UpgradeDefence, FillDefence,
                  Recall, CloseFirstGoals, Recruit, HalveCityLevelUp, HalvePlotTime, HalveTrainingTime,
                  HalveProductionTime, GrantGoldBag, RecruitRewardGeneral, Scout, Dismiss, Train,
                  SpeedUpTraining, CancelTraining, Discard, Produce, SpeedUpProduction, CancelProduction,
-                 StartNewGame, OpenHome, StartOrPause, HoldClock, ReleaseClock, SetMusic>;
+                 StartNewGame, OpenHome, StartOrPause, HoldClock, ReleaseClock, SetMusic, PickSoldiers,
+                 PickAllSoldiers, PickGoods, PickGeneral, PickAllGenerals, UnpickSoldiers, UnpickGoods,
+                 UnpickGeneral, GiveBackPicks, SendExpedition, Transport>;
 
 // A dry run's answer: the quote when the action may go ahead to its confirmation, else the refusal
 // the application would give. Checks the confirmation comes before (the gold, on most priced

@@ -81,4 +81,17 @@ Outcome Run(Step& step, OrvanGlobal& state, const HoldClock& command);
 Outcome Run(Step& step, OrvanGlobal& state, const ReleaseClock& command);
 Outcome Run(Step& step, OrvanGlobal& state, const SetMusic& command);
 
+// The expedition setup and the transport screen.
+Outcome Run(Step& step, OrvanGlobal& state, const PickSoldiers& command);
+Outcome Run(Step& step, OrvanGlobal& state, const PickAllSoldiers& command);
+Outcome Run(Step& step, OrvanGlobal& state, const PickGoods& command);
+Outcome Run(Step& step, OrvanGlobal& state, const PickGeneral& command);
+Outcome Run(Step& step, OrvanGlobal& state, const PickAllGenerals& command);
+Outcome Run(Step& step, OrvanGlobal& state, const UnpickSoldiers& command);
+Outcome Run(Step& step, OrvanGlobal& state, const UnpickGoods& command);
+Outcome Run(Step& step, OrvanGlobal& state, const UnpickGeneral& command);
+Outcome Run(Step& step, OrvanGlobal& state, const GiveBackPicks& command);
+Outcome Run(Step& step, OrvanGlobal& state, const SendExpedition& command);
+Outcome Run(Step& step, OrvanGlobal& state, const Transport& command);
+
 }  // namespace orvan::actions::detail

@@ -6,6 +6,9 @@
 #include <system_error>
 #include <utility>
 
+#include "actions/action_rules.h"
+#include "actions/command.h"
+#include "actions/command_body.h"
 #include "actions/country_label.h"
 #include "actions/general_actions.h"
 #include "actions/map_side_checks.h"
@@ -73,6 +76,176 @@ void SetEnemyFlag(OrvanGlobal& state, const CityModel& target) {
 
 }  // namespace
 
+namespace detail {
+namespace {
+
+const std::string kNoPicks = "没有正在准备的出征";
+
+// The picks a command names and the city they came from; nullptr once the draft has closed.
+struct Draft {
+  HeldPicks* picks = nullptr;
+  CityModel* origin = nullptr;
+};
+
+Draft FindDraft(OrvanGlobal& state, std::uint64_t serial) {
+  HeldPicks* picks = state.heldPicks.Find(serial);
+  if (picks == nullptr) return {};
+  return {picks, &state.City(picks->originCity)};
+}
+
+void JoinStack(SoldierMap& picked, const std::string& key, const SoldierModel& stack, std::int64_t count) {
+  if (SoldierModel* working = picked.Find(key)) {
+    working->count += count;
+    return;
+  }
+  SoldierModel joined(stack.Name(), stack.level);
+  joined.count = count;
+  picked.Set(key, std::move(joined));
+}
+
+}  // namespace
+
+Outcome Run(Step& step, OrvanGlobal& state, const PickSoldiers& command) {
+  const Draft draft = FindDraft(state, command.picks);
+  if (draft.picks == nullptr) return Outcome::Refused(kNoPicks);
+  SoldierModel* stack = draft.origin->soldierMap.Find(command.stack);
+  if (stack == nullptr) return Outcome::Refused(kNoSuchStack);
+  if (command.count <= 0) return Outcome::Refused(kSoldiersNotPositive);
+  if (command.count > stack->count) return Outcome::Refused(kMoreThanThere);
+  if (step.StopsBeforeChange()) return {};
+  stack->count -= command.count;
+  JoinStack(draft.picks->soldierMap, command.stack, *stack, command.count);
+  return Outcome::Done();
+}
+
+Outcome Run(Step& step, OrvanGlobal& state, const PickAllSoldiers& command) {
+  const Draft draft = FindDraft(state, command.picks);
+  if (draft.picks == nullptr) return Outcome::Refused(kNoPicks);
+  if (step.StopsBeforeChange()) return {};
+  SoldierMap& inCity = draft.origin->soldierMap;
+  for (std::size_t index = 0; index < inCity.size(); ++index) {
+    SoldierModel& stack = inCity.ValueAt(index);
+    JoinStack(draft.picks->soldierMap, inCity.At(index).first, stack, stack.count);
+    stack.count = 0;
+  }
+  return Outcome::Done();
+}
+
+Outcome Run(Step& step, OrvanGlobal& state, const PickGoods& command) {
+  const Draft draft = FindDraft(state, command.picks);
+  if (draft.picks == nullptr) return Outcome::Refused(kNoPicks);
+  PropModel* item = draft.origin->warehouse.Find(command.goods);
+  if (item == nullptr) return Outcome::Refused(kNoSuchGoods);
+  if (command.count <= 0) return Outcome::Refused(kGoodsNotPositive);
+  if (command.count > item->count) return Outcome::Refused(kMoreThanThere);
+  if (step.StopsBeforeChange()) return {};
+  item->count -= command.count;
+  if (PropModel* working = draft.picks->propMap.Find(command.goods)) {
+    working->count += command.count;
+  } else {
+    draft.picks->propMap.Set(command.goods, PropModel(command.goods, command.count));
+  }
+  return Outcome::Done();
+}
+
+Outcome Run(Step& step, OrvanGlobal& state, const PickGeneral& command) {
+  const Draft draft = FindDraft(state, command.picks);
+  if (draft.picks == nullptr) return Outcome::Refused(kNoPicks);
+  GeneralList& working = draft.picks->generalList;
+  if (FindGeneral(working, command.general) != working.end()) return Outcome::Done();
+  GeneralList& inCity = draft.origin->generalList;
+  const auto at = FindGeneral(inCity, command.general);
+  if (at == inCity.end()) return Outcome::Refused(kNoSuchGeneral);
+  if (step.StopsBeforeChange()) return {};
+  working.push_back(std::move(*at));
+  inCity.erase(at);
+  return Outcome::Done();
+}
+
+Outcome Run(Step& step, OrvanGlobal& state, const PickAllGenerals& command) {
+  const Draft draft = FindDraft(state, command.picks);
+  if (draft.picks == nullptr) return Outcome::Refused(kNoPicks);
+  if (step.StopsBeforeChange()) return {};
+  GeneralList& inCity = draft.origin->generalList;
+  draft.picks->generalList.insert(draft.picks->generalList.end(), inCity.begin(), inCity.end());
+  inCity.clear();
+  return Outcome::Done();
+}
+
+Outcome Run(Step& step, OrvanGlobal& state, const UnpickSoldiers& command) {
+  const Draft draft = FindDraft(state, command.picks);
+  if (draft.picks == nullptr) return Outcome::Refused(kNoPicks);
+  SoldierModel* working = draft.picks->soldierMap.Find(command.stack);
+  if (working == nullptr) return Outcome::Refused(kNotPicked);
+  if (step.StopsBeforeChange()) return {};
+  draft.origin->AddSoldier(std::move(*working));
+  draft.picks->soldierMap.Erase(command.stack);
+  return Outcome::Done();
+}
+
+Outcome Run(Step& step, OrvanGlobal& state, const UnpickGoods& command) {
+  const Draft draft = FindDraft(state, command.picks);
+  if (draft.picks == nullptr) return Outcome::Refused(kNoPicks);
+  const PropModel* working = draft.picks->propMap.Find(command.goods);
+  if (working == nullptr) return Outcome::Refused(kNotPicked);
+  if (step.StopsBeforeChange()) return {};
+  draft.origin->AddProp(working->name, working->count);
+  draft.picks->propMap.Erase(command.goods);
+  return Outcome::Done();
+}
+
+Outcome Run(Step& step, OrvanGlobal& state, const UnpickGeneral& command) {
+  const Draft draft = FindDraft(state, command.picks);
+  if (draft.picks == nullptr) return Outcome::Refused(kNoPicks);
+  GeneralList& working = draft.picks->generalList;
+  const auto at = FindGeneral(working, command.general);
+  if (at == working.end()) return Outcome::Refused(kNotPicked);
+  if (step.StopsBeforeChange()) return {};
+  draft.origin->generalList.push_back(std::move(*at));
+  working.erase(at);
+  return Outcome::Done();
+}
+
+Outcome Run(Step& step, OrvanGlobal& state, const GiveBackPicks& command) {
+  const Draft draft = FindDraft(state, command.picks);
+  if (draft.picks == nullptr) return Outcome::Refused(kNoPicks);
+  if (step.StopsBeforeChange()) return {};
+  draft.picks->GiveBackTo(*draft.origin);
+  return Outcome::Done();
+}
+
+Outcome Run(Step& step, OrvanGlobal& state, const SendExpedition& command) {
+  const Draft draft = FindDraft(state, command.picks);
+  if (draft.picks == nullptr) return Outcome::Refused(kNoPicks);
+  CityModel* target = CommandCity(state, command.target);
+  if (target == nullptr || target->Name().empty()) return Outcome::Refused(kNoTarget);
+  if (command.target == draft.picks->originCity) return Outcome::Refused(ExpeditionDraft::kTargetIsOrigin);
+  // Gold below 0 would be paid to the origin rather than taken from it.
+  if (command.gold < 0) return Outcome::Refused(kGoldNotPositive);
+  if (draft.picks->soldierMap.empty() && draft.picks->propMap.empty() && command.gold <= 0)
+    return Outcome::Refused(kNothingToCarry);
+  const int hours = XUtils::GetPostion(draft.picks->originCity, command.target) * kHoursPerStep;
+  if (step.StopsBeforeChange({MarchQuestion(hours), command.gold, hours})) return {};
+  if (!draft.origin->ReduceGolds(command.gold)) return Outcome::Refused(kGoldGone);
+  SetEnemyFlag(state, *target);
+  AttrModel attr;
+  attr.startCity = draft.picks->originCity;
+  attr.cost = command.gold;
+  attr.endCity = command.target;
+  attr.SetGeneralList(&draft.picks->generalList);
+  attr.SetPropList(&draft.picks->propMap);
+  attr.SetSoldierList(&draft.picks->soldierMap);
+  attr.time = hours;
+  attr.countryId = draft.origin->Ascription();
+  state.SendExpedition(std::move(attr));
+  draft.picks->soldierMap.clear();
+  draft.picks->propMap.clear();
+  draft.picks->generalList.clear();
+  return Charged({}, command.gold, hours);
+}
+
+}  // namespace detail
+
 std::string RemoveGeneralQuestion(const PickedGeneralRow& general) {
   return "确定取消" + general.name + "吗？";
 }
@@ -121,7 +294,7 @@ ExpeditionDraft::ExpeditionDraft(OrvanGlobal& state, int originId) : game_(state
 
 ExpeditionDraft::~ExpeditionDraft() {
   GameStateLock lock;
-  picks_->GiveBackTo(Origin());
+  ApplyCommand(*game_, GiveBackPicks{picks_.Serial()});
   game_->heldPicks.Close(picks_.Serial());
 }
 
@@ -188,74 +361,20 @@ GeneralList ExpeditionDraft::GeneralsToPick() const {
 }
 
 Outcome ExpeditionDraft::AddSoldiers(const std::string& stackName, std::int64_t count) {
-  GameStateLock lock;
-  SoldierModel* stack = Origin().soldierMap.Find(stackName);
-  if (stack == nullptr) return Outcome::Refused(kNoSuchStack);
-  if (count <= 0) return Outcome::Refused(kSoldiersNotPositive);
-  if (count > stack->count) return Outcome::Refused(kMoreThanThere);
-  stack->count -= count;
-  if (SoldierModel* working = picks_->soldierMap.Find(stackName)) {
-    working->count += count;
-  } else {
-    SoldierModel picked(stack->Name(), stack->level);
-    picked.count = count;
-    picks_->soldierMap.Set(stackName, std::move(picked));
-  }
-  return Outcome::Done();
+  return ApplyCommand(*game_, PickSoldiers{picks_.Serial(), stackName, count});
 }
 
-Outcome ExpeditionDraft::AddAllSoldiers() {
-  GameStateLock lock;
-  SoldierMap& inCity = Origin().soldierMap;
-  for (std::size_t index = 0; index < inCity.size(); ++index) {
-    const std::string& name = inCity.At(index).first;
-    SoldierModel& stack = inCity.ValueAt(index);
-    if (SoldierModel* working = picks_->soldierMap.Find(name)) {
-      working->count += stack.count;
-    } else {
-      SoldierModel picked(stack.Name(), stack.level);
-      picked.count = stack.count;
-      picks_->soldierMap.Set(name, std::move(picked));
-    }
-    stack.count = 0;
-  }
-  return Outcome::Done();
-}
+Outcome ExpeditionDraft::AddAllSoldiers() { return ApplyCommand(*game_, PickAllSoldiers{picks_.Serial()}); }
 
 Outcome ExpeditionDraft::AddGoods(const std::string& itemName, std::int64_t count) {
-  GameStateLock lock;
-  PropModel* item = Origin().warehouse.Find(itemName);
-  if (item == nullptr) return Outcome::Refused(kNoSuchGoods);
-  if (count <= 0) return Outcome::Refused(kGoodsNotPositive);
-  if (count > item->count) return Outcome::Refused(kMoreThanThere);
-  item->count -= count;
-  if (PropModel* working = picks_->propMap.Find(itemName)) {
-    working->count += count;
-  } else {
-    picks_->propMap.Set(itemName, PropModel(itemName, count));
-  }
-  return Outcome::Done();
+  return ApplyCommand(*game_, PickGoods{picks_.Serial(), itemName, count});
 }
 
 Outcome ExpeditionDraft::AddGeneral(GeneralSerial general) {
-  GameStateLock lock;
-  GeneralList& working = picks_->generalList;
-  if (FindGeneral(working, general) != working.end()) return Outcome::Done();
-  GeneralList& inCity = Origin().generalList;
-  const auto at = FindGeneral(inCity, general);
-  if (at == inCity.end()) return Outcome::Refused(kNoSuchGeneral);
-  working.push_back(std::move(*at));
-  inCity.erase(at);
-  return Outcome::Done();
+  return ApplyCommand(*game_, PickGeneral{picks_.Serial(), general});
 }
 
-Outcome ExpeditionDraft::AddAllGenerals() {
-  GameStateLock lock;
-  GeneralList& inCity = Origin().generalList;
-  picks_->generalList.insert(picks_->generalList.end(), inCity.begin(), inCity.end());
-  inCity.clear();
-  return Outcome::Done();
-}
+Outcome ExpeditionDraft::AddAllGenerals() { return ApplyCommand(*game_, PickAllGenerals{picks_.Serial()}); }
 
 Outcome ExpeditionDraft::EnterGold(const std::string& text) {
   GameStateLock lock;
@@ -268,31 +387,15 @@ Outcome ExpeditionDraft::EnterGold(const std::string& text) {
 }
 
 Outcome ExpeditionDraft::RemoveSoldiers(std::string stackName) {
-  GameStateLock lock;
-  SoldierModel* working = picks_->soldierMap.Find(stackName);
-  if (working == nullptr) return Outcome::Refused(kNotPicked);
-  Origin().AddSoldier(std::move(*working));
-  picks_->soldierMap.Erase(stackName);
-  return Outcome::Done();
+  return ApplyCommand(*game_, UnpickSoldiers{picks_.Serial(), std::move(stackName)});
 }
 
 Outcome ExpeditionDraft::RemoveGoods(std::string itemName) {
-  GameStateLock lock;
-  const PropModel* working = picks_->propMap.Find(itemName);
-  if (working == nullptr) return Outcome::Refused(kNotPicked);
-  Origin().AddProp(working->name, working->count);
-  picks_->propMap.Erase(itemName);
-  return Outcome::Done();
+  return ApplyCommand(*game_, UnpickGoods{picks_.Serial(), std::move(itemName)});
 }
 
 Outcome ExpeditionDraft::RemoveGeneral(GeneralSerial general) {
-  GameStateLock lock;
-  GeneralList& working = picks_->generalList;
-  const auto at = FindGeneral(working, general);
-  if (at == working.end()) return Outcome::Refused(kNotPicked);
-  Origin().generalList.push_back(std::move(*at));
-  working.erase(at);
-  return Outcome::Done();
+  return ApplyCommand(*game_, UnpickGeneral{picks_.Serial(), general});
 }
 
 std::int64_t ExpeditionDraft::GoldToCarry() const {
@@ -301,40 +404,27 @@ std::int64_t ExpeditionDraft::GoldToCarry() const {
   return gold;
 }
 
+SendExpedition ExpeditionDraft::SendCommand() const {
+  GameStateLock lock;
+  // No target yet is a city the world lacks, which the send refuses as no target.
+  return {picks_.Serial(), targetId_.value_or(-1), GoldToCarry()};
+}
+
 GoCheck ExpeditionDraft::CheckGo() const {
   GameStateLock lock;
-  const CityModel* target = targetId_ ? map_side::CityOrNull(*game_, *targetId_) : nullptr;
-  if (target == nullptr || target->Name().empty()) return {Outcome::Refused(kNoTarget), {}};
-  const std::int64_t gold = GoldToCarry();
-  if (picks_->soldierMap.empty() && picks_->propMap.empty() && gold <= 0)
-    return {Outcome::Refused(kNothingToCarry), {}};
-  if (Origin().golds < gold) return {Outcome::Refused(kNoFunds), {}};
-  const int hours = XUtils::GetPostion(OriginId(), *targetId_) * kHoursPerStep;
-  return {Outcome::Done(), Quote{MarchQuestion(hours), gold, hours}};
+  const SendExpedition send = SendCommand();
+  Quoted quoted = QuoteCommand(*game_, send);
+  if (!quoted) return {std::move(quoted.refusal), {}};
+  // The gold is counted again on confirmation; the question is not asked of a city without it.
+  if (Origin().golds < send.gold) return {Outcome::Refused(kNoFunds), {}};
+  return {Outcome::Done(), std::move(*quoted.quote)};
 }
 
 Outcome ExpeditionDraft::Go() {
   GameStateLock lock;
-  CityModel* target = targetId_ ? map_side::CityOrNull(*game_, *targetId_) : nullptr;
-  if (target == nullptr) return Outcome::Refused(kNoTarget);
-  const std::int64_t gold = GoldToCarry();
-  if (!Origin().ReduceGolds(gold)) return Outcome::Refused(kGoldGone);
-  SetEnemyFlag(*game_, *target);
-  AttrModel attr;
-  attr.startCity = OriginId();
-  attr.cost = gold;
-  attr.endCity = *targetId_;
-  attr.SetGeneralList(&picks_->generalList);
-  attr.SetPropList(&picks_->propMap);
-  attr.SetSoldierList(&picks_->soldierMap);
-  attr.time = XUtils::GetPostion(OriginId(), *targetId_) * kHoursPerStep;
-  attr.countryId = Origin().Ascription();
-  game_->SendExpedition(std::move(attr));
-  goldText_ = "0";
-  picks_->soldierMap.clear();
-  picks_->propMap.clear();
-  picks_->generalList.clear();
-  return Outcome::Done();
+  Outcome sent = ApplyCommand(*game_, SendCommand());
+  if (sent.done) goldText_ = "0";
+  return sent;
 }
 
 OddsPlan ExpeditionDraft::PlanOdds() const {
@@ -343,11 +433,7 @@ OddsPlan ExpeditionDraft::PlanOdds() const {
   return actions::PlanOdds(*game_, *targetId_, picks_->soldierMap, picks_->generalList);
 }
 
-Outcome ExpeditionDraft::Back() {
-  GameStateLock lock;
-  picks_->GiveBackTo(Origin());
-  return Outcome::Done();
-}
+Outcome ExpeditionDraft::Back() { return ApplyCommand(*game_, GiveBackPicks{picks_.Serial()}); }
 
 std::vector<PickRow> ExpeditionDraft::SoldierRows() const {
   GameStateLock lock;

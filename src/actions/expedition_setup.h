@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/command.h"
 #include "actions/outcome.h"
 #include "model/color.h"
 #include "model/held_picks.h"
@@ -118,7 +119,9 @@ class ExpeditionDraft {
   Outcome RemoveGoods(std::string itemName);
   Outcome RemoveGeneral(GeneralSerial general);
 
-  // The send: CheckGo before the confirmation, Go on it.
+  // The send: CheckGo before the confirmation (the dry run of SendCommand, then the gold), Go on it
+  // (its application). SendCommand is the send as the draft stands: its picks, target and gold.
+  SendExpedition SendCommand() const;
   GoCheck CheckGo() const;
   Outcome Go();
   // Everything picked goes back to the city.

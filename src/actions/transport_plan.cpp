@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "actions/command_body.h"
 #include "actions/map_side_checks.h"
 #include "model/attr_model.h"
 #include "model/city_model.h"
@@ -25,6 +26,63 @@ const std::string kCarriedOut = "执行成功";
 constexpr int kHoursPerStep = 24;
 
 }  // namespace
+
+namespace detail {
+namespace {
+
+// The clock stood still while the plan was made, so the plan is covered; a source that spent its
+// gold or food anyway sends nothing rather than going below zero.
+void SendGold(OrvanGlobal& state, int targetId, const Convoy& entry) {
+  CityModel& source = state.City(entry.source);
+  if (!source.ReduceGolds(entry.amount)) return;
+  AttrModel convoy;
+  convoy.startCity = entry.source;
+  convoy.endCity = targetId;
+  convoy.cost = entry.amount;
+  convoy.countryId = source.Ascription();
+  convoy.time = XUtils::GetPostion(entry.source, targetId) * kHoursPerStep;
+  state.SendExpedition(std::move(convoy));
+}
+
+void SendFood(OrvanGlobal& state, int targetId, const Convoy& entry) {
+  CityModel& source = state.City(entry.source);
+  if (!source.ReduceProp(Common::kFood, entry.amount)) return;
+  AttrModel convoy;
+  convoy.startCity = entry.source;
+  convoy.endCity = targetId;
+  convoy.countryId = source.Ascription();
+  convoy.time = XUtils::GetPostion(entry.source, targetId) * kHoursPerStep;
+  convoy.propList.Set(Common::kFood, PropModel(Common::kFood, entry.amount));
+  state.SendExpedition(std::move(convoy));
+}
+
+// Refused unless every entry comes from another city of the player's and carries 0 or more.
+Outcome CheckEntries(OrvanGlobal& state, int targetId, const std::vector<Convoy>& entries) {
+  for (const Convoy& entry : entries) {
+    if (entry.source == targetId || map_side::PlayerCityOrNull(state, entry.source) == nullptr)
+      return Outcome::Refused(kNotASource);
+    if (entry.amount < 0) return Outcome::Refused(kNotPositive);
+  }
+  return Outcome::Done();
+}
+
+}  // namespace
+
+Outcome Run(Step& step, OrvanGlobal& state, const Transport& command) {
+  if (CommandCity(state, command.target) == nullptr) return Outcome::Refused(map_side::kNoSuchCity);
+  if (map_side::PlayerCityOrNull(state, command.target) == nullptr)
+    return Outcome::Refused(map_side::kNotPlayersCity);
+  for (const std::vector<Convoy>* entries : {&command.gold, &command.food}) {
+    if (Outcome checked = CheckEntries(state, command.target, *entries); !checked.done) return checked;
+  }
+  // Gold moved between the player's own cities is no price paid: the question names none.
+  if (step.StopsBeforeChange({kSubmitQuestion, 0, 0})) return {};
+  for (const Convoy& entry : command.gold) SendGold(state, command.target, entry);
+  for (const Convoy& entry : command.food) SendFood(state, command.target, entry);
+  return Outcome::Done(kCarriedOut);
+}
+
+}  // namespace detail
 
 TransportPlan::TransportPlan(OrvanGlobal& state, int targetId)
     : game_(state.weak_from_this().lock()), targetId_(targetId) {
@@ -171,42 +229,24 @@ Outcome TransportPlan::CancelAllFoods() {
   return Outcome::Done();
 }
 
-void TransportPlan::SendGold(int sourceId, std::int64_t amount) {
-  CityModel& source = game_->City(sourceId);
-  // The clock stood still, so the plan is covered; a source that spent its gold anyway sends
-  // nothing rather than going below zero.
-  if (!source.ReduceGolds(amount)) return;
-  AttrModel convoy;
-  convoy.startCity = sourceId;
-  convoy.endCity = targetId_;
-  convoy.cost = amount;
-  convoy.countryId = source.Ascription();
-  convoy.time = XUtils::GetPostion(sourceId, targetId_) * kHoursPerStep;
-  game_->SendExpedition(std::move(convoy));
-}
-
-void TransportPlan::SendFood(int sourceId, std::int64_t amount) {
-  CityModel& source = game_->City(sourceId);
-  if (!source.ReduceProp(Common::kFood, amount)) return;
-  AttrModel convoy;
-  convoy.startCity = sourceId;
-  convoy.endCity = targetId_;
-  convoy.countryId = source.Ascription();
-  convoy.time = XUtils::GetPostion(sourceId, targetId_) * kHoursPerStep;
-  convoy.propList.Set(Common::kFood, PropModel(Common::kFood, amount));
-  game_->SendExpedition(std::move(convoy));
+Transport TransportPlan::SubmitCommand() const {
+  GameStateLock lock;
+  Transport transport{targetId_, {}, {}};
+  for (const auto& [sourceId, amount] : goodsMap_) transport.gold.push_back({sourceId, amount});
+  for (const auto& [sourceId, amount] : foodsMap_) transport.food.push_back({sourceId, amount});
+  return transport;
 }
 
 Outcome TransportPlan::Submit() {
+  Outcome outcome;
   {
     GameStateLock lock;
     if (closed_) return Outcome::Refused(kClosed);
-    for (const auto& [sourceId, amount] : goodsMap_) SendGold(sourceId, amount);
-    for (const auto& [sourceId, amount] : foodsMap_) SendFood(sourceId, amount);
+    outcome = ApplyCommand(*game_, SubmitCommand());
     Close();
   }
   ResumeClock();
-  return Outcome::Done(kCarriedOut);
+  return outcome;
 }
 
 Outcome TransportPlan::CheckSomethingPlanned() const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/command.h"
 #include "actions/outcome.h"
 #include "model/ordered_map.h"
 #include "model/records_fwd.h"
@@ -71,9 +72,12 @@ class TransportPlan {
   Outcome CancelAllGoods();
   Outcome CancelAllFoods();
 
-  // Carries the plan out: one convoy per gold entry and one per food entry, 24 hours per grid
-  // step; an entry its source no longer covers is skipped. "执行成功", also for an empty plan,
-  // as the screen has it.
+  // The plan as the command it is carried out by (its gold entries, then its food, each in the
+  // order planned).
+  Transport SubmitCommand() const;
+  // Applies it and closes the plan: one convoy per gold entry and one per food entry, 24 hours per
+  // grid step; an entry its source no longer covers is skipped. "执行成功", also for an empty plan,
+  // as the screen has it; refused only if a source or the target is no longer the player's.
   Outcome Submit();
   // Refused ("没有要运输的铜钱或粮食") while no entry plans any gold or food, for a caller that
   // would not report a plan that carries nothing as done (orvan-cli act).
@@ -90,8 +94,6 @@ class TransportPlan {
   Outcome Add(Amounts& amounts, int sourceId, std::int64_t amount, std::int64_t maximum);
   void Close();
   void ResumeClock();
-  void SendGold(int sourceId, std::int64_t amount);
-  void SendFood(int sourceId, std::int64_t amount);
 
   StatePtr game_;
   int targetId_;

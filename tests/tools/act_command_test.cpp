@@ -9,6 +9,7 @@
 
 #include "core/save/temp_folder.h"
 #include "model/records.h"
+#include "model/x_utils.h"
 #include "save/save_codec.h"
 #include "tools/cli_runner.h"
 
@@ -125,6 +126,34 @@ TEST_F(ActCommand, WrongCommandLinesExitTwoAndWriteNothing) {
     EXPECT_THAT(run.err, HasSubstr("orvan-cli act"));
     EXPECT_FALSE(Exists("b.save")) << run.err;
   }
+}
+
+// The two flows of several steps print what their screens confirm and name no price: the gold an
+// expedition carries or a convoy moves stays the player's.
+TEST_F(ActCommand, TheFlowsPrintTheirConfirmationAndNoPrice) {
+  const StatePtr state = Load("a.save");
+  ASSERT_NE(state, nullptr);
+  int neighbour = -1;
+  for (const int id : XUtils::GetCityList(state->selectId)) {
+    if (id > 0) neighbour = id - 1;
+  }
+  ASSERT_GE(neighbour, 0);
+  state->City(neighbour).ChangeOwner(kPlayerCountryId);
+  Save("two.save", *state);
+  const std::string other = std::to_string(neighbour);
+
+  const CliRun sent = Run({"act", "two.save", "--out", "b.save", "send", capital_, other, "gold", "100"});
+  ASSERT_EQ(sent.exitCode, 0) << sent.err;
+  EXPECT_THAT(sent.out, StartsWith("出征需00:00:24,是否确定?"));
+  EXPECT_THAT(sent.out, testing::EndsWith("\nwritten to b.save\n"));
+  EXPECT_THAT(sent.out, testing::Not(HasSubstr("price")));
+  EXPECT_EQ(Load("b.save")->City(state->selectId).golds, state->City(state->selectId).golds - 100);
+
+  const CliRun moved =
+      Run({"act", "two.save", "--out", "c.save", "transport", other, "gold", capital_ + "=100"});
+  ASSERT_EQ(moved.exitCode, 0) << moved.err;
+  EXPECT_EQ(moved.out, "执行成功\nwritten to c.save\n");
+  EXPECT_EQ(Load("c.save")->attrList.size(), state->attrList.size() + 1);
 }
 
 // The command acts as the player does, and the player acts on the player's own cities only.

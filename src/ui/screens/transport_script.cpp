@@ -9,6 +9,7 @@
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
 #include "ui/kit/rows.h"
+#include "ui/screens/command_dialog.h"
 #include "ui/screens/outcome_toast.h"
 #include "ui/screens/scenes_utils.h"
 
@@ -139,8 +140,16 @@ void TransportScript::ConfirmThenRedraw(const char* question,
   });
 }
 
+// The question is the dry run's of the plan's command; the plan is carried out as it stands on
+// confirmation (the clock is held, so it is the plan asked about).
 void TransportScript::Submit() {
-  Alert::ShowDoubleDialog(Alert::kDefaultTitle, actions::kSubmitQuestion,
+  if (!plan_) return;
+  const actions::Quoted quoted = QuoteIn(nullptr, plan_->SubmitCommand());
+  if (!quoted) {
+    ToastOutcome(quoted.refusal);
+    return;
+  }
+  Alert::ShowDoubleDialog(Alert::kDefaultTitle, quoted.quote->question,
                           [self = QPointer<TransportScript>(this)] {
                             if (!self || !self->plan_) return;
                             ToastOutcome(self->plan_->Submit());

@@ -59,9 +59,11 @@ class Commands : public MapWorld {
     World().City(kUpgrading).Owner(kPlayerCountryId).Upgrading(40);
     World().City(kTheirs).Owner(kWei);
     expedition = World().Send(kPlayerCountryId, kCapital, kTheirs).Serial();
+    picks = state->heldPicks.Open(kCapital);
   }
 
  public:
+  using MapWorld::World;
   // What the cases name their commands by.
   OrvanGlobal& Game() { return *state; }
   CityModel& Capital() { return state->City(kCapital); }
@@ -83,6 +85,7 @@ class Commands : public MapWorld {
   }
 
   std::uint64_t expedition = 0;
+  std::uint64_t picks = 0;  // an expedition draft's held picks, empty, on the capital
 };
 
 // How a command's hours show once it is done: the duration it set running, or the hours a gold
@@ -96,6 +99,17 @@ struct Case {
   // A new game leaves the world it was started from as it was and puts a new one on screen.
   bool replacesWorld = false;
 };
+
+// Applies `first` (what a row needs done before its own command) and returns `then`.
+Command After(Commands& t, const Command& first, Command then) {
+  EXPECT_TRUE(actions::ApplyCommand(t.Game(), first).done);
+  return then;
+}
+
+GeneralSerial NewGeneralInCapital(Commands& t) {
+  t.World().City(kCapital).General(worlds::General("张三"));
+  return t.Capital().generalList.back().serial;
+}
 
 std::vector<Case> EveryKind() {
   return {
@@ -201,6 +215,52 @@ std::vector<Case> EveryKind() {
        }},
       {"release clock", [](Commands&) -> Command { return actions::ReleaseClock{.clockRan = true}; }},
       {"music switch", [](Commands& t) -> Command { return actions::SetMusic{.on = !t.Game().isPlaying}; }},
+      {"pick soldiers",
+       [](Commands& t) -> Command {
+         return actions::PickSoldiers{t.picks, "二级弓兵", 20};
+       }},
+      {"pick all soldiers", [](Commands& t) -> Command { return actions::PickAllSoldiers{t.picks}; }},
+      {"pick goods",
+       [](Commands& t) -> Command {
+         return actions::PickGoods{t.picks, "粮食", 300};
+       }},
+      {"pick general",
+       [](Commands& t) -> Command {
+         return actions::PickGeneral{t.picks, NewGeneralInCapital(t)};
+       }},
+      {"pick all generals",
+       [](Commands& t) -> Command {
+         NewGeneralInCapital(t);
+         return actions::PickAllGenerals{t.picks};
+       }},
+      {"unpick soldiers",
+       [](Commands& t) -> Command {
+         return After(t, actions::PickSoldiers{t.picks, "二级弓兵", 20},
+                      actions::UnpickSoldiers{t.picks, "二级弓兵"});
+       }},
+      {"unpick goods",
+       [](Commands& t) -> Command {
+         return After(t, actions::PickGoods{t.picks, "粮食", 300}, actions::UnpickGoods{t.picks, "粮食"});
+       }},
+      {"unpick general",
+       [](Commands& t) -> Command {
+         const GeneralSerial general = NewGeneralInCapital(t);
+         return After(t, actions::PickGeneral{t.picks, general}, actions::UnpickGeneral{t.picks, general});
+       }},
+      {"give back picks",
+       [](Commands& t) -> Command {
+         return After(t, actions::PickAllSoldiers{t.picks}, actions::GiveBackPicks{t.picks});
+       }},
+      {"send expedition",
+       [](Commands& t) -> Command {
+         return After(t, actions::PickSoldiers{t.picks, "二级弓兵", 20},
+                      actions::SendExpedition{t.picks, kTheirs, 300});
+       },
+       Hours::kSetRunning},
+      {"transport",
+       [](Commands&) -> Command {
+         return actions::Transport{kUpgrading, {{kCapital, 500}}, {{kCapital, 100}}};
+       }},
   };
 }
 
@@ -276,6 +336,22 @@ TEST_F(Commands, TheDryRunRefusesAsTheApplicationWouldAndChangesNothing) {
       {"no such goods", actions::Discard{kCapital, "二级砖"}, "仓库中没有二级砖"},
       {"a choice that is no gold", actions::SpeedUpProduction{kCapital, 0, OrderChoice::kCancel},
        "该操作不是铜钱加速"},
+      {"picks that are gone", actions::PickSoldiers{999, "二级弓兵", 1}, "没有正在准备的出征"},
+      {"more soldiers than the stack", actions::PickSoldiers{picks, "二级弓兵", 51}, "不能大于当前数量"},
+      {"no goods", actions::PickGoods{picks, "粮食", 0}, "携带数量必须大于0"},
+      {"a general the city lacks", actions::PickGeneral{picks, GeneralSerial()}, "城中没有这名武将"},
+      {"nothing of it picked", actions::UnpickGoods{picks, "粮食"}, "没有选择这一项"},
+      {"a send with no target", actions::SendExpedition{picks, -1, 100}, "请选择目的地"},
+      {"a send to its own city", actions::SendExpedition{picks, kCapital, 100}, "不能向本城出征"},
+      {"a send of nothing", actions::SendExpedition{picks, kTheirs, 0}, "必须携带一个选项"},
+      {"gold below nothing", actions::SendExpedition{picks, kTheirs, -5}, "携带铜钱数必须大于0"},
+      {"a convoy from another country", actions::Transport{kCapital, {{kTheirs, 10}}, {}},
+       "不能从这座城池运输"},
+      {"a convoy to its own source", actions::Transport{kCapital, {}, {{kCapital, 10}}},
+       "不能从这座城池运输"},
+      {"a transport to another country", actions::Transport{kTheirs, {{kCapital, 10}}, {}},
+       "这不是本国的城池"},
+      {"a convoy below nothing", actions::Transport{kUpgrading, {}, {{kCapital, -1}}}, "数量必须大于0"},
   };
   for (const Refusal& r : refusals) {
     SetUp();
@@ -298,7 +374,7 @@ TEST_F(Commands, GoldIsCountedOnConfirmation) {
   for (const Command& command :
        {Command{actions::Build{kCapital, 0, "农田"}}, Command{actions::Upgrade{kCapital, 1}},
         Command{actions::Recruit{kCapital, actions::RecruitGrade::kHigh}},
-        Command{actions::Scout{kCapital, kTheirs}},
+        Command{actions::Scout{kCapital, kTheirs}}, Command{actions::SendExpedition{picks, kTheirs, 100}},
         Command{actions::SpeedUpTraining{kCapital, TrainingOrder(), OrderChoice::kFiveMinutes}}}) {
     const actions::Quoted quoted = actions::QuoteCommand(*state, command);
     ASSERT_TRUE(quoted) << quoted.refusal.text;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../save/temp_folder.h"
+#include "actions/command.h"
 #include "actions/country_label.h"
 #include "map_world.h"
 #include "model/held_picks.h"
@@ -303,6 +304,28 @@ TEST_F(ExpeditionSetup, ADraftDroppedWithoutBackGivesItsPicksBack) {
   EXPECT_EQ(Stock(Capital(), "粮食"), 500);
   EXPECT_EQ(Capital().generalList.size(), 2U);
   EXPECT_TRUE(state->heldPicks.empty());
+}
+
+// A send kept past its draft names picks that are no more: refused, with nothing charged or sent and
+// no war declared, the soldiers back in their city.
+TEST_F(ExpeditionSetup, ASendAfterItsDraftHasGoneIsRefused) {
+  actions::SendExpedition send;
+  {
+    ExpeditionDraft draft(*state);
+    draft.AddSoldiers("一级步兵", 30);
+    draft.ChooseTarget(54);
+    draft.EnterGold("100");
+    send = draft.SendCommand();
+    EXPECT_TRUE(actions::QuoteCommand(*state, send));
+  }
+  const actions::Quoted quoted = actions::QuoteCommand(*state, send);
+  EXPECT_FALSE(quoted);
+  EXPECT_EQ(quoted.refusal.text, "没有正在准备的出征");
+  EXPECT_EQ(actions::ApplyCommand(*state, send).text, "没有正在准备的出征");
+  EXPECT_TRUE(state->attrList.empty());
+  EXPECT_EQ(Capital().golds, 1000);
+  EXPECT_EQ(Count(Capital(), "一级步兵"), 100);
+  EXPECT_FALSE(state->FindCountry(kWei)->enemy);
 }
 
 // Two drafts at once, the first dropped first: the second still reaches its own picks, though the

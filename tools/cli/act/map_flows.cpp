@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/command.h"
 #include "actions/expedition_setup.h"
 #include "actions/transport_plan.h"
 #include "cli/arguments.h"
@@ -103,9 +104,10 @@ Outcome Send(OrvanGlobal& state, const Words& words) {
                                         return PickForExpedition(draft, section, word);
                                       });
   if (!picked.done) return picked;
+  // The send's dry run and the gold, as the screen asks them; then the send as a command.
   const actions::GoCheck check = draft.CheckGo();
   if (!check.outcome.done) return check.outcome;
-  if (Outcome sent = draft.Go(); !sent.done) return sent;
+  if (Outcome sent = actions::ApplyCommand(state, draft.SendCommand()); !sent.done) return sent;
   // What the player confirmed: the march time and the warning.
   return Outcome::Done(check.quote.question);
 }
