@@ -34,7 +34,7 @@ constexpr int kDaysMeasured = 28;
 
 // The time of one step, and its heap allocations added to `allocations`.
 double SecondsOfOneStep(OrvanGlobal& world, std::int64_t& allocations) {
-  const bench::AllocationCount count;
+  const heap::AllocationCount count;
   const auto start = std::chrono::steady_clock::now();
   GameClock::Step(world);
   const auto end = std::chrono::steady_clock::now();

@@ -1,14 +1,16 @@
 // An ordinary hour of a grown world allocates nothing: every hour but the computer players' daily
 // work (01:00 to 03:00) only counts down timers and moves numbers, and the room for what it adds
 // (a workshop order, goods new to a warehouse) is made when a city is made or read from a save.
-// The program's operator new counts the allocations of the steps it watches (counting_new.cpp).
+// The program's operator new counts the allocations of the steps it watches
+// (tests/support/counting_allocator.cpp).
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
-#include "counting_new.h"
+#include "counting_allocator.h"
 #include "engine/game_clock.h"
 #include "model/game_random.h"
 #include "model/orvan_global.h"
@@ -54,7 +56,7 @@ std::int64_t AllocationsOfOrdinaryHours(OrvanGlobal& world, int days) {
   std::int64_t counted = 0;
   for (int hour = 0; hour < days * 24; ++hour) {
     if (NextHourIsOrdinary(world)) {
-      const heap_test::AllocationCount count;
+      const heap::AllocationCount count;
       GameClock::Step(world);
       counted += count.Allocations();
     } else {
@@ -97,6 +99,23 @@ TEST_F(OrdinaryHourHeap, AWorldPlayedOnAllocatesNothingInItsOrdinaryHours) {
   ASSERT_NE(world, nullptr);
   AllocationsOfOrdinaryHours(*world, kDaysWatched);
   EXPECT_EQ(AllocationsOfOrdinaryHours(*world, kDaysWatched), 0);
+}
+
+// The counts above are worth as much as the counter: an operator new that was not replaced would
+// count nothing and pass them all.
+TEST(AllocationCount, CountsWhatIsAllocatedWhileItIsOpenOnly) {
+  // Held beyond the test's own scope, so the compiler may not leave the allocation out.
+  static std::unique_ptr<std::int64_t> held;
+  std::int64_t whileOpen = 0;
+  {
+    const heap::AllocationCount count;
+    held = std::make_unique<std::int64_t>(7);
+    whileOpen = count.Allocations();
+  }
+  held.reset();
+  EXPECT_EQ(whileOpen, 1);
+  const heap::AllocationCount count;
+  EXPECT_EQ(count.Allocations(), 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Replaces the global operator new and delete of the bench program (every form: plain, array,
+// Replaces the global operator new and delete of the program it is linked into (every form: plain, array,
 // no-throw and over-aligned) with malloc and free plus a count of the allocations made while an
 // AllocationCount is open.
 
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <new>
 
-namespace orvan::bench {
+namespace orvan::heap {
 namespace {
 
 std::atomic<int> openCounts{0};
@@ -49,11 +49,11 @@ std::int64_t AllocationCount::Allocations() const {
   return allocations.load(std::memory_order_relaxed) - start_;
 }
 
-}  // namespace orvan::bench
+}  // namespace orvan::heap
 
-using orvan::bench::Allocate;
-using orvan::bench::AllocateAligned;
-using orvan::bench::OrThrow;
+using orvan::heap::Allocate;
+using orvan::heap::AllocateAligned;
+using orvan::heap::OrThrow;
 
 void* operator new(std::size_t size) { return OrThrow(Allocate(size)); }
 void* operator new[](std::size_t size) { return OrThrow(Allocate(size)); }
