@@ -236,15 +236,19 @@ PlainPorts& PlainPorts::Get() {
 }
 
 void PlainPorts::Clear() {
+  ClearRecordings();
+  settings.Clear();
+  dataFolder.Clear();
+  deviceId.Clear();
+}
+
+void PlainPorts::ClearRecordings() {
   uiQueue.Clear();
   toaster.Clear();
   broadcaster.Clear();
   dialogs.Clear();
   scenes.Clear();
-  settings.Clear();
-  dataFolder.Clear();
   http.Clear();
-  deviceId.Clear();
   saver.Clear();
   log.Clear();
   news.Clear();

@@ -195,6 +195,10 @@ struct PlainPorts {
   static PlainPorts& Get();
   // Empties every recorder, forgets settings, answers and the named folder, drops queued actions.
   void Clear();
+  // Empties every recorder and drops queued actions and answers; the settings, the named folder and
+  // the device id stay. Cheap enough to call after every game hour (naming the default folder again
+  // asks the file system for the temporary folder).
+  void ClearRecordings();
 };
 
 }  // namespace orvan

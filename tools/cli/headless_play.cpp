@@ -45,11 +45,19 @@ HourEvents HeadlessPlay::PlayHour() {
   events.news = step.news;
   for (const auto& dialog : ports.dialogs.SimpleDialogs())
     events.dialogs.push_back(dialog.title + ": " + dialog.text);
-  ports.Clear();
+  // Only what the hour recorded: the settings and the folder are the run's, set once.
+  ports.ClearRecordings();
   return events;
 }
 
 namespace {
+
+// Most hours of a run bring nothing that `log` asks for; they are written without building any text.
+bool WritesNothing(const HourEvents& events, HourLog log) {
+  if (!log.events && !log.news) return true;
+  return events.logEntries.empty() && events.lostEntries == 0 && events.battleReports.empty() &&
+         events.dialogs.empty() && events.news.Empty();
+}
 
 void WriteEventLines(const HourEvents& events, std::ostream& out, HourLog log) {
   if (log.events && events.lostEntries > 0) {
@@ -81,6 +89,7 @@ void WriteEventLines(const HourEvents& events, std::ostream& out, HourLog log) {
 
 // The log and the reports name cities, countries and generals as the save has them.
 void WriteHourEvents(const HourEvents& events, std::ostream& out, HourLog log) {
+  if (WritesNothing(events, log)) return;
   std::ostringstream lines;
   WriteEventLines(events, lines, log);
   out << ShownText(lines.str());
