@@ -103,7 +103,7 @@ void RaiseDefence(CityModel& city) {
 
 void CollectDailyIncome(CityModel& city) {
   AddSaturating(city.golds, XUtils::GetRandomNumInt(1, kMaxDailyIncome));
-  city.AddProp(Common::kFood, XUtils::GetRandomNumInt(1, kMaxDailyIncome));
+  city.AddFood(XUtils::GetRandomNumInt(1, kMaxDailyIncome));
 }
 
 }  // namespace

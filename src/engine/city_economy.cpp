@@ -38,7 +38,7 @@ struct HourlyIncome {
 
   void PayInto(CityModel& city) const {
     AddSaturating(city.golds, gold);
-    if (farmed) city.AddProp(Common::kFood, food);
+    if (farmed) city.AddFood(food);
   }
 };
 
@@ -68,7 +68,7 @@ std::int64_t CityModel::SoldierFoods(OrvanGlobal& state) {
   const std::int64_t soldiers = GetSoldierMapCount();
   if (soldiers <= 0) return 0;
   // One food per soldier a day; all or nothing, so a short store is kept and the soldiers starve.
-  if (ReduceProp(Common::kFood, soldiers)) return 0;
+  if (ReduceFood(soldiers)) return 0;
   std::int64_t lost = 0;
   soldierMap.ForEachValue([&](SoldierModel& stack) {
     const std::int64_t before = std::max<std::int64_t>(stack.count, 0);

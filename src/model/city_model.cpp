@@ -38,8 +38,18 @@ void CityModel::CleanCity() {
 }
 
 std::int64_t CityModel::GetFoods() const {
-  const PropModel* food = warehouse.Find(Common::kFood);
+  const PropModel* food = FoodEntry();
   return food == nullptr ? 0 : food->count;
+}
+
+const PropModel* CityModel::FoodEntry() const {
+  const std::size_t at = warehouse.FirstWhere([](const GoodsKey& key) { return key.food; });
+  return at == warehouse.size() ? nullptr : &warehouse.At(at).second;
+}
+
+PropModel* CityModel::FoodEntry() {
+  const std::size_t at = warehouse.FirstWhere([](const GoodsKey& key) { return key.food; });
+  return at == warehouse.size() ? nullptr : &warehouse.ValueAt(at);
 }
 
 std::int64_t CityModel::GetSoldierMapCount() const {
@@ -136,6 +146,22 @@ void CityModel::AddProp(const std::string& propName, std::int64_t count) {
     return;
   }
   warehouse.AppendNew(propName, PropModel(propName, count));
+}
+
+void CityModel::AddFood(std::int64_t count) {
+  if (PropModel* food = FoodEntry()) {
+    AddSaturating(food->count, count);
+    return;
+  }
+  AddProp(Common::kFood, count);
+}
+
+bool CityModel::ReduceFood(std::int64_t count) {
+  PropModel* food = FoodEntry();
+  if (food == nullptr || food->count < count) return false;
+  food->count -= count;
+  if (food->count <= 0) warehouse.Erase(Common::kFood);
+  return true;
 }
 
 bool CityModel::ReduceProp(const std::string& propName, std::int64_t count) {

@@ -91,6 +91,9 @@ struct CityModel {
   void AddSoldiersLike(const SoldierModel& newOrder, std::int64_t count);
   void AddProp(const std::string& propName, std::int64_t count);
   bool ReduceProp(const std::string& propName, std::int64_t count);
+  // The same for the food, found every hour by what its key says rather than by its name.
+  void AddFood(std::int64_t count);
+  bool ReduceFood(std::int64_t count);
 
   // The training queue: an order is numbered as it joins (and again when a save is read, since
   // numbers are not saved) and found by that number while it waits; nullptr once it has left.
@@ -110,6 +113,9 @@ struct CityModel {
   void UpForAi();
 
  private:
+  PropModel* FoodEntry();
+  const PropModel* FoodEntry() const;
+
   // The save reads and writes the two in their place among the city's fields.
   friend struct save_fields::CityIdentityFields;
 

@@ -31,7 +31,8 @@ const std::array<LevelWordEntry, Common::kMaxLevel>& LevelWords() {
 GoodsKey::GoodsKey(const std::string& goodsName)
     : KeyHash<std::string>(goodsName),
       level(static_cast<std::uint8_t>(LevelOf(goodsName))),
-      equipment(IsEquipment(goodsName)) {}
+      equipment(IsEquipment(goodsName)),
+      food(goodsName == Common::kFood) {}
 
 int GoodsKey::LevelOf(std::string_view goodsName) {
   const std::size_t mark = goodsName.find("级");

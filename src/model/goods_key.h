@@ -15,6 +15,8 @@ struct GoodsKey : KeyHash<std::string> {
   std::uint8_t level = 0;
   // "装备" is in the name.
   bool equipment = false;
+  // The goods are the food ("粮食"), which the hours look up in every city.
+  bool food = false;
 
   GoodsKey() = default;
   explicit GoodsKey(const std::string& goodsName);

@@ -120,6 +120,14 @@ class OrderedMap {
   }
   // How many of the keys their facts flag.
   std::size_t FlaggedCount() const { return flagged_; }
+  // The place of the first key whose facts `match` holds true for, size() when none does: a search
+  // by what was read of the keys when they were added, with no key compared.
+  template <class Match>
+  std::size_t FirstWhere(Match match) const {
+    std::size_t index = 0;
+    while (index < facts_.size() && !match(facts_[index])) ++index;
+    return index;
+  }
   // The place of the first flagged key, size() when none is. It is looked for from the back: the
   // flagged keys (a warehouse's equipment) are mostly the last ones added, and the walk stops at the
   // last of them it has to see.

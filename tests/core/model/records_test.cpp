@@ -148,6 +148,41 @@ TEST(CityModelFood, FoodIsTheWarehouseEntry) {
   EXPECT_EQ(city.GetFoods(), 0);
 }
 
+// The hours find the food by what its key says; behind other goods, and after other goods came
+// and went before it, it is the same entry the name finds, and it leaves the warehouse at 0.
+TEST(CityModelFood, TheFoodFoundByItsKeyIsTheEntryOfItsName) {
+  const struct {
+    const char* label;
+    std::vector<std::string> before;  // goods stored ahead of the food
+    bool dropFirst;                   // the first of them taken out again before the food is read
+  } cases[] = {
+      {"alone", {}, false},
+      {"behind goods", {"一级砖", "二级步兵装备"}, false},
+      {"moved up", {"一级砖", "二级步兵装备"}, true},
+      {"behind a name like it", {"粮食 ", "粮"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    CityModel city(0, "城", kPlayerCountryId);
+    for (const std::string& goods : c.before) city.AddProp(goods, 5);
+    city.AddFood(30);
+    if (c.dropFirst) {
+      EXPECT_TRUE(city.ReduceProp(c.before.front(), 5));
+    }
+    city.AddProp("粮食", 12);
+    EXPECT_EQ(city.GetFoods(), 42);
+    ASSERT_NE(city.warehouse.Find("粮食"), nullptr);
+    EXPECT_EQ(city.warehouse.Find("粮食")->count, 42);
+    EXPECT_FALSE(city.ReduceFood(43));
+    EXPECT_TRUE(city.ReduceFood(40));
+    EXPECT_EQ(city.warehouse.Find("粮食")->count, 2);
+    EXPECT_TRUE(city.ReduceFood(2));
+    EXPECT_FALSE(city.warehouse.Contains("粮食"));
+    EXPECT_EQ(city.GetFoods(), 0);
+    EXPECT_EQ(city.warehouse.size(), c.before.size() - (c.dropFirst ? 1 : 0));
+  }
+}
+
 TEST(CityModelSoldiers, CountSumsEveryStack) {
   CityModel city(0, "城", kPlayerCountryId);
   EXPECT_EQ(city.GetSoldierMapCount(), 0);
