@@ -37,9 +37,8 @@ std::vector<BuildingChoice> BuildingChoices() {
 namespace detail {
 
 Outcome Run(Step& step, OrvanGlobal& state, const Build& command) {
-  CityModel* city = CommandCity(state, command.city);
-  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
-  if (!city->IsPlayers()) return NotPlayersCity();
+  const auto [city, refusal] = PlayersCommandCity(state, command.city);
+  if (city == nullptr) return refusal;
   if (!city->buildList.Holds(command.plot)) return NotThisCitysPlot();
   if (!Common::buildMap().Contains(command.building))
     return Outcome::Refused("没有名为" + command.building + "的建筑");
@@ -76,9 +75,8 @@ namespace detail {
 Quote PlotAdvertisementQuote() { return {"确认观看广告减少一半建筑时间吗?", 0, 0}; }
 
 Outcome Run(Step& step, OrvanGlobal& state, const Upgrade& command) {
-  CityModel* city = CommandCity(state, command.city);
-  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
-  if (!city->IsPlayers()) return NotPlayersCity();
+  const auto [city, refusal] = PlayersCommandCity(state, command.city);
+  if (city == nullptr) return refusal;
   if (!city->buildList.Holds(command.plot)) return NotThisCitysPlot();
   const BuildModel& plot = city->buildList[command.plot];
   // BuildModel::Update ignores a plot that is not finished and idle; charging for it would lose the gold.
@@ -98,9 +96,8 @@ Outcome Run(Step& step, OrvanGlobal& state, const Upgrade& command) {
 }
 
 Outcome Run(Step& step, OrvanGlobal& state, const Remove& command) {
-  CityModel* city = CommandCity(state, command.city);
-  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
-  if (!city->IsPlayers()) return NotPlayersCity();
+  const auto [city, refusal] = PlayersCommandCity(state, command.city);
+  if (city == nullptr) return refusal;
   if (!city->buildList.Holds(command.plot)) return NotThisCitysPlot();
   const BuildModel& plot = city->buildList[command.plot];
   if (plot.IsEmptyPlot()) return Outcome::Refused("该地块没有建筑");
@@ -138,9 +135,8 @@ CityLevelUpOffer CityLevelUpOfferFor(const CityModel& city) {
 namespace detail {
 
 Outcome Run(Step& step, OrvanGlobal& state, const RaiseCity& command) {
-  CityModel* city = CommandCity(state, command.city);
-  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
-  if (!city->IsPlayers()) return NotPlayersCity();
+  const auto [city, refusal] = PlayersCommandCity(state, command.city);
+  if (city == nullptr) return refusal;
   // CityModel::Up charges and toasts its own refusals; asking first keeps the toasts to the screen.
   if (city->isUp) return Outcome::Refused("当前正在升级中");
   if (!IsPricedLevel(city->level)) return Outcome::Refused(kBadLevel);

@@ -4,6 +4,7 @@
 #include <utility>
 #include <variant>
 
+#include "actions/action_rules.h"
 #include "actions/command_body.h"
 #include "model/game_state_lock.h"
 #include "model/orvan_global.h"
@@ -15,6 +16,13 @@ namespace detail {
 CityModel* CommandCity(OrvanGlobal& state, int id) {
   if (id < 0 || static_cast<std::size_t>(id) >= state.cityList.size()) return nullptr;
   return &state.City(id);
+}
+
+CommandCityOrRefusal PlayersCommandCity(OrvanGlobal& state, int id) {
+  CityModel* city = CommandCity(state, id);
+  if (city == nullptr) return {nullptr, Outcome::Refused(kNoSuchCity)};
+  if (!city->IsPlayers()) return {nullptr, NotPlayersCity()};
+  return {city, {}};
 }
 
 }  // namespace detail

@@ -40,6 +40,13 @@ class Step {
 
 // The city a command names, or nullptr for an id the world lacks ("没有这座城池").
 CityModel* CommandCity(OrvanGlobal& state, int id);
+// The player's city a command names, or nullptr with its refusal: an id the world lacks, or a city
+// of another country (the screens open on the player's cities, but one may fall while they are open).
+struct CommandCityOrRefusal {
+  CityModel* city = nullptr;
+  Outcome refusal;
+};
+CommandCityOrRefusal PlayersCommandCity(OrvanGlobal& state, int id);
 using map_side::kNoSuchCity;
 
 // The questions the menus of a plot and of the orders ask before their advertisement is shown.

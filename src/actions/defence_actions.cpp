@@ -74,9 +74,8 @@ std::string DefenceUpgradePriceText(const CityModel& city, DefenceWork work) {
 namespace detail {
 
 Outcome Run(Step& step, OrvanGlobal& state, const UpgradeDefence& command) {
-  CityModel* city = CommandCity(state, command.city);
-  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
-  if (!city->IsPlayers()) return NotPlayersCity();
+  const auto [city, refusal] = PlayersCommandCity(state, command.city);
+  if (city == nullptr) return refusal;
   DefenseModel* defence = Work(*city, command.work);
   if (defence == nullptr) return NoSuchWork();
   // DefenseModel::Up ignores a work already being raised; charging for it would lose the gold.
@@ -119,9 +118,8 @@ std::int64_t FillMaximum(const CityModel& city, DefenceWork work) {
 namespace detail {
 
 Outcome Run(Step& step, OrvanGlobal& state, const FillDefence& command) {
-  CityModel* city = CommandCity(state, command.city);
-  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
-  if (!city->IsPlayers()) return NotPlayersCity();
+  const auto [city, refusal] = PlayersCommandCity(state, command.city);
+  if (city == nullptr) return refusal;
   DefenseModel* defence = Work(*city, command.work);
   if (defence == nullptr) return NoSuchWork();
   if (Outcome stock = CheckFillStock(*city, command.work); !stock.done) return stock;

@@ -45,9 +45,8 @@ Outcome CheckGeneralRoom(const CityModel& city) {
 namespace detail {
 
 Outcome Run(Step& step, OrvanGlobal& state, const Recruit& command) {
-  CityModel* city = CommandCity(state, command.city);
-  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
-  if (!city->IsPlayers()) return NotPlayersCity();
+  const auto [city, refusal] = PlayersCommandCity(state, command.city);
+  if (city == nullptr) return refusal;
   if (Outcome room = CheckGeneralRoom(*city); !room.done) return room;
   if (command.grade == RecruitGrade::kSpecial) return Outcome::Refused("特级招募需观看广告");
   const RecruitOption& option = RecruitOptions()[static_cast<std::size_t>(command.grade) - 1];

@@ -52,9 +52,8 @@ Outcome Halve(Time& time) {
 namespace detail {
 
 Outcome Run(Step& step, OrvanGlobal& state, const HalveCityLevelUp& command) {
-  CityModel* city = CommandCity(state, command.city);
-  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
-  if (!city->IsPlayers()) return Outcome::Refused(kNotPlayersCity);
+  const auto [city, refusal] = PlayersCommandCity(state, command.city);
+  if (city == nullptr) return refusal;
   if (!city->isUp) return Outcome::Refused(kNoCityLevelUp);
   if (step.StopsBeforeChange(CityLevelUpOfferFor(*city).quote)) return {};
   return Halve(city->time);
@@ -95,9 +94,8 @@ Outcome Run(Step& step, OrvanGlobal& state, const HalveProductionTime& command) 
 }
 
 Outcome Run(Step& step, OrvanGlobal& state, const GrantGoldBag& command) {
-  CityModel* city = CommandCity(state, command.city);
-  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
-  if (!city->IsPlayers()) return Outcome::Refused(kNotPlayersCity);
+  const auto [city, refusal] = PlayersCommandCity(state, command.city);
+  if (city == nullptr) return refusal;
   // The bag is drawn only when it is granted: a dry run draws nothing from the game's random source.
   if (step.StopsBeforeChange()) return {};
   const int gold = XUtils::GetRandomNumInt(kGoldBagMin, kGoldBagMax);

@@ -83,9 +83,8 @@ std::vector<StackRow> StackRows(const CityModel& city) {
 namespace detail {
 
 Outcome Run(Step& step, OrvanGlobal& state, const Dismiss& command) {
-  CityModel* city = CommandCity(state, command.city);
-  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
-  if (!city->IsPlayers()) return NotPlayersCity();
+  const auto [city, refusal] = PlayersCommandCity(state, command.city);
+  if (city == nullptr) return refusal;
   if (!city->soldierMap.Contains(command.stack)) return Outcome::Refused("当前城池没有" + command.stack);
   if (step.StopsBeforeChange({"确认解散" + command.stack + "么？\n注:解散将永久消失", 0, 0})) return {};
   city->soldierMap.Erase(command.stack);
@@ -176,9 +175,8 @@ Quote TrainingMenuQuote(const std::string& orderName, OrderChoice choice) {
 namespace detail {
 
 Outcome Run(Step& step, OrvanGlobal& state, const Train& command) {
-  CityModel* city = CommandCity(state, command.city);
-  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
-  if (!city->IsPlayers()) return NotPlayersCity();
+  const auto [city, refusal] = PlayersCommandCity(state, command.city);
+  if (city == nullptr) return refusal;
   if (Outcome room = CheckTrainingQueueRoom(*city); !room.done) return room;
   const std::optional<TrainableRow> row = FindTrainable(*city, command.soldier);
   if (!row) return Outcome::Refused("当前城池无法训练" + command.soldier);
@@ -196,9 +194,8 @@ Outcome Run(Step& step, OrvanGlobal& state, const Train& command) {
 }
 
 Outcome Run(Step& step, OrvanGlobal& state, const SpeedUpTraining& command) {
-  CityModel* city = CommandCity(state, command.city);
-  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
-  if (!city->IsPlayers()) return NotPlayersCity();
+  const auto [city, refusal] = PlayersCommandCity(state, command.city);
+  if (city == nullptr) return refusal;
   const std::optional<GoldSpeedUp> speedUp = GoldSpeedUpOf(command.choice);
   if (!speedUp) return Outcome::Refused("该操作不是铜钱加速");
   // An order the clock has finished meanwhile has nothing left to speed up; it keeps the gold.
@@ -211,9 +208,8 @@ Outcome Run(Step& step, OrvanGlobal& state, const SpeedUpTraining& command) {
 }
 
 Outcome Run(Step& step, OrvanGlobal& state, const CancelTraining& command) {
-  CityModel* city = CommandCity(state, command.city);
-  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
-  if (!city->IsPlayers()) return NotPlayersCity();
+  const auto [city, refusal] = PlayersCommandCity(state, command.city);
+  if (city == nullptr) return refusal;
   const SoldierModel* queued = city->FindTrainingOrder(command.order);
   if (queued == nullptr) return OrderGone();
   if (step.StopsBeforeChange(TrainingMenuQuote(queued->Name(), OrderChoice::kCancel))) return {};

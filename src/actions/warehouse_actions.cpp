@@ -52,9 +52,8 @@ std::vector<GoodsRow> GoodsRows(const CityModel& city) {
 namespace detail {
 
 Outcome Run(Step& step, OrvanGlobal& state, const Discard& command) {
-  CityModel* city = CommandCity(state, command.city);
-  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
-  if (!city->IsPlayers()) return NotPlayersCity();
+  const auto [city, refusal] = PlayersCommandCity(state, command.city);
+  if (city == nullptr) return refusal;
   if (!city->warehouse.Contains(command.goods)) return Outcome::Refused("仓库中没有" + command.goods);
   if (step.StopsBeforeChange({"确认丢弃" + command.goods + "吗?", 0, 0})) return {};
   city->warehouse.Erase(command.goods);
@@ -124,9 +123,8 @@ Quote ProductionMenuQuote(OrderChoice choice) {
 namespace detail {
 
 Outcome Run(Step& step, OrvanGlobal& state, const Produce& command) {
-  CityModel* city = CommandCity(state, command.city);
-  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
-  if (!city->IsPlayers()) return NotPlayersCity();
+  const auto [city, refusal] = PlayersCommandCity(state, command.city);
+  if (city == nullptr) return refusal;
   if (Outcome room = CheckProductionQueueRoom(*city); !room.done) return room;
   if (!Offers(*city, command.product)) return Outcome::Refused("当前工部无法生产" + command.product);
   if (command.count <= 0) return Outcome::Refused("生产数量不能小于0");
@@ -144,9 +142,8 @@ Outcome Run(Step& step, OrvanGlobal& state, const Produce& command) {
 }
 
 Outcome Run(Step& step, OrvanGlobal& state, const SpeedUpProduction& command) {
-  CityModel* city = CommandCity(state, command.city);
-  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
-  if (!city->IsPlayers()) return NotPlayersCity();
+  const auto [city, refusal] = PlayersCommandCity(state, command.city);
+  if (city == nullptr) return refusal;
   const std::optional<GoldSpeedUp> speedUp = GoldSpeedUpOf(command.choice);
   if (!speedUp) return Outcome::Refused("该操作不是铜钱加速");
   // An order the clock has finished meanwhile has nothing left to speed up; it keeps the gold.
@@ -159,9 +156,8 @@ Outcome Run(Step& step, OrvanGlobal& state, const SpeedUpProduction& command) {
 }
 
 Outcome Run(Step& step, OrvanGlobal& state, const CancelProduction& command) {
-  CityModel* city = CommandCity(state, command.city);
-  if (city == nullptr) return Outcome::Refused(kNoSuchCity);
-  if (!city->IsPlayers()) return NotPlayersCity();
+  const auto [city, refusal] = PlayersCommandCity(state, command.city);
+  if (city == nullptr) return refusal;
   if (city->propBuildList.Find(command.order) == nullptr) return OrderGone();
   if (step.StopsBeforeChange(ProductionMenuQuote(OrderChoice::kCancel))) return {};
   city->propBuildList.Cancel(command.order);
