@@ -9,11 +9,6 @@
 #include "model/text_utils.h"
 
 namespace orvan::actions::detail {
-namespace {
-
-bool ClockRuns(const OrvanGlobal& state) { return state.threadId != OrvanGlobal::kStoppedToken; }
-
-}  // namespace
 
 Outcome Run(Step& step, OrvanGlobal& /*onScreen*/, const StartNewGame& command) {
   const std::string name = TrimWhiteSpace(command.name);
@@ -41,7 +36,7 @@ Outcome Run(Step& step, OrvanGlobal& state, const OpenHome& /*command*/) {
 
 Outcome Run(Step& step, OrvanGlobal& state, const StartOrPause& /*command*/) {
   if (step.StopsBeforeChange()) return {};
-  if (ClockRuns(state)) {
+  if (state.ClockRuns()) {
     state.pausedByPlayer = true;
     state.StopGame();
     return Outcome::Done(kClockPausedButtonText);
@@ -53,7 +48,7 @@ Outcome Run(Step& step, OrvanGlobal& state, const StartOrPause& /*command*/) {
 
 Outcome Run(Step& step, OrvanGlobal& state, const HoldClock& /*command*/) {
   if (step.StopsBeforeChange()) return {};
-  const bool ran = ClockRuns(state);
+  const bool ran = state.ClockRuns();
   state.StopGame();
   return ran ? Outcome::Done() : Outcome::Refused({});
 }

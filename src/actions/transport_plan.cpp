@@ -88,7 +88,7 @@ TransportPlan::TransportPlan(OrvanGlobal& state, int targetId)
     : game_(state.weak_from_this().lock()), targetId_(targetId) {
   if (!game_) throw std::logic_error("TransportPlan: the state must be held by shared_ptr");
   GameStateLock lock;
-  clockWasRunning_ = state.threadId != OrvanGlobal::kStoppedToken;
+  clockWasRunning_ = state.ClockRuns();
   state.StopGame();
   for (const CityModel* city : state.GetCityForCountry(kPlayerCountryId)) {
     if (city->id != targetId) sourceIds_.push_back(city->id);

@@ -113,6 +113,7 @@ class OrvanGlobal : public std::enable_shared_from_this<OrvanGlobal> {
   // the event log. StartGame needs a state held by shared pointer.
   void StartGame();
   void StopGame();
+  bool ClockRuns() const { return threadId != kStoppedToken; }
   void GameThread(int id);
   void AddMessage(const std::string& text);
 

@@ -89,7 +89,7 @@ void HomeScript::ShowValues() {
     Find("goods").SetText(std::to_string(city->golds));
     Find("foods").SetText(std::to_string(city->GetFoods()));
   }
-  Find("startTv").SetText(state->threadId == OrvanGlobal::kStoppedToken ? "开始" : "暂停");
+  Find("startTv").SetText(state->ClockRuns() ? "暂停" : "开始");
   ShowGoals();
   ShowHostileArmies();
 }
