@@ -29,30 +29,30 @@ inline std::string PriceTextOf(const StatePtr& world, const actions::Command& co
   return quoted ? actions::QuoteText(*quoted.quote) : std::string();
 }
 
-// Asks the confirmation of a command with the question its dry run gives, then applies it and hands
-// the outcome on. A command the dry run refuses is refused at once: its refusal is toasted, no
+// Asks whether to go ahead with `command`, with the question its dry run gives; `confirmed` runs once
+// the player says yes. A command the dry run refuses is refused at once: its refusal is toasted, no
 // question asked.
-inline void AskCommand(StatePtr world, actions::Command command,
-                       std::function<void(const actions::Outcome&)> applied = ToastOutcome) {
+inline void AskWithItsDryRun(const StatePtr& world, const actions::Command& command,
+                             Alert::Action confirmed) {
   const actions::Quoted quoted = QuoteIn(world, command);
   if (!quoted) {
     ToastOutcome(quoted.refusal);
     return;
   }
-  Alert::ShowDoubleDialog(Alert::kDefaultTitle, quoted.quote->question,
-                          [world = std::move(world), command = std::move(command),
-                           applied = std::move(applied)] { applied(ApplyIn(world, command)); });
+  Alert::ShowDoubleDialog(Alert::kDefaultTitle, quoted.quote->question, std::move(confirmed));
 }
 
-// Asks whether to watch an advertisement for `reward`, with the question the reward's dry run gives;
-// `watch` shows the video once the player confirms. A reward the dry run refuses is refused at once.
+// Asks the confirmation of a command, then applies it and hands the outcome on.
+inline void AskCommand(const StatePtr& world, const actions::Command& command,
+                       std::function<void(const actions::Outcome&)> applied = ToastOutcome) {
+  AskWithItsDryRun(world, command,
+                   [world, command, applied = std::move(applied)] { applied(ApplyIn(world, command)); });
+}
+
+// Asks whether to watch an advertisement for `reward`; `watch` shows the video once the player
+// confirms.
 inline void AskForVideo(const StatePtr& world, const actions::Command& reward, Alert::Action watch) {
-  const actions::Quoted quoted = QuoteIn(world, reward);
-  if (!quoted) {
-    ToastOutcome(quoted.refusal);
-    return;
-  }
-  Alert::ShowDoubleDialog(Alert::kDefaultTitle, quoted.quote->question, std::move(watch));
+  AskWithItsDryRun(world, reward, std::move(watch));
 }
 
 }  // namespace orvan::ui
