@@ -1,5 +1,10 @@
 // Starting and finishing the timers of a city: its level-up, its plots and its defence works.
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
 #include "engine/prices.h"
 #include "model/build_model.h"
 #include "model/city_model.h"
@@ -62,9 +67,9 @@ void BuildModel::UpdateSuccess() {
   numbers_.isUpdate = false;
 }
 
-void BuildModel::RunHour(int step) {
+void BuildModel::RunHours(std::int64_t hours) {
   if (IsIdle()) return;
-  SubtractSaturating(numbers_.time, step);
+  CountDown(hours);
   if (numbers_.time > 0) return;
   // An empty plot passes here once too and is marked built; being "空" it never yields.
   if (numbers_.isBuild) {
@@ -87,13 +92,23 @@ void PlotList::Remove(std::size_t index) {
 }
 
 // A plot's hour changes what the list keeps only when its work ends: until then it stays busy at
-// its level, and its name never changes.
+// its level, and its name never changes. Taking a timer's hours off at once leaves it where taking
+// them off hour by hour would (both stop at the lowest timer), and no timer runs out before the
+// hour that walks them: so every plot finishes in the hour it would have.
 void PlotList::RunHour(int step) {
   if (busy_ == 0) return;
+  owedHours_ = SaturatingAdd<std::int64_t>(owedHours_, step);
+  if (owedHours_ < firstDue_) return;
+  const std::int64_t hours = std::exchange(owedHours_, 0);
+  firstDue_ = std::numeric_limits<std::int64_t>::max();
   for (BuildModel& plot : plots_) {
     if (plot.IsIdle()) continue;
-    plot.RunHour(step);
-    if (plot.IsIdle()) Finished(plot);
+    plot.RunHours(hours);
+    if (plot.IsIdle()) {
+      Finished(plot);
+    } else {
+      firstDue_ = std::min<std::int64_t>(firstDue_, plot.Time());
+    }
   }
 }
 

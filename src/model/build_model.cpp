@@ -1,9 +1,14 @@
 #include "model/build_model.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <mutex>
 #include <unordered_set>
 #include <utility>
 #include <vector>
+
+#include "model/saturating.h"
 
 namespace orvan {
 namespace {
@@ -52,6 +57,12 @@ void BuildModel::Named(const std::string& name) {
   numbers_.yield = name == "金矿"   ? PlotYield::kGold
                    : name == "农田" ? PlotYield::kFood
                                     : PlotYield::kNothing;
+}
+
+void BuildModel::CountDown(std::int64_t hours) {
+  const std::int64_t left = SaturatingSub<std::int64_t>(numbers_.time, hours);
+  numbers_.time = static_cast<int>(
+      std::clamp<std::int64_t>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int BuildModel::HalveTime() {

@@ -58,9 +58,10 @@ class BuildModel {
   void BuildAI(const std::string& buildingName, int difficulty);
   void UpdateAI(int difficulty);
 
-  // An hour of construction or upgrade, `step` hours off the timer; a finished or idle plot is
-  // marked as such.
-  void RunHour(int step);
+  // `hours` of construction or upgrade off the timer; a finished or idle plot is marked as such.
+  void RunHours(std::int64_t hours);
+  // `hours` off the timer of a busy plot and nothing else, for hours that do not run it out.
+  void CountDown(std::int64_t hours);
   // The timer cut to half (a rewarded advertisement); returns the time it had.
   int HalveTime();
 

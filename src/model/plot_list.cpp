@@ -1,7 +1,9 @@
 #include "model/plot_list.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "model/common.h"
 
@@ -64,9 +66,25 @@ void PlotList::CountWorkshops() {
 }
 
 void PlotList::Add(BuildModel plot) {
+  Settled();
   plots_.push_back(std::move(plot));
   Count(plots_.back(), +1);
   if (IsWorkshop(plots_.back())) workshopLevel_ = std::max(workshopLevel_, plots_.back().Level());
+  WatchTimer(plots_.back());
+}
+
+const std::vector<BuildModel>& PlotList::Settled() const {
+  if (owedHours_ == 0) return plots_;
+  for (BuildModel& plot : plots_) {
+    if (!plot.IsIdle()) plot.CountDown(owedHours_);
+  }
+  firstDue_ -= owedHours_;
+  owedHours_ = 0;
+  return plots_;
+}
+
+void PlotList::WatchTimer(const BuildModel& plot) {
+  if (!plot.IsIdle()) firstDue_ = std::min<std::int64_t>(firstDue_, plot.Time());
 }
 
 void PlotList::Replace(std::size_t index, BuildModel plot) {
@@ -76,6 +94,12 @@ void PlotList::Replace(std::size_t index, BuildModel plot) {
 void PlotList::Clear() { *this = PlotList(); }
 
 // The timer alone changes: the plot stays as busy as it was.
-int PlotList::HalveTime(std::size_t index) { return plots_.at(index).HalveTime(); }
+int PlotList::HalveTime(std::size_t index) {
+  Settled();
+  BuildModel& plot = plots_.at(index);
+  const int before = plot.HalveTime();
+  WatchTimer(plot);
+  return before;
+}
 
 }  // namespace orvan

@@ -22,16 +22,21 @@ struct PlotYields {
 // changes (plots are added at the end and emptied, never taken away). Anyone reads them; they
 // change only through the calls below, which keep what the city knows of its plots in step: the
 // level of its workshop, what its mines and farms yield, and whether any plot has work under way.
+//
+// Most plots of a grown city are under construction or upgrade for hundreds of hours, so the hour
+// does not walk them: it adds its step to the hours owed to every busy timer and walks the plots
+// only in the hour the first of them runs out. Every read and every change takes the owed hours
+// off first, so nobody sees a timer that is behind.
 class PlotList {
  public:
   using const_iterator = std::vector<BuildModel>::const_iterator;
 
   std::size_t size() const { return plots_.size(); }
   bool empty() const { return plots_.empty(); }
-  const BuildModel& operator[](std::size_t index) const { return plots_[index]; }
-  const BuildModel& at(std::size_t index) const { return plots_.at(index); }
-  const BuildModel& back() const { return plots_.back(); }
-  const_iterator begin() const { return plots_.begin(); }
+  const BuildModel& operator[](std::size_t index) const { return Settled()[index]; }
+  const BuildModel& at(std::size_t index) const { return Settled().at(index); }
+  const BuildModel& back() const { return Settled().back(); }
+  const_iterator begin() const { return Settled().begin(); }
   const_iterator end() const { return plots_.end(); }
   bool Holds(std::size_t index) const { return index < plots_.size(); }
 
@@ -69,8 +74,20 @@ class PlotList {
   void CountWorkshops();
   // A plot whose work has just ended: it no longer counts as busy, and now yields.
   void Finished(const BuildModel& plot);
+  // The plots with the owed hours taken off their timers. Under the game-state lock like every
+  // read of a record, so the one reader at a time may bring the timers up to date.
+  const std::vector<BuildModel>& Settled() const;
+  // A busy plot's timer that may now be the first to run out.
+  void WatchTimer(const BuildModel& plot);
 
-  std::vector<BuildModel> plots_;
+  // Mutable for Settled alone: taking the owed hours off changes no timer anyone can read.
+  mutable std::vector<BuildModel> plots_;
+  // Hours owed to every busy plot's timer; always fewer than `firstDue_` between hours, so no
+  // timer with hours owed has run out.
+  mutable std::int64_t owedHours_ = 0;
+  // No busy timer holds fewer hours than this (it may be lower than the lowest: a plot that held
+  // the lowest may have finished or been changed since).
+  mutable std::int64_t firstDue_ = 0;
   // Kept modulo 2^64, so taking a plot out undoes putting it in whatever a save read before its
   // checks holds; a world that passed them is far from the limit and reads the exact sums.
   std::uint64_t goldBase_ = 0;
@@ -83,6 +100,7 @@ class PlotList {
 // The edits are made where the rules they follow live (construction, the computer's plans).
 template <class Change>
 void PlotList::Edit(std::size_t index, Change change) {
+  Settled();
   BuildModel& plot = plots_.at(index);
   const bool wasWorkshop = IsWorkshop(plot);
   const int levelBefore = plot.Level();
@@ -90,6 +108,7 @@ void PlotList::Edit(std::size_t index, Change change) {
   change(plot);
   Count(plot, +1);
   RecountWorkshops(plot, wasWorkshop, levelBefore);
+  WatchTimer(plot);
 }
 
 }  // namespace orvan

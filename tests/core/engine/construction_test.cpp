@@ -2,12 +2,14 @@
 #include <cstdint>
 #include <limits>
 #include <ostream>
+#include <vector>
 
 #include "engine/prices.h"
 #include "engine_test.h"
 #include "model/build_model.h"
 #include "model/city_model.h"
 #include "model/defense_model.h"
+#include "model/plot_list.h"
 #include "world_builder.h"
 
 namespace orvan::testing {
@@ -142,6 +144,89 @@ TEST_F(BuildModelOps, TheCitysWorkshopLevelAndYieldsFollowEveryChangeOfItsPlots)
   expectCounted("removed");
   EXPECT_EQ(city.WorkshopLevel(), 0);
   EXPECT_EQ(city.buildList.Yields().farms, 0);
+}
+
+// The plots of a city as their hours leave them, read from outside.
+std::vector<PlotFields> FieldsOf(const PlotList& plots) {
+  std::vector<PlotFields> fields;
+  for (const BuildModel& plot : plots) fields.push_back(plot.Fields());
+  return fields;
+}
+
+bool SameFields(const std::vector<PlotFields>& a, const std::vector<PlotFields>& b) {
+  auto same = [](const PlotFields& x, const PlotFields& y) {
+    return x.name == y.name && x.level == y.level && x.type == y.type && x.isBuild == y.isBuild &&
+           x.isUpdate == y.isUpdate && x.time == y.time;
+  };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), same);
+}
+
+// The hour takes its step off the busy timers without walking the plots until the first runs out;
+// a list read after every hour and one never read must finish every plot in the same hour, and
+// the hours between must leave each timer where the hours taken one by one would.
+TEST_F(BuildModelOps, PlotsFinishInTheHourTheirTimersRunOutWhetherReadBetweenHoursOrNot) {
+  PlotList watched;
+  for (const BuildModel& plot : {
+           BuildModel(worlds::Plot("金矿").Hours(72)),                                // built in hour 7
+           BuildModel(worlds::Plot("农田").Level(2).Built().Upgrading().Hours(200)),  // upgraded in 19
+           BuildModel(worlds::Plot("工部").Level(3).Built().Upgrading().Hours(0)),    // upgraded in 1
+           BuildModel(worlds::Plot()),                                                // "空", marked in 1
+           BuildModel(worlds::Plot("金矿").Level(4).Upgrading().Hours(30)),  // built in 3, upgraded in 4
+           BuildModel(worlds::Plot("金矿").Level(5).Built().Upgrading().Hours(
+               std::numeric_limits<int>::min() + 1)),  // upgraded in 1
+       }) {
+    watched.Add(plot);
+  }
+  PlotList unread = watched;
+  constexpr int kStep = 11;
+  struct Yielding {
+    int hour;
+    std::int64_t gold;
+    std::int64_t food;
+    int workshop;
+  };
+  // Gold 36 from the level-6 mine, 25 from the level-5 one, 1 from the new; food from the farm.
+  const std::vector<Yielding> checkpoints = {{1, 36, 0, 4}, {3, 36, 0, 4},  {4, 61, 0, 4}, {6, 61, 0, 4},
+                                             {7, 62, 0, 4}, {18, 62, 0, 4}, {19, 62, 9, 4}};
+  for (int hour = 1; hour <= 30; ++hour) {
+    watched.RunHour(kStep);
+    unread.RunHour(kStep);
+    for (const Yielding& at : checkpoints) {
+      if (at.hour != hour) continue;
+      EXPECT_EQ(unread.Yields().goldBase, at.gold) << "hour " << hour;
+      EXPECT_EQ(unread.Yields().foodBase, at.food) << "hour " << hour;
+      EXPECT_EQ(unread.WorkshopLevel(), at.workshop) << "hour " << hour;
+    }
+    const std::vector<PlotFields> read = FieldsOf(watched);
+    EXPECT_EQ(watched.Yields().goldBase, unread.Yields().goldBase) << "hour " << hour;
+    EXPECT_EQ(watched.Yields().foodBase, unread.Yields().foodBase) << "hour " << hour;
+    EXPECT_EQ(watched.WorkshopLevel(), unread.WorkshopLevel()) << "hour " << hour;
+    if (hour == 6) {
+      EXPECT_EQ(read[0].time, 72 - 6 * kStep);
+    }
+    if (hour == 18) {
+      EXPECT_EQ(read[1].time, 200 - 18 * kStep);
+    }
+  }
+  EXPECT_TRUE(SameFields(FieldsOf(watched), FieldsOf(unread)));
+  EXPECT_EQ(watched[4].Level(), 5) << "built in one hour, upgraded in the next";
+}
+
+// A plot changed while hours are owed to the others starts its work with none of them.
+TEST_F(BuildModelOps, APlotChangedBetweenHoursOwesNoneOfTheHoursBeforeIt) {
+  PlotList plots;
+  plots.Add(worlds::Plot("金矿").Level(2).Built().Upgrading().Hours(500));
+  plots.Add();
+  plots.RunHour(1);  // the empty plot is marked built
+  for (int hour = 0; hour < 10; ++hour) plots.RunHour(3);
+  plots.Build(1, "农田");
+  plots.RunHour(3);
+  EXPECT_EQ(plots[1].Time(), 72 - 3);
+  EXPECT_EQ(plots[0].Time(), 500 - 1 - 11 * 3);
+  plots.HalveTime(0);
+  for (int hour = 0; hour < 23; ++hour) plots.RunHour(3);
+  EXPECT_EQ(plots[0].Time(), (500 - 1 - 11 * 3) / 2 - 23 * 3);
+  EXPECT_TRUE(plots[1].IsIdle()) << "72 hours at 3 an hour: built in the 24th hour";
 }
 
 struct PriceCase {
