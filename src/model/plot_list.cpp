@@ -73,14 +73,12 @@ void PlotList::Add(BuildModel plot) {
   WatchTimer(plots_.back());
 }
 
-const std::vector<BuildModel>& PlotList::Settled() const {
-  if (owedHours_ == 0) return plots_;
+void PlotList::TakeOffOwedHours() const {
   for (BuildModel& plot : plots_) {
     if (!plot.IsIdle()) plot.CountDown(owedHours_);
   }
   firstDue_ -= owedHours_;
   owedHours_ = 0;
-  return plots_;
 }
 
 void PlotList::WatchTimer(const BuildModel& plot) {

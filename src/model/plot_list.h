@@ -76,7 +76,11 @@ class PlotList {
   void Finished(const BuildModel& plot);
   // The plots with the owed hours taken off their timers. Under the game-state lock like every
   // read of a record, so the one reader at a time may bring the timers up to date.
-  const std::vector<BuildModel>& Settled() const;
+  const std::vector<BuildModel>& Settled() const {
+    if (owedHours_ != 0) TakeOffOwedHours();
+    return plots_;
+  }
+  void TakeOffOwedHours() const;
   // A busy plot's timer that may now be the first to run out.
   void WatchTimer(const BuildModel& plot);
 
