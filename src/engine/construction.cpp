@@ -95,10 +95,7 @@ void PlotList::Remove(std::size_t index) {
 // its level, and its name never changes. Taking a timer's hours off at once leaves it where taking
 // them off hour by hour would (both stop at the lowest timer), and no timer runs out before the
 // hour that walks them: so every plot finishes in the hour it would have.
-void PlotList::RunHour(int step) {
-  if (busy_ == 0) return;
-  owedHours_ = SaturatingAdd<std::int64_t>(owedHours_, step);
-  if (owedHours_ < firstDue_) return;
+void PlotList::RunOutTimers() {
   const std::int64_t hours = std::exchange(owedHours_, 0);
   firstDue_ = std::numeric_limits<std::int64_t>::max();
   for (BuildModel& plot : plots_) {
@@ -124,11 +121,6 @@ void DefenseModel::UpSuccess() {
   fields_.time = -1;
   RaiseOneLevel(fields_.level);
   fields_.maxValue = DefenceCapacity(fields_.level);
-}
-
-void DefenseModel::RunHour(int step) {
-  if (fields_.isBuild) SubtractSaturating(fields_.time, step);
-  if (fields_.time <= 0) UpSuccess();
 }
 
 }  // namespace orvan

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "model/saturating.h"
+
 namespace orvan {
 
 // What a save holds of a defence work, field by field. A work is made from it only through
@@ -33,7 +35,12 @@ class DefenseModel {
   void Up();
   void UpSuccess();
   // An hour of the raise under way, `step` hours off its timer; it ends when the timer runs out.
-  void RunHour(int step);
+  // Inline: every city runs it for both its works every hour, and most hours it only counts down.
+  void RunHour(int step) {
+    if (!fields_.isBuild) return;
+    SubtractSaturating(fields_.time, step);
+    if (fields_.time <= 0) UpSuccess();
+  }
   // `count` bricks or traps more; the caller has checked the room left.
   void Fill(std::int64_t count);
   // Filled to capacity, as the computer fills its works without spending anything.

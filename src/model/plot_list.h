@@ -60,8 +60,13 @@ class PlotList {
   int HalveTime(std::size_t index);
 
   // An hour of construction and upgrade on every plot with work under way, `step` hours off each
-  // timer, in the order of the list.
-  void RunHour(int step);
+  // timer, in the order of the list. Inline, as most hours it only owes the step.
+  void RunHour(int step) {
+    if (busy_ == 0) return;
+    // Fewer owed hours than the lowest timer, which an int holds: the sum cannot overflow.
+    owedHours_ += step;
+    if (owedHours_ >= firstDue_) RunOutTimers();
+  }
 
  private:
   // Takes the plot out of the facts, lets `change` change it and puts it back in.
@@ -72,6 +77,8 @@ class PlotList {
   // The workshop level after a change of one plot, which was a workshop of `levelBefore` or not.
   void RecountWorkshops(const BuildModel& plot, bool wasWorkshop, int levelBefore);
   void CountWorkshops();
+  // The hour's owed hours taken off every busy timer, the plots whose timers ran out finished.
+  void RunOutTimers();
   // A plot whose work has just ended: it no longer counts as busy, and now yields.
   void Finished(const BuildModel& plot);
   // The plots with the owed hours taken off their timers. Under the game-state lock like every

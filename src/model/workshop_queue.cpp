@@ -24,11 +24,6 @@ const PropModel* WorkshopQueue::Find(std::uint64_t serial) const {
   return found == serials_.end() ? nullptr : &orders_[static_cast<std::size_t>(found - serials_.begin())];
 }
 
-bool WorkshopQueue::CountDownFront(std::int64_t hours) {
-  SubtractSaturating(orders_.front().time, hours);
-  return mayHoldDue_ || orders_.front().time <= 0;
-}
-
 std::uint64_t WorkshopQueue::Queue(PropModel order) {
   if (order.time <= 0) mayHoldDue_ = true;
   orders_.push_back(std::move(order));

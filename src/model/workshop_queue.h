@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/prop_model.h"
+#include "model/saturating.h"
 
 namespace orvan {
 
@@ -58,7 +59,10 @@ class WorkshopQueue {
   // The hour's count-down: `hours` off the oldest order. Returns whether any order may be due now:
   // the oldest, or one behind it that was changed (or queued, or read from a save) since due orders
   // were last taken out; most hours none is, and the rest of the queue is not looked at.
-  bool CountDownFront(std::int64_t hours);
+  bool CountDownFront(std::int64_t hours) {
+    SubtractSaturating(orders_.front().time, hours);
+    return mayHoldDue_ || orders_.front().time <= 0;
+  }
 
   // Appends the order with a new serial and returns it.
   std::uint64_t Queue(PropModel order);
