@@ -25,6 +25,11 @@ class TUtils {
   // The same, telling in `news` what the player is told of at once: the soldiers that starved and
   // the player's work that finished.
   void RunCity(OrvanGlobal& state, HourNews& news);
+  // One city's timers and income, in the order of the hour: training, workshop, construction,
+  // defences.
+  void RunCityTimers(const OrvanGlobal& state, CityModel& city);
+  // A player's city's hour: its timers, watched for the work that finished, and the daily meal.
+  void RunPlayersCity(OrvanGlobal& state, CityModel& city, HourNews& news);
 
   // Economy and construction, training and workshop (engine/).
   void RunCityBuild(const OrvanGlobal& state, CityModel& city);

@@ -2,7 +2,6 @@
 // the layers that carry each of them.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,25 +84,31 @@ void TUtils::RunCity(OrvanGlobal& state) {
 // The list of cities is fixed for the whole game. A player's city is watched
 // around its hour, so that what finished in it can be told.
 void TUtils::RunCity(OrvanGlobal& state, HourNews& news) {
-  std::vector<CityModel>& cities = state.cityList;
-  for (std::size_t i = 0; i < cities.size(); ++i) {
-    CityModel& city = cities[i];
+  for (CityModel& city : state.cityList) {
     if (!city.IsOwned()) continue;
-    std::optional<hour_news::WorkWatch> work;
-    if (city.IsPlayers()) work.emplace(city);
-    RunCitySoldier(state, city);
-    RunBuildProp(state, city);
-    RunCityBuild(state, city);
-    RunCityDef(city);
-    if (!work) {
-      RunAI(state, city);
+    if (city.IsPlayers()) {
+      RunPlayersCity(state, city, news);
       continue;
     }
-    work->TellFinished(city, news.finishedWork);
-    if (state.timeDate.hour == kMealHour) {
-      const std::int64_t starved = city.SoldierFoods(state);
-      if (starved > 0) news.starvations.push_back({city.id, city.Name(), starved});
-    }
+    RunCityTimers(state, city);
+    RunAI(state, city);
+  }
+}
+
+void TUtils::RunCityTimers(const OrvanGlobal& state, CityModel& city) {
+  RunCitySoldier(state, city);
+  RunBuildProp(state, city);
+  RunCityBuild(state, city);
+  RunCityDef(city);
+}
+
+void TUtils::RunPlayersCity(OrvanGlobal& state, CityModel& city, HourNews& news) {
+  const hour_news::WorkWatch work(city);
+  RunCityTimers(state, city);
+  work.TellFinished(city, news.finishedWork);
+  if (state.timeDate.hour == kMealHour) {
+    const std::int64_t starved = city.SoldierFoods(state);
+    if (starved > 0) news.starvations.push_back({city.id, city.Name(), starved});
   }
 }
 
