@@ -123,7 +123,7 @@ void TUtils::RunAI(OrvanGlobal& state, CityModel& city) {
 void TUtils::RunAIBuild(const OrvanGlobal& state, CityModel& city) {
   if (state.timeDate.hour != kBuildHour) return;
   for (std::size_t plot = 0; plot < city.buildList.size(); ++plot) {
-    if (city.buildList[plot].IsEmptyPlot()) {
+    if (city.buildList.IsEmptyPlot(plot)) {
       city.buildList.BuildAI(plot, PlannedBuilding(city, plot), state.difficulty);
     } else if (OneInHundred(40)) {
       city.buildList.UpdateAI(plot, state.difficulty);

@@ -39,6 +39,8 @@ class PlotList {
   const_iterator begin() const { return Settled().begin(); }
   const_iterator end() const { return plots_.end(); }
   bool Holds(std::size_t index) const { return index < plots_.size(); }
+  // Whether the plot at `index` is empty: its hours never change that, so asking takes none off.
+  bool IsEmptyPlot(std::size_t index) const { return plots_[index].IsEmptyPlot(); }
 
   // The highest level among the workshops ("工部"), finished or not; 0 for none.
   int WorkshopLevel() const { return workshopLevel_; }
