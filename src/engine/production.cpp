@@ -61,7 +61,8 @@ void DeliverToWarehouse(CityModel& city, PropModel order) {
   if (PropModel* entry = city.warehouse.Find(order.name)) {
     AddSaturating(entry->count, order.count);
   } else {
-    city.warehouse.AppendNew(order.name.Text(), PropModel()) = std::move(order);
+    const GoodsName& name = order.name;
+    city.warehouse.AppendNewWithFacts(name.Text(), name.Facts(), PropModel()) = std::move(order);
   }
 }
 

@@ -189,6 +189,20 @@ class OrderedMap {
     return entries_.back().second;
   }
 
+  // Appends a key new to the map with the facts already worked out of it (a name that carries
+  // them), so they are not worked out again; `facts` must be what the key's own would be.
+  Value& AppendNewWithFacts(const Key& key, const KeyFacts& facts, Value value) {
+    facts_.push_back(facts);
+    try {
+      entries_.emplace_back(spareKeys_.CopyOf(key), std::move(value));
+    } catch (...) {
+      facts_.pop_back();
+      throw;
+    }
+    if (facts_.back().Flagged()) ++flagged_;
+    return entries_.back().second;
+  }
+
   // Appends the key at `index` of another map, new to this one, with the facts kept of it there:
   // a map made from another (an army's share of a garrison) works none of them out again.
   Value& AppendNewFrom(const OrderedMap& other, std::size_t index, Value value) {

@@ -159,6 +159,21 @@ TEST(OrderedMapFacts, KeysTakenFromAnotherMapBringTheirFacts) {
   EXPECT_EQ(made.Find("粮食")->name, "粮食");
 }
 
+// Goods whose name carries its facts (a kept name of the computer's workshops, a name made whole)
+// join a map with those facts as the map would have worked them out.
+TEST(OrderedMapFacts, KeysAddedWithTheFactsOfTheirNameAreFoundAndCountedAsAnyOther) {
+  static const std::string kKept = "三级弓兵装备";
+  PropMap map;
+  map.AppendNew("粮食", PropModel("粮食"));
+  for (const GoodsName& name : {GoodsName::Kept(kKept), GoodsName("一级砖"), GoodsName("二级步兵装备")})
+    map.AppendNewWithFacts(name.Text(), name.Facts(), PropModel(name));
+  EXPECT_EQ(KeysOf(map), (std::vector<std::string>{"粮食", "三级弓兵装备", "一级砖", "二级步兵装备"}));
+  EXPECT_EQ(map.FlaggedCount(), 2U);
+  ExpectFactsFollowTheKeys(map);
+  ASSERT_NE(map.Find("一级砖"), nullptr);
+  EXPECT_EQ(map.Find("一级砖")->name, "一级砖");
+}
+
 TEST(OrderedMapValues, ChangeInPlaceWithoutMovingTheirKeys) {
   SoldierMap map;
   for (const char* name : {"一级步兵", "二级弓兵"}) map.Set(name, SoldierModel(name, 1));
