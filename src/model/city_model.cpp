@@ -42,13 +42,21 @@ std::int64_t CityModel::GetFoods() const {
   return food == nullptr ? 0 : food->count;
 }
 
+// A warehouse holds one food entry at most (its keys are unique), so the place it was last found
+// at is it while the facts there still say food; otherwise the entries moved and it is looked for.
+std::size_t CityModel::FoodPlace() const {
+  const bool stillThere = foodPlace_ < warehouse.size() && warehouse.FactsAt(foodPlace_).food;
+  if (!stillThere) foodPlace_ = warehouse.FirstWhere([](const GoodsKey& key) { return key.food; });
+  return foodPlace_;
+}
+
 const PropModel* CityModel::FoodEntry() const {
-  const std::size_t at = warehouse.FirstWhere([](const GoodsKey& key) { return key.food; });
+  const std::size_t at = FoodPlace();
   return at == warehouse.size() ? nullptr : &warehouse.At(at).second;
 }
 
 PropModel* CityModel::FoodEntry() {
-  const std::size_t at = warehouse.FirstWhere([](const GoodsKey& key) { return key.food; });
+  const std::size_t at = FoodPlace();
   return at == warehouse.size() ? nullptr : &warehouse.ValueAt(at);
 }
 

@@ -115,6 +115,8 @@ struct CityModel {
  private:
   PropModel* FoodEntry();
   const PropModel* FoodEntry() const;
+  // The place of the food in the warehouse, size() when there is none.
+  std::size_t FoodPlace() const;
 
   // The save reads and writes the two in their place among the city's fields.
   friend struct save_fields::CityIdentityFields;
@@ -122,6 +124,9 @@ struct CityModel {
   std::string name_;
   int ascription_ = 0;
   bool capitalName_ = false;
+  // Where the food was last found: every hour adds to it and every garrison eats it. Mutable for
+  // FoodPlace alone, which checks it before it trusts it, so it can never name the wrong entry.
+  mutable std::size_t foodPlace_ = 0;
 };
 
 }  // namespace orvan

@@ -148,6 +148,31 @@ TEST(CityModelFood, FoodIsTheWarehouseEntry) {
   EXPECT_EQ(city.GetFoods(), 0);
 }
 
+// The hours find the food where they found it the hour before, unless its entry has moved: read
+// between every change, the food is always the entry its name finds, wherever the others go.
+TEST(CityModelFood, TheFoodIsFoundAgainWhereverItsEntryMoves) {
+  CityModel city(0, "城", kPlayerCountryId);
+  auto expectFood = [&](std::int64_t count, const char* step) {
+    const PropModel* byName = city.warehouse.Find("粮食");
+    EXPECT_EQ(city.GetFoods(), byName == nullptr ? 0 : byName->count) << step;
+    EXPECT_EQ(city.GetFoods(), count) << step;
+  };
+  for (const char* goods : {"一级砖", "二级步兵装备"}) city.AddProp(goods, 5);
+  city.AddFood(30);
+  for (const char* goods : {"三级弓兵装备", "一级陷阱"}) city.AddProp(goods, 5);
+  expectFood(30, "third of five");
+  EXPECT_TRUE(city.ReduceProp("一级砖", 5));
+  expectFood(30, "moved up, another goods where it was");
+  city.AddFood(1);
+  expectFood(31, "added where it is now");
+  EXPECT_TRUE(city.ReduceFood(31));
+  expectFood(0, "gone");
+  city.AddFood(7);
+  expectFood(7, "back at the end");
+  city.warehouse.EraseFlagged();
+  expectFood(7, "the equipment before it taken out");
+}
+
 // The hours find the food by what its key says; behind other goods, and after other goods came
 // and went before it, it is the same entry the name finds, and it leaves the warehouse at 0.
 TEST(CityModelFood, TheFoodFoundByItsKeyIsTheEntryOfItsName) {
