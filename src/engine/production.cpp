@@ -18,41 +18,15 @@ namespace orvan {
 namespace {
 
 // Only the oldest order counts down, but every order whose time is up is delivered, so one that a
-// speed-up reward has already brought to 0 further back leaves in the same hour. Most hours no
-// order is due, so a plain read-only look comes first. The queue is then walked from the back so
-// removals do not disturb the orders still to be looked at, and an order is taken out of the queue
-// (moved, not copied) when it is delivered. The step is asked for only when there is an order to
-// count down. Both queues hold their orders by value.
-template <class Order, class Deliver>
-void TakeOutDue(std::vector<Order>& queue, Deliver deliver) {
-  for (std::size_t i = queue.size(); i-- > 0;) {
-    if (queue[i].time > 0) continue;
-    auto order = std::move(queue[i]);
-    queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
-    deliver(order);
-  }
-}
-template <class Deliver>
-void TakeOutDue(WorkshopQueue& queue, Deliver deliver) {
-  queue.TakeOutDue(std::move(deliver));
-}
-
+// speed-up reward has already brought to 0 further back leaves in the same hour. Each queue knows
+// when an order behind its front may be due, so most hours look at the front alone; due orders are
+// taken out from the back (moved, not copied) as they are delivered. The step is asked for only
+// when there is an order to count down.
 template <class Queue, class Step, class Deliver>
 void RunQueue(Queue& queue, Step hours, Deliver deliver) {
   if (queue.empty()) return;
-  SubtractSaturating(queue.front().time, hours());
-  const bool anyDue =
-      std::any_of(queue.begin(), queue.end(), [](const auto& order) { return order.time <= 0; });
-  if (!anyDue) return;
-  TakeOutDue(queue, std::move(deliver));
-}
-// The workshop queue knows when an order behind its front may be due, so most hours look at the
-// front alone.
-template <class Step, class Deliver>
-void RunQueue(WorkshopQueue& queue, Step hours, Deliver deliver) {
-  if (queue.empty()) return;
   if (!queue.CountDownFront(hours())) return;
-  TakeOutDue(queue, std::move(deliver));
+  queue.TakeOutDue(std::move(deliver));
 }
 
 // Joins the warehouse entry of the same name, or the order itself (its time run out, as saved)

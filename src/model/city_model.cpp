@@ -129,23 +129,25 @@ std::uint64_t CityModel::QueueSoldiers(SoldierModel order) {
   }
   order.NumberAsOrder();
   soldierBuildList.push_back(std::move(order));
-  return soldierBuildList.back().OrderSerial();
+  return std::as_const(soldierBuildList).back().OrderSerial();
 }
 
 SoldierModel* CityModel::FindTrainingOrder(std::uint64_t orderSerial) {
-  for (SoldierModel& order : soldierBuildList) {
-    if (order.OrderSerial() == orderSerial) return &order;
+  // Looked for read-only: only the order found is handed out to be changed.
+  const TrainingQueue& queue = soldierBuildList;
+  for (std::size_t place = 0; place < queue.size(); ++place) {
+    if (queue[place].OrderSerial() == orderSerial) return &soldierBuildList[place];
   }
   return nullptr;
 }
 
 bool CityModel::DropTrainingOrder(std::uint64_t orderSerial) {
-  return std::erase_if(soldierBuildList,
-                       [&](const SoldierModel& order) { return order.OrderSerial() == orderSerial; }) > 0;
+  return soldierBuildList.EraseIf(
+             [&](const SoldierModel& order) { return order.OrderSerial() == orderSerial; }) > 0;
 }
 
 void CityModel::NumberTrainingOrders() {
-  for (SoldierModel& order : soldierBuildList) order.NumberAsOrder();
+  soldierBuildList.ForEach([](SoldierModel& order) { order.NumberAsOrder(); });
 }
 
 void CityModel::AddProp(const std::string& propName, std::int64_t count) {

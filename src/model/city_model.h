@@ -8,6 +8,7 @@
 #include "model/defense_model.h"
 #include "model/plot_list.h"
 #include "model/records_fwd.h"
+#include "model/training_queue.h"
 #include "model/workshop_queue.h"
 
 namespace orvan {
@@ -24,7 +25,7 @@ struct CityModel {
   GeneralList generalList;
   SoldierMap soldierMap;
   std::vector<DefenseModel> defensesList;
-  std::vector<SoldierModel> soldierBuildList;
+  TrainingQueue soldierBuildList;
   PropMap warehouse;
   WorkshopQueue propBuildList;
   std::int64_t golds = 0;

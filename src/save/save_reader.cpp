@@ -173,6 +173,7 @@ void ReadScalar(const Scalar& value, OrderedMap<int, CountryModel>&) {
 }
 void ReadScalar(const Scalar& value, ScoutReports&) { FailKind(value, "a list"); }
 void ReadScalar(const Scalar& value, WorkshopQueue&) { FailKind(value, "a list"); }
+void ReadScalar(const Scalar& value, TrainingQueue&) { FailKind(value, "a list"); }
 
 // The container being read at one level of nesting. The parser's events for its entries come here;
 // an entry that is itself a list or a record gets a frame of its own.
@@ -341,6 +342,7 @@ void HandOver(ScoutReports& out, std::vector<ScoutReport> read) {
   out = ScoutReports::AsSaved(std::move(read));
 }
 void HandOver(WorkshopQueue& out, std::vector<PropModel> read) { out.Assign(std::move(read)); }
+void HandOver(TrainingQueue& out, std::vector<SoldierModel> read) { out.Assign(std::move(read)); }
 // A city's plots are made from their fields as saved, each working out what its name says.
 void HandOver(PlotList& out, std::vector<PlotFields> read) {
   out.Clear();
@@ -552,6 +554,11 @@ std::unique_ptr<Frame> OpenInto(Container container, PlotList& out) {
 std::unique_ptr<Frame> OpenInto(Container container, WorkshopQueue& out) {
   if (container != Container::kList) FailKind(container, "a list");
   return std::make_unique<HandedOverListFrame<WorkshopQueue>>(out);
+}
+
+std::unique_ptr<Frame> OpenInto(Container container, TrainingQueue& out) {
+  if (container != Container::kList) FailKind(container, "a list");
+  return std::make_unique<HandedOverListFrame<TrainingQueue>>(out);
 }
 
 template <class Held>

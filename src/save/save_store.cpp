@@ -125,16 +125,10 @@ bool OfferTheBackup() {
   return true;
 }
 
-// Drops the oldest orders until at most `limit` are left.
-template <class Order>
-void KeepNewest(std::vector<Order>& queue, std::size_t limit) {
-  if (queue.size() > limit) queue.erase(queue.begin(), queue.end() - static_cast<std::ptrdiff_t>(limit));
-}
-
 void ShortenComputerQueues(OrvanGlobal& state) {
   for (auto& city : state.cityList) {
     if (city.Ascription() == kPlayerCountryId) continue;
-    KeepNewest(city.soldierBuildList, SaveStore::kComputerQueueLimit);
+    city.soldierBuildList.KeepNewest(SaveStore::kComputerQueueLimit);
     city.propBuildList.KeepNewest(SaveStore::kComputerQueueLimit);
   }
 }

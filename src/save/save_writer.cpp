@@ -30,6 +30,7 @@ Json ToJson(const Color& color);
 template <class T>
 Json ToJson(const std::vector<T>& list);
 Json ToJson(const WorkshopQueue& queue);
+Json ToJson(const TrainingQueue& queue);
 template <save_fields::SavedRecord Record>
 Json ToJson(const Record& record);
 template <class Held>
@@ -93,6 +94,7 @@ Json ToJson(const PlotList& plots) {
 }
 
 Json ToJson(const WorkshopQueue& queue) { return ToJson(queue.Orders()); }
+Json ToJson(const TrainingQueue& queue) { return ToJson(queue.Orders()); }
 
 template <class Held>
 Json ToJson(const OrderedMap<std::string, Held>& map) {
@@ -162,6 +164,7 @@ class TextWriter {
     Array(plots.size(), [&](std::size_t i) { Write(plots[i]); });
   }
   void Write(const WorkshopQueue& queue) { Write(queue.Orders()); }
+  void Write(const TrainingQueue& queue) { Write(queue.Orders()); }
   template <class Held>
   void Write(const OrderedMap<std::string, Held>& map) {
     Object(

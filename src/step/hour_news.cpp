@@ -29,7 +29,7 @@ const CityModel* TargetOf(const OrvanGlobal& state, const AttrModel& attr) {
 
 }  // namespace
 
-std::vector<WorkWatch::Order> WorkWatch::OrdersOf(const std::vector<SoldierModel>& queue) {
+std::vector<WorkWatch::Order> WorkWatch::OrdersOf(const TrainingQueue& queue) {
   std::vector<Order> orders;
   if (queue.empty()) return orders;
   orders.reserve(queue.size());
@@ -47,7 +47,7 @@ std::vector<WorkWatch::Order> WorkWatch::OrdersOf(const WorkshopQueue& queue) {
   return orders;
 }
 
-bool WorkWatch::StillQueued(const Order& order, const std::vector<SoldierModel>& queue) {
+bool WorkWatch::StillQueued(const Order& order, const TrainingQueue& queue) {
   return std::any_of(queue.begin(), queue.end(),
                      [&](const SoldierModel& queued) { return queued.OrderSerial() == order.serial; });
 }

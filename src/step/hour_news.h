@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/records_fwd.h"
+#include "model/training_queue.h"
 #include "model/workshop_queue.h"
 #include "ports/ports.h"
 
@@ -39,9 +40,9 @@ class WorkWatch {
     std::int64_t count;
   };
 
-  static std::vector<Order> OrdersOf(const std::vector<SoldierModel>& queue);
+  static std::vector<Order> OrdersOf(const TrainingQueue& queue);
   static std::vector<Order> OrdersOf(const WorkshopQueue& queue);
-  static bool StillQueued(const Order& order, const std::vector<SoldierModel>& queue);
+  static bool StillQueued(const Order& order, const TrainingQueue& queue);
   static bool StillQueued(const Order& order, const WorkshopQueue& queue);
 
   bool cityUp_;

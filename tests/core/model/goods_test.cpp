@@ -123,6 +123,44 @@ TEST(WorkshopQueueCountDown, ReportsAnOrderBehindTheFrontBroughtToZero) {
   EXPECT_TRUE(queue.CountDownFront(10)) << "the front's own time is up";
 }
 
+// The training queue, likewise, for every way an order behind the front can come to be due.
+TEST(TrainingQueueCountDown, ReportsAnOrderBehindTheFrontThatMayBeDue) {
+  auto order = [](int hours) {
+    SoldierModel made("一级步兵", 1);
+    made.time = hours;
+    return made;
+  };
+  const struct {
+    const char* how;
+    void (*make)(TrainingQueue&);
+  } ways[] = {
+      {"handed out by place", [](TrainingQueue& queue) { queue[1].time = 0; }},
+      {"handed out as the newest", [](TrainingQueue& queue) { queue.back().time = 0; }},
+      {"each handed out in turn",
+       [](TrainingQueue& queue) { queue.ForEach([](SoldierModel& o) { o.time = 0; }); }},
+      {"queued with no time left",
+       [](TrainingQueue& queue) {
+         SoldierModel due("一级弓兵", 1);
+         queue.push_back(due);
+       }},
+      {"read from a save", [](TrainingQueue& queue) { queue.Assign(queue.Orders()); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    TrainingQueue queue;
+    queue.push_back(order(20));
+    queue.push_back(order(30));
+    EXPECT_FALSE(queue.CountDownFront(5)) << "nothing is due";
+    EXPECT_EQ(std::as_const(queue).front().time, 15);
+    way.make(queue);
+    EXPECT_TRUE(queue.CountDownFront(1));
+    queue.TakeOutDue([](const SoldierModel&) {});
+    if (!queue.empty()) {
+      EXPECT_FALSE(queue.CountDownFront(1)) << "what was due has left";
+    }
+  }
+}
+
 TEST(WorkshopOrderSerials, LeaveWithTheirOrders) {
   WorkshopQueue queue;
   std::vector<std::uint64_t> serials;

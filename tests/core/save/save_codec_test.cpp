@@ -107,7 +107,7 @@ TEST(SaveCodec, OrdersAndGeneralsReadAreNamedAfresh) {
   const std::string text = SaveCodec::ToSaveText(*state);
   const StatePtr loaded = Load(text);
   ASSERT_NE(loaded, nullptr);
-  const std::vector<SoldierModel>& queue = loaded->City(42).soldierBuildList;
+  const TrainingQueue& queue = loaded->City(42).soldierBuildList;
   ASSERT_EQ(queue.size(), 2U);
   EXPECT_NE(queue[0].OrderSerial(), 0U);
   EXPECT_NE(queue[0].OrderSerial(), queue[1].OrderSerial());

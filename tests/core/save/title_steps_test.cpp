@@ -35,7 +35,7 @@ class TitleStepsTest : public SaveStoreTest {
     }
   }
 
-  static std::vector<std::int64_t> Counts(const std::vector<SoldierModel>& queue) {
+  static std::vector<std::int64_t> Counts(const TrainingQueue& queue) {
     std::vector<std::int64_t> counts;
     for (const SoldierModel& order : queue) counts.push_back(order.count);
     return counts;
