@@ -1,10 +1,6 @@
 // The hourly steps of a city's two production queues: soldier training and the workshop.
 
-#include <algorithm>
-#include <cstdint>
-#include <memory>
 #include <utility>
-#include <vector>
 
 #include "engine/rates.h"
 #include "engine/t_utils.h"
@@ -17,11 +13,8 @@
 namespace orvan {
 namespace {
 
-// Only the oldest order counts down, but every order whose time is up is delivered, so one that a
-// speed-up reward has already brought to 0 further back leaves in the same hour. Each queue knows
-// when an order behind its front may be due, so most hours look at the front alone; due orders are
-// taken out from the back (moved, not copied) as they are delivered. The step is asked for only
-// when there is an order to count down.
+// One hour of a production queue (model/due_orders.h); the step is asked for only when there is
+// an order to count down.
 template <class Queue, class Step, class Deliver>
 void RunQueue(Queue& queue, Step hours, Deliver deliver) {
   if (queue.empty()) return;
@@ -46,7 +39,7 @@ void TUtils::RunCitySoldier(const OrvanGlobal& state, CityModel& city) {
   // A finished order joins the stack of its name or becomes the stack, exactly as AddSoldier does.
   RunQueue(
       city.soldierBuildList, [&] { return TrainingStep(city, state.difficulty); },
-      [&city](SoldierModel& order) { city.AddSoldier(std::move(order)); });
+      [&city](SoldierModel order) { city.AddSoldier(std::move(order)); });
 }
 
 void TUtils::RunBuildProp(const OrvanGlobal& state, CityModel& city) {

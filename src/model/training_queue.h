@@ -6,16 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "model/saturating.h"
+#include "model/due_orders.h"
 #include "model/soldier_model.h"
 
 namespace orvan {
 
-// A city's training queue: its orders, oldest first. Only the oldest counts down, but every order
-// whose time is up leaves, and a speed-up can bring any of them to 0. The queue knows whether an
-// order behind its front may have run out since the due orders were last taken out (one handed out
-// to be changed, queued with no time left, or read from a save), so most hours look at the front
-// alone.
+// A city's training queue: its orders, oldest first, counted down as due_orders says. It knows
+// whether an order behind its front may have run out since the due orders were last taken out (one
+// handed out to be changed, queued with no time left, or read from a save).
 class TrainingQueue {
  public:
   using value_type = SoldierModel;
@@ -67,20 +65,15 @@ class TrainingQueue {
   }
 
   // The hour's count-down: `hours` off the oldest order. Returns whether any order may be due now.
-  bool CountDownFront(std::int64_t hours) {
-    SubtractSaturating(orders_.front().time, hours);
-    return mayHoldDue_ || orders_.front().time <= 0;
-  }
+  bool CountDownFront(std::int64_t hours) { return due_orders::CountDownFront(orders_, mayHoldDue_, hours); }
   // Takes out every order whose time has run out, from the newest to the oldest, handing each to
   // `deliver` as it leaves.
   template <class Deliver>
   void TakeOutDue(Deliver deliver) {
-    for (std::size_t i = orders_.size(); i-- > 0;) {
-      if (orders_[i].time > 0) continue;
-      SoldierModel order = std::move(orders_[i]);
-      orders_.erase(orders_.begin() + static_cast<std::ptrdiff_t>(i));
-      deliver(order);
-    }
+    due_orders::TakeOutDue(
+        orders_,
+        [this](std::size_t place) { orders_.erase(orders_.begin() + static_cast<std::ptrdiff_t>(place)); },
+        std::move(deliver));
     mayHoldDue_ = false;
   }
 

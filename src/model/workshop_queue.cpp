@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <atomic>
 
-#include "model/saturating.h"
-
 namespace orvan {
 
 std::uint64_t WorkshopQueue::NewSerial() {

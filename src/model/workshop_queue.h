@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/due_orders.h"
 #include "model/prop_model.h"
-#include "model/saturating.h"
 
 namespace orvan {
 
@@ -59,10 +59,7 @@ class WorkshopQueue {
   // The hour's count-down: `hours` off the oldest order. Returns whether any order may be due now:
   // the oldest, or one behind it that was changed (or queued, or read from a save) since due orders
   // were last taken out; most hours none is, and the rest of the queue is not looked at.
-  bool CountDownFront(std::int64_t hours) {
-    SubtractSaturating(orders_.front().time, hours);
-    return mayHoldDue_ || orders_.front().time <= 0;
-  }
+  bool CountDownFront(std::int64_t hours) { return due_orders::CountDownFront(orders_, mayHoldDue_, hours); }
 
   // Appends the order with a new serial and returns it.
   std::uint64_t Queue(PropModel order);
@@ -102,12 +99,8 @@ class WorkshopQueue {
 
 template <class Deliver>
 void WorkshopQueue::TakeOutDue(Deliver deliver) {
-  for (std::size_t i = orders_.size(); i-- > 0;) {
-    if (orders_[i].time > 0) continue;
-    PropModel order = std::move(orders_[i]);
-    EraseAt(i);
-    deliver(std::move(order));
-  }
+  due_orders::TakeOutDue(
+      orders_, [this](std::size_t place) { EraseAt(place); }, std::move(deliver));
   mayHoldDue_ = false;
 }
 
